@@ -1,0 +1,7 @@
+#include "app/Runner.h"
+
+namespace app {
+
+int Run(int, char**) { return 0; }
+
+}  // namespace app

@@ -1,0 +1,320 @@
+#include "engine/content/Content.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/World.h"
+
+namespace eng {
+
+namespace {
+
+const char* const kNodeKeys[] = {"name", "active", "position", "rotation", "scale", "components", "children"};
+const char* const kInstanceKeys[] = {"template", "name", "active", "position", "rotation", "scale"};
+constexpr int kMaxNesting = 32;  // a template that contains itself stops here
+
+template <size_t N>
+void CheckKeys(const Json& node, const char* const (&allowed)[N], BindContext& ctx) {
+  for (auto& [key, value] : node.items()) {
+    bool ok = false;
+    for (const char* a : allowed) ok = ok || key == a;
+    if (!ok) {
+      auto scope = ctx.At(key);
+      ctx.Fail("unknown key");
+    }
+  }
+}
+
+void ApplyTransform(Object& o, const Json& node, BindContext& ctx) {
+  if (auto it = node.find("active"); it != node.end()) {
+    auto scope = ctx.At("active");
+    bool active = true;
+    FieldCodec<bool>::Read(*it, active, ctx);
+    o.SetActive(active);
+  }
+  if (auto it = node.find("position"); it != node.end()) {
+    auto scope = ctx.At("position");
+    Vec3 p;
+    FieldCodec<Vec3>::Read(*it, p, ctx);
+    o.SetLocalPosition(p);
+  }
+  if (auto it = node.find("rotation"); it != node.end()) {
+    auto scope = ctx.At("rotation");
+    Quat q;
+    FieldCodec<Quat>::Read(*it, q, ctx);
+    o.SetLocalRotation(q);
+  }
+  if (auto it = node.find("scale"); it != node.end()) {
+    auto scope = ctx.At("scale");
+    if (it->is_number()) {
+      float s = it->get<float>();
+      o.SetLocalScale({s, s, s});
+    } else {
+      Vec3 s;
+      FieldCodec<Vec3>::Read(*it, s, ctx);
+      if (it->size() == 2) s.z = 1;
+      o.SetLocalScale(s);
+    }
+  }
+}
+
+}  // namespace
+
+// ---- BindContext
+
+Content& BindContext::content() const {
+  if (!content_) Fail("no content to load from");
+  return *content_;
+}
+
+Object* BindContext::Resolve(std::string_view path) const {
+  if (!root_) return world_ ? world_->Find(path) : nullptr;
+  if (path.empty() || path == ".") return root_;
+  if (Object* o = root_->FindDescendant(path)) return o;
+  // A bare name is enough when it is unique inside the instance.
+  Object* found = nullptr;
+  int count = 0;
+  std::vector<Object*> stack{root_};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (o->Name() == path) {
+      found = o;
+      ++count;
+    }
+    for (auto& ch : o->Children()) stack.push_back(ch.get());
+  }
+  return count == 1 ? found : nullptr;
+}
+
+void BindContext::Defer(std::function<void()> fn) {
+  deferred_.push_back([this, fn = std::move(fn), pointer = pointer_] {
+    std::string saved = std::exchange(pointer_, pointer);
+    fn();
+    pointer_ = saved;
+  });
+}
+
+void BindContext::RunDeferred() {
+  auto list = std::move(deferred_);
+  deferred_.clear();
+  for (auto& fn : list) fn();
+}
+
+float ReadComponent(const Json& j, size_t i, BindContext& ctx) {
+  auto scope = ctx.At(i);
+  if (!j[i].is_number()) ctx.Fail("expected a number");
+  return j[i].get<float>();
+}
+
+void FieldCodec<Color>::Read(const Json& j, Color& out, BindContext& ctx) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
+        s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+      ctx.Fail("expected a colour like \"#rrggbb\" or \"#rrggbbaa\"");
+    auto byte = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
+    out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+    return;
+  }
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ctx.Fail("expected a colour");
+  out = {ReadComponent(j, 0, ctx), ReadComponent(j, 1, ctx), ReadComponent(j, 2, ctx),
+         j.size() == 4 ? ReadComponent(j, 3, ctx) : 1.0f};
+}
+
+void FieldCodec<Quat>::Read(const Json& j, Quat& out, BindContext& ctx) {
+  if (j.is_number()) {
+    out = Quat::Euler(0, 0, j.get<float>());
+    return;
+  }
+  Vec3 e;
+  FieldCodec<Vec3>::Read(j, e, ctx);
+  out = Quat::Euler(e.x, e.y, e.z);
+}
+
+void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& out, BindContext& ctx) {
+  if (j.is_null()) {
+    out = {};
+    return;
+  }
+  if (!j.is_string()) ctx.Fail("expected a template name");
+  try {
+    out.t = &ctx.content().GetTemplate(j.get<std::string>());
+  } catch (const ContentError& e) {
+    if (e.pointer.empty() && e.message.rfind("cannot read", 0) == 0)
+      ctx.Fail("no template '" + j.get<std::string>() + "'");
+    throw;
+  }
+}
+
+// ---- Content
+
+Content::Content(std::filesystem::path root, Factory factory) : root_(std::move(root)), factory_(std::move(factory)) {}
+
+std::pair<Json, std::string> Content::ReadJson(const std::string& relative) const {
+  std::string file = (root_ / relative).string();
+  std::ifstream in(file);
+  if (!in) throw ContentError(file, "", "cannot read the file");
+  std::stringstream buf;
+  buf << in.rdbuf();
+  try {
+    return {Json::parse(buf.str()), file};
+  } catch (const Json::parse_error& e) {
+    throw ContentError(file, "", e.what());
+  }
+}
+
+const Template& Content::GetTemplate(const std::string& name) {
+  if (auto it = templates_.find(name); it != templates_.end()) return *it->second;
+  auto [json, file] = ReadJson("templates/" + name + ".json");
+  auto t = std::make_unique<Template>(Template{name, file, std::move(json)});
+  if (!t->root.is_object()) throw ContentError(file, "", "expected an object");
+  return *templates_.emplace(name, std::move(t)).first->second;
+}
+
+Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindContext& ctx, int depth) {
+  if (!node.is_object()) ctx.Fail("expected an object");
+  if (node.contains("template")) {
+    CheckKeys(node, kInstanceKeys, ctx);
+    if (depth > kMaxNesting) ctx.Fail("templates nest too deep");
+    TemplateRef ref;
+    {
+      auto scope = ctx.At("template");
+      FieldCodec<TemplateRef>::Read(node["template"], ref, ctx);
+    }
+    BindContext inner(this, ref.t->file);
+    Object& o = BuildNode(world, ref.t->root, parent, inner, depth + 1);
+    inner.SetInstanceRoot(&o);
+    inner.RunDeferred();
+    if (auto it = node.find("name"); it != node.end()) {
+      auto scope = ctx.At("name");
+      std::string name;
+      FieldCodec<std::string>::Read(*it, name, ctx);
+      o.SetName(name);
+    }
+    ApplyTransform(o, node, ctx);
+    return o;
+  }
+  CheckKeys(node, kNodeKeys, ctx);
+  std::string name;
+  {
+    auto scope = ctx.At("name");
+    if (!node.contains("name")) ctx.Fail("every object needs a name");
+    FieldCodec<std::string>::Read(node["name"], name, ctx);
+  }
+  Object& o = world.CreateObject(name, parent);
+  ApplyTransform(o, node, ctx);
+  if (auto it = node.find("components"); it != node.end()) {
+    auto scope = ctx.At("components");
+    if (!it->is_array()) ctx.Fail("expected a list of components");
+    for (size_t i = 0; i < it->size(); ++i) {
+      auto cs = ctx.At(i);
+      const Json& cj = (*it)[i];
+      if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) ctx.Fail("a component needs a \"type\"");
+      const Factory::Maker* make = factory_.Find(cj["type"].get<std::string>());
+      if (!make) {
+        auto ts = ctx.At("type");
+        ctx.Fail("unknown component type '" + cj["type"].get<std::string>() + "'");
+      }
+      (*make)(o, cj, ctx);
+    }
+  }
+  if (auto it = node.find("children"); it != node.end()) {
+    auto scope = ctx.At("children");
+    if (!it->is_array()) ctx.Fail("expected a list of objects");
+    for (size_t i = 0; i < it->size(); ++i) {
+      auto cs = ctx.At(i);
+      BuildNode(world, (*it)[i], &o, ctx, depth);
+    }
+  }
+  return o;
+}
+
+Object& Content::Instantiate(World& world, const Template& t, Object* parent) {
+  world.BeginBuild();
+  Object* root = nullptr;
+  try {
+    BindContext ctx(this, t.file);
+    root = &BuildNode(world, t.root, parent, ctx, 0);
+    ctx.SetInstanceRoot(root);
+    ctx.RunDeferred();
+  } catch (...) {
+    if (root) world.Destroy(*root);
+    world.CancelBuild();
+    throw;
+  }
+  world.EndBuild(*root);
+  return *root;
+}
+
+std::vector<Object*> Content::BuildSceneObjects(World& world, const std::string& name) {
+  auto [json, file] = ReadJson("scenes/" + name + ".json");
+  BindContext ctx(this, file);
+  ctx.SetWorld(&world);
+  if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array())
+    throw ContentError(file, "", "a scene is an object with a list \"objects\"");
+  world.BeginBuild();
+  std::vector<Object*> roots;
+  try {
+    auto scope = ctx.At("objects");
+    for (size_t i = 0; i < json["objects"].size(); ++i) {
+      auto os = ctx.At(i);
+      roots.push_back(&BuildNode(world, json["objects"][i], nullptr, ctx, 0));
+    }
+    ctx.RunDeferred();
+  } catch (...) {
+    for (Object* r : roots) world.Destroy(*r);
+    world.CancelBuild();
+    throw;
+  }
+  world.CancelBuild();
+  return roots;
+}
+
+void Content::BuildScene(World& world, const std::string& name) {
+  // Roots wake in file order, each whole before the next.
+  for (Object* r : BuildSceneObjects(world, name)) {
+    world.BeginBuild();
+    world.EndBuild(*r);
+  }
+}
+
+void Content::ValidateAll() {
+  World scratch;
+  for (const char* folder : {"templates", "scenes"}) {
+    std::filesystem::path dir = root_ / folder;
+    if (!std::filesystem::exists(dir)) continue;
+    std::vector<std::filesystem::path> files;
+    for (auto& e : std::filesystem::recursive_directory_iterator(dir))
+      if (e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (auto& p : files) {
+      std::string name = std::filesystem::relative(p, dir).replace_extension().generic_string();
+      if (std::string(folder) == "scenes") {
+        BuildSceneObjects(scratch, name);
+        continue;
+      }
+      const Template& t = GetTemplate(name);
+      BindContext ctx(this, t.file);
+      scratch.BeginBuild();
+      try {
+        Object& root = BuildNode(scratch, t.root, nullptr, ctx, 0);
+        ctx.SetInstanceRoot(&root);
+        ctx.RunDeferred();
+      } catch (...) {
+        scratch.CancelBuild();
+        throw;
+      }
+      scratch.CancelBuild();
+    }
+  }
+}
+
+Object& Instantiate(const TemplateRef& t, Object* parent) {
+  World& world = World::Current();
+  return world.GetSystem<Content>().Instantiate(world, *t.t, parent);
+}
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+#pragma once
+#include <any>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/content/Factory.h"
+#include "engine/content/Fields.h"
+#include "engine/core/System.h"
+
+namespace eng {
+
+class World;
+
+// One object template read from content/templates/<name>.json.
+struct Template {
+  std::string name;
+  std::string file;
+  Json root;
+};
+
+// A reference to a template, written in content as the template's name.
+struct TemplateRef {
+  const Template* get() const { return t; }
+  explicit operator bool() const { return t != nullptr; }
+  const Template* t = nullptr;
+};
+
+// The loaded content of a run: templates, scenes, shared assets. A world system, so that game
+// code reaches it through the world it runs in.
+class Content : public System {
+ public:
+  Content(std::filesystem::path root, Factory factory);
+
+  const std::filesystem::path& Root() const { return root_; }
+  const Factory& factory() const { return factory_; }
+
+  // Throws ContentError when the file is missing or malformed.
+  const Template& GetTemplate(const std::string& name);
+  // An asset of class A read from content/<folder>/<name>.json by `load`, once per run.
+  template <class A>
+  std::shared_ptr<A> Asset(const std::string& folder, const std::string& name,
+                           const std::function<std::shared_ptr<A>(const Json&, BindContext&)>& load) {
+    std::string key = folder + "/" + name;
+    if (auto it = assets_.find(key); it != assets_.end()) return std::any_cast<std::shared_ptr<A>>(it->second);
+    auto [json, file] = ReadJson(key + ".json");
+    BindContext ctx(this, file);
+    auto a = load(json, ctx);
+    ctx.RunDeferred();
+    assets_[key] = a;
+    return a;
+  }
+
+  // Builds a template instance (under `parent`, or at the scene root) and wakes it.
+  Object& Instantiate(World& world, const Template& t, Object* parent = nullptr);
+  // Replaces the world's scene objects with content/scenes/<name>.json (used as the scene loader).
+  void BuildScene(World& world, const std::string& name);
+  // Builds and discards every template and scene, so that a broken file fails at start-up.
+  void ValidateAll();
+
+  std::pair<Json, std::string> ReadJson(const std::string& relative) const;
+
+ private:
+  std::vector<Object*> BuildSceneObjects(World& world, const std::string& name);
+  Object& BuildNode(World& world, const Json& node, Object* parent, BindContext& ctx, int depth);
+
+  std::filesystem::path root_;
+  Factory factory_;
+  std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+  std::map<std::string, std::any, std::less<>> assets_;
+};
+
+// A template given by name; null writes no template.
+template <>
+struct FieldCodec<TemplateRef> {
+  static void Read(const Json& j, TemplateRef& out, BindContext& ctx);
+};
+
+// A shared asset of a class with declared fields: a name (content/assets/<name>.json, shared by
+// every reference) or an inline object.
+template <HasFields A>
+struct FieldCodec<std::shared_ptr<A>> {
+  static void Read(const Json& j, std::shared_ptr<A>& out, BindContext& ctx) {
+    if (j.is_null()) {
+      out = nullptr;
+    } else if (j.is_object()) {
+      out = std::make_shared<A>();
+      BindFields(j, *out, ctx);
+    } else if (j.is_string()) {
+      out = ctx.content().Asset<A>("assets", j.get<std::string>(), [](const Json& aj, BindContext& actx) {
+        auto a = std::make_shared<A>();
+        BindFields(aj, *a, actx);
+        return a;
+      });
+    } else {
+      ctx.Fail("expected an asset name or an object");
+    }
+  }
+};
+
+// Instantiates through the content of the world running the current frame.
+Object& Instantiate(const TemplateRef& t, Object* parent = nullptr);
+
+}  // namespace eng

@@ -1,0 +1,216 @@
+#pragma once
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/BindContext.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec.h"
+
+namespace eng {
+
+using Json = nlohmann::json;
+
+// How a field type is read from JSON. Modules specialise it for their own value types.
+template <class M, class = void>
+struct FieldCodec;
+
+template <class T>
+class FieldList;
+
+// A class that declares its fields: static void Fields(FieldList<T>&).
+template <class T>
+concept HasFields = requires(FieldList<T>& f) { T::Fields(f); };
+
+// Names of an enum's members in value order, for enums that content may spell by name.
+template <class E>
+struct EnumNames;
+
+// The declared fields of T: one list serves binding and error reporting.
+template <class T>
+class FieldList {
+ public:
+  using Reader = std::function<void(const Json&, T&, BindContext&)>;
+
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  void Add(std::string name, M B::*member) {
+    entries_.push_back({std::move(name), [member](const Json& j, T& t, BindContext& ctx) {
+                          FieldCodec<M>::Read(j, static_cast<B&>(t).*member, ctx);
+                        }});
+  }
+
+  // Binds every key of `obj` except those in `skip`; unknown keys are errors, so typos show.
+  void Bind(const Json& obj, T& target, BindContext& ctx, std::initializer_list<std::string_view> skip = {}) const {
+    if (!obj.is_object()) ctx.Fail("expected an object");
+    for (auto& [key, value] : obj.items()) {
+      if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+      auto scope = ctx.At(key);
+      auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == key; });
+      if (it == entries_.end()) ctx.Fail("unknown field");
+      it->read(value, target, ctx);
+    }
+  }
+
+ private:
+  struct Entry {
+    std::string name;
+    Reader read;
+  };
+  std::vector<Entry> entries_;
+};
+
+template <HasFields T>
+const FieldList<T>& FieldsOf() {
+  static const FieldList<T> list = [] {
+    FieldList<T> f;
+    T::Fields(f);
+    return f;
+  }();
+  return list;
+}
+
+template <HasFields T>
+void BindFields(const Json& obj, T& target, BindContext& ctx, std::initializer_list<std::string_view> skip = {}) {
+  FieldsOf<T>().Bind(obj, target, ctx, skip);
+}
+
+// ---- codecs of the common types
+
+template <>
+struct FieldCodec<bool> {
+  static void Read(const Json& j, bool& out, BindContext& ctx) {
+    if (!j.is_boolean()) ctx.Fail("expected true or false");
+    out = j.get<bool>();
+  }
+};
+
+template <class N>
+  requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
+struct FieldCodec<N> {
+  static void Read(const Json& j, N& out, BindContext& ctx) {
+    if (!j.is_number()) ctx.Fail("expected a number");
+    if constexpr (std::is_integral_v<N>) {
+      if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+    }
+    out = j.get<N>();
+  }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static void Read(const Json& j, std::string& out, BindContext& ctx) {
+    if (!j.is_string()) ctx.Fail("expected a string");
+    out = j.get<std::string>();
+  }
+};
+
+float ReadComponent(const Json& j, size_t i, BindContext& ctx);
+
+template <>
+struct FieldCodec<Vec2> {
+  static void Read(const Json& j, Vec2& out, BindContext& ctx) {
+    if (!j.is_array() || j.size() != 2) ctx.Fail("expected [x, y]");
+    out = {ReadComponent(j, 0, ctx), ReadComponent(j, 1, ctx)};
+  }
+};
+
+template <>
+struct FieldCodec<Vec3> {
+  static void Read(const Json& j, Vec3& out, BindContext& ctx) {
+    if (!j.is_array() || (j.size() != 2 && j.size() != 3)) ctx.Fail("expected [x, y] or [x, y, z]");
+    out = {ReadComponent(j, 0, ctx), ReadComponent(j, 1, ctx), j.size() == 3 ? ReadComponent(j, 2, ctx) : 0.0f};
+  }
+};
+
+// Colours are "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1.
+template <>
+struct FieldCodec<Color> {
+  static void Read(const Json& j, Color& out, BindContext& ctx);
+};
+
+// Rotations are Euler angles in degrees: [x, y, z], or one number for z.
+template <>
+struct FieldCodec<Quat> {
+  static void Read(const Json& j, Quat& out, BindContext& ctx);
+};
+
+template <class E>
+  requires std::is_enum_v<E>
+struct FieldCodec<E> {
+  static void Read(const Json& j, E& out, BindContext& ctx) {
+    if (j.is_number_integer()) {
+      out = static_cast<E>(j.get<int>());
+      return;
+    }
+    if constexpr (requires { EnumNames<E>::names; }) {
+      if (j.is_string()) {
+        const auto& names = EnumNames<E>::names;
+        for (size_t i = 0; i < std::size(names); ++i)
+          if (names[i] == j.get<std::string>()) {
+            out = static_cast<E>(i);
+            return;
+          }
+        ctx.Fail("unknown name '" + j.get<std::string>() + "'");
+      }
+    }
+    ctx.Fail("expected an enum value");
+  }
+};
+
+template <class E>
+struct FieldCodec<std::vector<E>> {
+  static void Read(const Json& j, std::vector<E>& out, BindContext& ctx) {
+    if (!j.is_array()) ctx.Fail("expected a list");
+    out.clear();
+    out.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      auto scope = ctx.At(i);
+      FieldCodec<E>::Read(j[i], out[i], ctx);
+    }
+  }
+};
+
+// A reference to an object of the same template or scene, by path from its root; null for none.
+// Component references name the object and take its first component of that type.
+template <class T>
+  requires(std::is_same_v<T, Object> || std::is_base_of_v<Component, T>)
+struct FieldCodec<Ref<T>> {
+  static void Read(const Json& j, Ref<T>& out, BindContext& ctx) {
+    if (j.is_null()) {
+      out = {};
+      return;
+    }
+    if (!j.is_string()) ctx.Fail("expected the path of an object");
+    std::string path = j.get<std::string>();
+    Ref<T>* slot = &out;
+    ctx.Defer([slot, path, &ctx] {
+      Object* o = ctx.Resolve(path);
+      if (!o) ctx.Fail("no object '" + path + "' in this file");
+      if constexpr (std::is_same_v<T, Object>) {
+        *slot = Ref<Object>(o);
+      } else {
+        T* c = o->GetComponent<T>();
+        if (!c) ctx.Fail("object '" + path + "' has no component of the field's type");
+        *slot = Ref<T>(c);
+      }
+    });
+  }
+};
+
+// A plain data class with declared fields, written inline as an object.
+template <HasFields T>
+  requires(!std::is_base_of_v<Component, T>)
+struct FieldCodec<T> {
+  static void Read(const Json& j, T& out, BindContext& ctx) { BindFields(j, out, ctx); }
+};
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#include "engine/core/Component.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (destroyed_ || !object_) return;
+  if (enabled)
+    world_->ActivateComponent(*this);
+  else
+    world_->DeactivateComponent(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+  Object* o = object_.get();
+  return enabled_ && !destroyed_ && o && o->ActiveInHierarchy();
+}
+
+void Component::StartRoutine(Task task) {
+  std::erase_if(routines_, [](const Task& t) { return t.Done(); });
+  if (task.Done() || destroyed_ || !IsActiveAndEnabled()) return;
+  routines_.push_back(std::move(task));
+}
+
+void Component::StopAllRoutines() {
+  // Killing a routine may release the last reference to this component's frame-held state,
+  // so move the list out first.
+  auto routines = std::move(routines_);
+  routines_.clear();
+  for (auto& t : routines) t.Kill();
+}
+
+void Component::Invoke(const std::string& method, float delay) { world_->AddTimedCall(*this, method, delay, 0); }
+
+void Component::InvokeRepeating(const std::string& method, float delay, float rate) {
+  world_->AddTimedCall(*this, method, delay, rate);
+}
+
+void Component::CancelInvoke() { world_->CancelTimedCalls(*this); }
+
+bool Component::Call(const std::string& method, const CallArg& arg) {
+  auto it = methods_.find(method);
+  if (it == methods_.end()) return false;
+  auto fn = it->second;  // the call may replace the table entry
+  fn(arg);
+  return true;
+}
+
+void Component::Expose(std::string name, std::function<void(const CallArg&)> fn) {
+  methods_[std::move(name)] = std::move(fn);
+}
+
+void Component::Expose(std::string name, std::function<void()> fn) {
+  methods_[std::move(name)] = [fn = std::move(fn)](const CallArg&) { fn(); };
+}
+
+}  // namespace eng

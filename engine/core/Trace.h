@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+// The event stream of a run: one JSON object per line with the game clock ("t", 3 decimals),
+// the frame ("f") and the event name ("ev"), followed by the event's own fields.
+class Trace {
+ public:
+  using Fields = nlohmann::ordered_json;
+  using Sink = std::function<void(const Fields& line)>;
+
+  Trace() = default;
+  Trace(const Trace&) = delete;
+  Trace& operator=(const Trace&) = delete;
+  ~Trace();
+
+  // "-" writes to standard output. Returns false when the file cannot be opened.
+  bool Open(const std::string& path);
+  void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
+  void SetClock(double t, uint64_t frame) {
+    t_ = t;
+    frame_ = frame;
+  }
+
+  void Write(std::string_view ev, Fields fields = Fields::object());
+  // How many events of this name have been written so far.
+  int Count(std::string_view ev) const;
+
+ private:
+  FILE* file_ = nullptr;
+  bool ownsFile_ = false;
+  std::vector<Sink> sinks_;
+  std::map<std::string, int, std::less<>> counts_;
+  double t_ = 0;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace eng

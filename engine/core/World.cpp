@@ -1,0 +1,248 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+namespace eng {
+
+namespace {
+World* gCurrent = nullptr;
+}  // namespace
+
+World::World(WorldConfig config) : config_(config), previous_(gCurrent), random_(config.seed) {
+  gCurrent = this;
+}
+
+World::~World() {
+  // Components first (their routines die with them), then sequences nobody owns.
+  while (!roots_.empty()) DestroyNow(*roots_.back());
+  FlushDestroyed();
+  scheduler_.DestroyDetached();
+  systems_.clear();
+  gCurrent = previous_;
+}
+
+World& World::Current() {
+  if (!gCurrent) throw std::logic_error("no world is running");
+  return *gCurrent;
+}
+
+bool World::HasCurrent() { return gCurrent != nullptr; }
+
+Object& World::CreateObject(std::string name, Object* parent) {
+  auto o = std::make_unique<Object>(*this, std::move(name));
+  Object& ref = *o;
+  Adopt(ref);
+  o->parent_ = parent;
+  if (parent)
+    parent->children_.push_back(std::move(o));
+  else
+    roots_.push_back(std::move(o));
+  return ref;
+}
+
+void World::Adopt(Object& object) {
+  object.registry_ = registry_;
+  object.index_ = registry_->Add(&object);
+  object.generation_ = registry_->At(object.index_).generation;
+}
+
+void World::Adopt(Component& c) {
+  c.registry_ = registry_;
+  c.index_ = registry_->Add(&c);
+  c.generation_ = registry_->At(c.index_).generation;
+  c.world_ = this;
+  components_.push_back(&c);
+}
+
+void World::EndBuild(Object& root) {
+  if (--building_ > 0 || !root.ActiveInHierarchy()) return;
+  // Awake and OnEnable for the whole instance, parents before children.
+  std::vector<Object*> stack{&root};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (!o->ActiveSelf()) continue;
+    auto comps = o->components_;
+    for (auto& c : comps) ActivateComponent(*c);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+  }
+}
+
+void World::ActivateComponent(Component& c) {
+  if (c.destroyed_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  if (c.enabled_ && !c.enabledCalled_ && c.IsActiveAndEnabled()) {
+    c.enabledCalled_ = true;
+    c.OnEnable();
+  }
+}
+
+void World::DeactivateComponent(Component& c) {
+  if (c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    c.OnDisable();
+  }
+  c.StopAllRoutines();
+}
+
+void World::Destroy(Object& object) {
+  if (object.destroying_) return;
+  object.destroying_ = true;
+  destroyQueue_.emplace_back(&object);
+}
+
+void World::DontDestroyOnLoad(Object& object) {
+  Object* root = &object;
+  while (root->parent_) root = root->parent_;
+  if (!IsPersistent(*root)) persistent_.emplace_back(root);
+}
+
+bool World::IsPersistent(const Object& object) const {
+  return std::any_of(persistent_.begin(), persistent_.end(), [&](const Ref<Object>& r) { return r.get() == &object; });
+}
+
+Object* World::Find(std::string_view path) const {
+  auto slash = path.find('/');
+  std::string_view head = path.substr(0, slash);
+  for (auto& r : roots_)
+    if (r->Name() == head)
+      return slash == std::string_view::npos ? r.get() : r->FindDescendant(path.substr(slash + 1));
+  return nullptr;
+}
+
+std::unique_ptr<Object> World::Detach(Object& object) {
+  auto& list = object.parent_ ? object.parent_->children_ : roots_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+  std::unique_ptr<Object> self = std::move(*it);
+  list.erase(it);
+  return self;
+}
+
+void World::Retire(Component& c) {
+  if (c.destroyed_) return;
+  if (c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    c.OnDisable();
+  }
+  c.destroyed_ = true;
+  if (c.awoken_) c.OnDestroy();
+  c.StopAllRoutines();
+  CancelTimedCalls(c);
+  registry_->Remove(c.index_, c.object_.get() ? c.object_.get()->Name() : std::string());
+  std::erase(components_, &c);
+}
+
+// Children go first, so a parent's OnDestroy still finds its object whole above them.
+void World::DestroyNow(Object& object) {
+  std::vector<Object*> kids;
+  for (auto& ch : object.children_) kids.push_back(ch.get());
+  for (Object* k : kids) DestroyNow(*k);
+  auto comps = object.components_;
+  for (auto& c : comps) Retire(*c);
+  registry_->Remove(object.index_, object.Name());
+  std::unique_ptr<Object> self = Detach(object);
+  // Components outlive their object only when a running sequence still holds them.
+  self->components_.clear();
+}
+
+void World::FlushDestroyed() {
+  // OnDestroy may destroy more; keep going until the queue is empty.
+  while (!destroyQueue_.empty()) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& r : queue)
+      if (Object* o = r.get()) DestroyNow(*o);
+  }
+}
+
+void World::LoadSceneNow(const std::string& name) {
+  std::vector<Object*> doomed;
+  for (auto& r : roots_)
+    if (!IsPersistent(*r)) doomed.push_back(r.get());
+  for (Object* o : doomed) DestroyNow(*o);
+  FlushDestroyed();
+  std::erase_if(persistent_, [](const Ref<Object>& r) { return !r; });
+  sceneName_ = name;
+  if (sceneLoader_) sceneLoader_(*this, name);
+  trace_.Write("scene", {{"name", name}});
+}
+
+void World::RunStarts() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c->started_ && c->IsActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void World::RunTicks(float dt) {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->IsActiveAndEnabled()) c->Tick(dt);
+  }
+}
+
+void World::AddTimedCall(Component& c, std::string method, float delay, float rate) {
+  timedCalls_.push_back({Ref<Component>(&c), std::move(method), time_ + std::max(0.0f, delay), rate, timedOrder_++});
+}
+
+void World::CancelTimedCalls(const Component& c) {
+  std::erase_if(timedCalls_, [&](const TimedCall& t) { return t.target.get() == &c || !t.target; });
+}
+
+void World::RunTimedCalls() {
+  // Calls come due in time order; one made during this pass waits for the next frame.
+  uint64_t limit = timedOrder_;
+  for (;;) {
+    auto due = timedCalls_.end();
+    for (auto it = timedCalls_.begin(); it != timedCalls_.end(); ++it)
+      if (it->order < limit && it->due <= time_ + 1e-9 && (due == timedCalls_.end() || it->due < due->due)) due = it;
+    if (due == timedCalls_.end()) break;
+    TimedCall call = *due;
+    if (call.rate > 0) {
+      due->due += call.rate;
+      due->order = timedOrder_++;
+    } else {
+      timedCalls_.erase(due);
+    }
+    Component* c = call.target.get();
+    if (!c) continue;
+    if (!c->Call(call.method)) spdlog::warn("timed call: {} has no method '{}'", c->object_.get() ? c->object_.get()->Name() : "?", call.method);
+  }
+}
+
+void World::Step(double dt) {
+  ++frame_;
+  dt_ = static_cast<float>(dt);
+  time_ += dt;
+  trace_.SetClock(time_, frame_);
+  scheduler_.SetNow(time_);
+  for (auto& s : systems_) s->BeginFrame(*this);
+  RunStarts();
+  fixedTime_ += dt;
+  while (fixedTime_ + 1e-9 >= config_.fixedStep) {
+    fixedTime_ -= config_.fixedStep;
+    for (auto& s : systems_) s->FixedStep(*this, config_.fixedStep);
+  }
+  RunTicks(dt_);
+  scheduler_.RunDue(time_);
+  RunTimedCalls();
+  for (auto& s : systems_) s->LateTick(*this, dt_);
+  FlushDestroyed();
+  if (!pendingScene_.empty()) {
+    std::string name = std::exchange(pendingScene_, {});
+    LoadSceneNow(name);
+  }
+  for (auto& s : systems_) s->EndFrame(*this);
+}
+
+}  // namespace eng

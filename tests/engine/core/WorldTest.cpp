@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+
+namespace eng {
+namespace {
+
+// Records its hooks into a shared log.
+struct Probe : Component {
+  std::vector<std::string>* log = nullptr;
+  std::string tag;
+  void Say(const std::string& what) {
+    if (log) log->push_back(tag + ":" + what);
+  }
+  void Awake() override { Say("awake"); }
+  void OnEnable() override { Say("enable"); }
+  void Start() override { Say("start"); }
+  void Tick(float) override { Say("tick"); }
+  void OnDisable() override { Say("disable"); }
+  void OnDestroy() override { Say("destroy"); }
+};
+
+Probe* AddProbe(World& w, std::vector<std::string>& log, const std::string& tag, Object* parent = nullptr) {
+  Object& o = w.CreateObject(tag, parent);
+  w.BeginBuild();  // fields first, hooks after, as content instantiation does
+  auto* p = o.AddComponent<Probe>();
+  p->log = &log;
+  p->tag = tag;
+  w.EndBuild(o);
+  return p;
+}
+
+TEST(WorldLifecycle, StartRunsBeforeFirstTickAndNotDuringCreation) {
+  World w;
+  std::vector<std::string> log;
+  AddProbe(w, log, "a");
+  EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "a:enable"}));
+  w.Step(0.1);
+  w.Step(0.1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "a:enable", "a:start", "a:tick", "a:tick"}));
+}
+
+TEST(WorldLifecycle, InactiveObjectStartsOnlyWhenShown) {
+  World w;
+  std::vector<std::string> log;
+  Object& parent = w.CreateObject("p");
+  parent.SetActive(false);
+  AddProbe(w, log, "c", &parent);
+  w.Step(0.1);
+  EXPECT_TRUE(log.empty());
+  parent.SetActive(true);
+  w.Step(0.1);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:awake", "c:enable", "c:start", "c:tick"}));
+  parent.SetActive(false);
+  EXPECT_EQ(log.back(), "c:disable");
+}
+
+TEST(WorldLifecycle, DestroyTakesEffectAtEndOfFrame) {
+  World w;
+  std::vector<std::string> log;
+  Probe* p = AddProbe(w, log, "a");
+  Ref<Object> obj(&p->object());
+  w.Destroy(p->object());
+  EXPECT_TRUE(obj);  // still there during the frame
+  w.Step(0.1);
+  EXPECT_FALSE(obj);
+  EXPECT_EQ(log.back(), "a:destroy");
+  EXPECT_THROW(obj->Name(), DestroyedError);
+}
+
+TEST(WorldLifecycle, FindFirstFindsNewInstanceAfterOldOneIsDestroyed) {
+  World w;
+  std::vector<std::string> log;
+  Probe* first = AddProbe(w, log, "a");
+  EXPECT_EQ(w.FindFirst<Probe>(), first);
+  w.Destroy(first->object());
+  w.Step(0.1);
+  EXPECT_EQ(w.FindFirst<Probe>(), nullptr);
+  Probe* second = AddProbe(w, log, "b");
+  EXPECT_EQ(w.FindFirst<Probe>(), second);
+  second->object().SetActive(false);
+  EXPECT_EQ(w.FindFirst<Probe>(), nullptr);
+}
+
+TEST(WorldScenes, SingleLoadKeepsPersistentObjectsAndDropsTheRest) {
+  World w;
+  std::vector<std::string> loaded;
+  w.SetSceneLoader([&](World& world, const std::string& name) {
+    loaded.push_back(name);
+    world.CreateObject("from-" + name);
+  });
+  Object& keep = w.CreateObject("keep");
+  w.DontDestroyOnLoad(keep);
+  Ref<Object> drop(&w.CreateObject("drop"));
+  w.LoadScene("Menu");
+  w.Step(0.1);
+  EXPECT_FALSE(drop);
+  ASSERT_EQ(w.Roots().size(), 2u);
+  EXPECT_EQ(w.Roots()[0]->Name(), "keep");
+  EXPECT_EQ(w.Roots()[1]->Name(), "from-Menu");
+  EXPECT_EQ(w.SceneName(), "Menu");
+}
+
+TEST(WorldTransform, ReparentKeepsWorldPosition) {
+  World w;
+  Object& a = w.CreateObject("a");
+  a.SetLocalPosition({10, 0, 0});
+  a.SetLocalScale({2, 2, 2});
+  Object& b = w.CreateObject("b");
+  b.SetPosition({3, 4, 0});
+  b.SetParent(&a, true);
+  EXPECT_NEAR(b.Position().x, 3, 1e-5);
+  EXPECT_NEAR(b.Position().y, 4, 1e-5);
+  EXPECT_NEAR(b.LocalPosition().x, -3.5, 1e-5);
+  a.SetLocalPosition({0, 0, 0});
+  EXPECT_NEAR(b.Position().x, -7, 1e-5);
+}
+
+}  // namespace
+}  // namespace eng
