@@ -44,6 +44,14 @@ class Component : public Entity, public std::enable_shared_from_this<Component> 
   // Calls an exposed method now; false when there is none of that name.
   bool Call(const std::string& method, const CallArg& arg = {});
   bool HasMethod(const std::string& method) const { return methods_.count(method) != 0; }
+  // Called by the physics system after a step; forwards to OnContactBegin while the component lives.
+  void NotifyContactBegin(Object& other) {
+    if (!destroyed_) OnContactBegin(other);
+  }
+  // Called by the UI system when a pointer click lands on this component's object.
+  void NotifyPointerClick() {
+    if (!destroyed_ && IsActiveAndEnabled()) OnPointerClick();
+  }
 
  protected:
   void Expose(std::string name, std::function<void(const CallArg&)> fn);
@@ -63,6 +71,8 @@ class Component : public Entity, public std::enable_shared_from_this<Component> 
   virtual void OnDestroy() {}
   // A physics contact with `other` began; delivered after the physics step.
   virtual void OnContactBegin(Object& /*other*/) {}
+  // A pointer click (tap) hit this object's user-interface rectangle, front-most first.
+  virtual void OnPointerClick() {}
 
  private:
   friend class World;

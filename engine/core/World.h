@@ -52,6 +52,13 @@ class World {
     return nullptr;
   }
 
+  // Calls fn(T&) for every live component of type T, in creation order, active or not.
+  template <class T, class F>
+  void ForEach(F&& fn) const {
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_) fn(*t);
+  }
+
   // While building a batch (a template instance), Awake and OnEnable wait for EndBuild.
   void BeginBuild() { ++building_; }
   void EndBuild(Object& root);

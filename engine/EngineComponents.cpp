@@ -1,0 +1,28 @@
+#include "engine/EngineComponents.h"
+
+#include "engine/content/Factory.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+
+namespace eng {
+
+void RegisterEngineComponents(Factory& f) {
+  f.Register<Camera>("Camera");
+  f.Register<SpriteRenderer>("SpriteRenderer");
+  f.Register<LineRenderer>("LineRenderer");
+  f.Register<Canvas>("Canvas");
+  f.Register<UiRect>("UiRect");
+  f.Register<UiImage>("UiImage");
+  f.Register<UiText>("UiText");
+  f.Register<Button>("Button");
+  f.Register<GridLayout>("GridLayout");
+}
+
+}  // namespace eng
