@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
@@ -17,6 +18,7 @@ void RegisterEngineComponents(Factory& f) {
   f.Register<Camera>("Camera");
   f.Register<SpriteRenderer>("SpriteRenderer");
   f.Register<LineRenderer>("LineRenderer");
+  f.Register<SkeletonAnimator>("SkeletonAnimator");
   f.Register<Canvas>("Canvas");
   f.Register<UiRect>("UiRect");
   f.Register<UiImage>("UiImage");

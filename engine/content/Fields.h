@@ -54,7 +54,8 @@ class FieldList {
     for (auto& [key, value] : obj.items()) {
       if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
       auto scope = ctx.At(key);
-      auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == key; });
+      const std::string& name = key;
+      auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
       if (it == entries_.end()) ctx.Fail("unknown field");
       it->read(value, target, ctx);
     }
