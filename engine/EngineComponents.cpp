@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Factory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -15,6 +16,7 @@
 namespace eng {
 
 void RegisterEngineComponents(Factory& f) {
+  f.Register<AudioSource>("AudioSource");
   f.Register<Camera>("Camera");
   f.Register<SpriteRenderer>("SpriteRenderer");
   f.Register<LineRenderer>("LineRenderer");

@@ -1,0 +1,133 @@
+#include "engine/audio/SdlMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace eng {
+namespace {
+
+bool g_open = false;
+
+// Small buffers keep latency low and make Mix_CloseAudio wait less.
+constexpr int kDeviceBufferFrames = 512;
+
+std::runtime_error SdlError(const std::string& what) {
+  return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+void SdlMixer::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+SdlMixer::SdlMixer() {
+  if (g_open) throw std::logic_error("an SDL mixer is already open");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw SdlError("cannot start SDL audio");
+  if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kDeviceBufferFrames) != 0) {
+    std::runtime_error error = SdlError("cannot open the audio device");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw error;
+  }
+  Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+  g_open = true;
+}
+
+SdlMixer::~SdlMixer() {
+  Mix_HaltChannel(-1);
+  chunks_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_open = false;
+}
+
+Mixer::Channel SdlMixer::AllocateChannel() {
+  Channel ch = clock_.AllocateChannel();
+  if (ch >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(ch + 1);
+  ApplyGain(ch);
+  return ch;
+}
+
+void SdlMixer::ReleaseChannel(Channel ch) {
+  clock_.ReleaseChannel(ch);
+  Mix_HaltChannel(ch);
+}
+
+void SdlMixer::Play(Channel ch, std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
+  Mix_Chunk* chunk = clip ? ChunkFor(clip) : nullptr;
+  clock_.Play(ch, std::move(clip), loop, volume);
+  ApplyGain(ch);
+  // On a busy channel SDL_mixer halts the old chunk and clears the pause.
+  if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) == -1) {
+    clock_.Stop(ch);
+    throw SdlError("cannot play on audio channel " + std::to_string(ch));
+  }
+}
+
+void SdlMixer::Stop(Channel ch) {
+  clock_.Stop(ch);
+  Mix_HaltChannel(ch);
+}
+
+void SdlMixer::Pause(Channel ch) {
+  clock_.Pause(ch);
+  if (clock_.IsPaused(ch)) Mix_Pause(ch);
+}
+
+void SdlMixer::Resume(Channel ch) {
+  clock_.Resume(ch);
+  if (clock_.IsPlaying(ch)) Mix_Resume(ch);
+}
+
+void SdlMixer::SetVolume(Channel ch, float volume) {
+  clock_.SetVolume(ch, volume);
+  ApplyGain(ch);
+}
+
+void SdlMixer::SetMuted(Channel ch, bool muted) {
+  clock_.SetMuted(ch, muted);
+  ApplyGain(ch);
+}
+
+void SdlMixer::Advance(float dt) {
+  clock_.Advance(dt);
+  // Game time is the authority: a clip the clock has ended is cut off even if the device,
+  // running on its own clock, has a little of it left.
+  for (Channel ch = 0; ch < clock_.ChannelCount(); ++ch)
+    if (clock_.IsAllocated(ch) && !clock_.IsPlaying(ch) && !clock_.IsPaused(ch) && Mix_Playing(ch))
+      Mix_HaltChannel(ch);
+}
+
+void SdlMixer::ApplyGain(Channel ch) {
+  Mix_Volume(ch, static_cast<int>(std::lround(clock_.Gain(ch) * MIX_MAX_VOLUME)));
+}
+
+Mix_Chunk* SdlMixer::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+  if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk.get();
+
+  const std::vector<int16_t>& samples = clip->Samples();
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()), AudioClip::kSampleRate,
+                        deviceFormat_, static_cast<Uint8>(deviceChannels_), deviceRate_) < 0)
+    throw SdlError("cannot convert audio clip '" + clip->Name() + "'");
+  const size_t bytes = samples.size() * sizeof(int16_t);
+  Converted converted{
+      .clip = clip,
+      .pcm = std::vector<unsigned char>(bytes * static_cast<size_t>(std::max(1, cvt.len_mult))),
+      .chunk = nullptr};
+  std::memcpy(converted.pcm.data(), samples.data(), bytes);
+  cvt.buf = converted.pcm.data();
+  cvt.len = static_cast<int>(bytes);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
+    throw SdlError("cannot convert audio clip '" + clip->Name() + "'");
+  converted.pcm.resize(cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes);
+  converted.chunk.reset(Mix_QuickLoad_RAW(converted.pcm.data(), static_cast<Uint32>(converted.pcm.size())));
+  if (!converted.chunk) throw SdlError("cannot load audio clip '" + clip->Name() + "'");
+  return chunks_.emplace(clip.get(), std::move(converted)).first->second.chunk.get();
+}
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+#include "engine/audio/synth/ClipSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/synth/Recipes.h"
+
+namespace eng {
+namespace {
+
+struct Recipe {
+  ClipSynth::Entry entry;
+  void (*render)(synth::SynthBuffer&);
+};
+
+// Lengths are fixed here, not measured from a render, so a clip's duration is known for free.
+constexpr Recipe kRecipes[] = {
+    {{"Airplane", 3.0, 1, false}, synth::recipes::Airplane},
+    {{"Breathing", 2.4, 1, true}, synth::recipes::Breathing},
+    {{"Dino1", 1.6, 1, false}, synth::recipes::Dino1},
+    {{"Dino2", 1.2, 1, false}, synth::recipes::Dino2},
+    {{"Door", 1.5, 1, false}, synth::recipes::Door},
+    {{"Dragon", 2.2, 1, false}, synth::recipes::Dragon},
+    {{"Earthquake", 3.0, 1, false}, synth::recipes::Earthquake},
+    {{"Electric", 1.5, 1, false}, synth::recipes::Electric},
+    {{"FailChoose1", 0.6, 1, false}, synth::recipes::FailChoose1},
+    {{"FailChoose2", 0.8, 1, false}, synth::recipes::FailChoose2},
+    {{"Fly", 2.5, 1, false}, synth::recipes::Fly},
+    {{"GameOver", 2.0, 1, false}, synth::recipes::GameOver},
+    {{"Gorilla", 1.6, 1, false}, synth::recipes::Gorilla},
+    {{"InGameBackground", 8.0, 2, true}, synth::recipes::InGameBackground},
+    {{"Karate", 0.7, 1, false}, synth::recipes::Karate},
+    {{"Laser", 0.5, 1, false}, synth::recipes::Laser},
+    {{"Mountain", 2.6, 1, false}, synth::recipes::Mountain},
+    {{"Pass", 0.9, 1, false}, synth::recipes::Pass},
+    {{"Robot", 2.0, 1, true}, synth::recipes::Robot},
+    {{"Run1", 0.5, 1, false}, synth::recipes::Run1},
+    {{"Run2", 0.5, 1, false}, synth::recipes::Run2},
+    {{"Scream", 1.3, 1, false}, synth::recipes::Scream},
+    {{"TouchUI1", 0.06, 1, false}, synth::recipes::TouchUI1},
+    {{"Transfigure", 1.2, 1, false}, synth::recipes::Transfigure},
+    {{"UiBackground", 10.0, 2, true}, synth::recipes::UiBackground},
+    {{"Walk", 0.8, 1, false}, synth::recipes::Walk},
+    {{"WallFall", 1.6, 1, false}, synth::recipes::WallFall},
+    {{"Whale", 3.2, 1, false}, synth::recipes::Whale},
+    {{"Wind", 3.0, 1, false}, synth::recipes::Wind},
+    {{"WinPopup", 1.6, 1, false}, synth::recipes::WinPopup},
+    {{"WinPopupAdded", 0.8, 1, false}, synth::recipes::WinPopupAdded},
+};
+
+constexpr double kEndFade = 0.03;
+
+const Recipe& Find(std::string_view name) {
+  auto it = std::find_if(std::begin(kRecipes), std::end(kRecipes),
+                         [name](const Recipe& r) { return r.entry.name == name; });
+  if (it == std::end(kRecipes))
+    throw std::out_of_range("no synthesized clip named '" + std::string(name) + "'");
+  return *it;
+}
+
+size_t FramesOf(const ClipSynth::Entry& e) {
+  return static_cast<size_t>(std::llround(e.seconds * AudioClip::kSampleRate));
+}
+
+std::vector<int16_t> RenderRecipe(const Recipe& r) {
+  synth::SynthBuffer buffer(FramesOf(r.entry), r.entry.channels);
+  r.render(buffer);
+  if (!r.entry.loops) buffer.FadeOut(kEndFade);
+  return buffer.ToPcm();
+}
+
+}  // namespace
+
+std::span<const ClipSynth::Entry> ClipSynth::Entries() {
+  static const auto entries = [] {
+    std::vector<Entry> e;
+    for (const Recipe& r : kRecipes) e.push_back(r.entry);
+    return e;
+  }();
+  return entries;
+}
+
+std::shared_ptr<const AudioClip> ClipSynth::Make(std::string_view name) {
+  const Recipe& r = Find(name);
+  return std::make_shared<const AudioClip>(std::string(r.entry.name), r.entry.channels, FramesOf(r.entry),
+                                           [&r] { return RenderRecipe(r); });
+}
+
+std::vector<int16_t> ClipSynth::Render(std::string_view name) { return RenderRecipe(Find(name)); }
+
+void ClipSynth::AddAll(ClipLibrary& library) {
+  for (const Recipe& r : kRecipes) library.Add(Make(r.entry.name));
+}
+
+}  // namespace eng
