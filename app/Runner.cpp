@@ -1,7 +1,104 @@
 #include "app/Runner.h"
 
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/FrameLoop.h"
+#include "app/HeadlessBackend.h"
+#include "app/Setup.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/Content.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/store/StoreSystem.h"
+
 namespace app {
 
-int Run(int, char**) { return 0; }
+namespace {
+
+namespace fs = std::filesystem;
+
+// Built in, unless the environment points elsewhere (tests run on copies).
+fs::path ContentRoot() {
+  if (const char* env = std::getenv("BA_CONTENT_DIR"); env && *env) return env;
+  return BA_CONTENT_DIR;
+}
+
+// SDL_GetPrefPath needs no SDL_Init, so a headless run leaves video and audio alone.
+fs::path PrefPath() {
+  char* path = SDL_GetPrefPath("BoyAnimal", "BoyAnimal");
+  if (!path) throw std::runtime_error(std::string("no per-user data folder: ") + SDL_GetError());
+  fs::path result(path);
+  SDL_free(path);
+  return result;
+}
+
+uint32_t TimeSeed() {
+  return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+std::unique_ptr<Backend> MakeBackend(const Options& o) {
+  if (!o.headless) std::cerr << "boyanimal: no window backend yet, running headless\n";
+  return std::make_unique<HeadlessBackend>(o.fps);
+}
+
+int Play(const Options& o, const Setup& setup) {
+  std::unique_ptr<Backend> backend = MakeBackend(o);
+  eng::Factory factory;
+  for (const auto& registrar : setup.registrars) registrar(factory);
+
+  eng::WorldConfig config;
+  config.seed = o.seed.value_or(o.headless ? 1 : TimeSeed());
+  config.platform = o.platform;
+  eng::World world(config);
+  if (!o.trace.empty() && !world.trace().Open(o.trace)) {
+    std::cerr << "boyanimal: --trace: cannot write '" << o.trace << "'\n";
+    return 2;
+  }
+
+  auto& content = world.AddSystem<eng::Content>(ContentRoot(), std::move(factory));
+  auto& store =
+      world.AddSystem<eng::StoreSystem>((o.dataDir.empty() ? PrefPath() : o.dataDir) / "prefs.json");
+  store.store().OnWrite = [&trace = world.trace()](std::string_view key, int value) {
+    trace.Write("store", {{"key", std::string(key)}, {"value", value}});
+  };
+  world.AddSystem<eng::AudioSystem>(backend->MakeMixer());
+  for (const auto& add : setup.systems) add(world);
+
+  if (!fs::exists(content.Root() / "scenes" / (o.scene + ".json"))) {
+    std::cerr << "boyanimal: --scene: no scene '" << o.scene << "' in "
+              << (content.Root() / "scenes").string() << "\n";
+    return 2;
+  }
+  content.ValidateAll();
+  world.SetSceneLoader([&content](eng::World& w, const std::string& name) { content.BuildScene(w, name); });
+  world.LoadSceneNow(o.scene);
+  RunFrames(world, *backend, o.stop);
+  return 0;
+}
+
+}  // namespace
+
+int Run(int argc, char** argv) { return Run(argc, argv, DefaultSetup()); }
+
+int Run(int argc, char** argv, const Setup& setup) {
+  eng::InitLogging();
+  auto parsed = ParseCommandLine(argc, argv, setup.firstScene);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  try {
+    return Play(std::get<Options>(parsed), setup);
+  } catch (const eng::ContentError& e) {
+    std::cerr << e.what() << "\n";
+    return 3;
+  } catch (const std::exception& e) {
+    std::cerr << "boyanimal: " << e.what() << "\n";
+    return 1;
+  }
+}
 
 }  // namespace app

@@ -2,7 +2,12 @@
 
 namespace app {
 
-// Parses the command line, plays the game (windowed or headless) and returns the exit status.
+struct Setup;
+
+// Parses the command line, plays the game (windowed or headless) and returns the exit status:
+// 0 for a normal stop, 2 for bad flags, 3 for content that fails to load (the error on standard
+// error as "file: /json/pointer: message"), 1 for anything else that stops a run.
 int Run(int argc, char** argv);
+int Run(int argc, char** argv, const Setup& setup);
 
 }  // namespace app

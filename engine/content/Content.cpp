@@ -60,6 +60,12 @@ void ApplyTransform(Object& o, const Json& node, BindContext& ctx) {
   }
 }
 
+// A half-built instance is hidden at once, so nothing of it starts or ticks before it goes.
+void Discard(World& world, Object& o) {
+  o.SetActive(false);
+  world.Destroy(o);
+}
+
 }  // namespace
 
 // ---- BindContext
@@ -186,15 +192,20 @@ Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindC
     }
     BindContext inner(this, ref.t->file);
     Object& o = BuildNode(world, ref.t->root, parent, inner, depth + 1);
-    inner.SetInstanceRoot(&o);
-    inner.RunDeferred();
-    if (auto it = node.find("name"); it != node.end()) {
-      auto scope = ctx.At("name");
-      std::string name;
-      FieldCodec<std::string>::Read(*it, name, ctx);
-      o.SetName(name);
+    try {
+      inner.SetInstanceRoot(&o);
+      inner.RunDeferred();
+      if (auto it = node.find("name"); it != node.end()) {
+        auto scope = ctx.At("name");
+        std::string name;
+        FieldCodec<std::string>::Read(*it, name, ctx);
+        o.SetName(name);
+      }
+      ApplyTransform(o, node, ctx);
+    } catch (...) {
+      Discard(world, o);
+      throw;
     }
-    ApplyTransform(o, node, ctx);
     return o;
   }
   CheckKeys(node, kNodeKeys, ctx);
@@ -205,29 +216,34 @@ Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindC
     FieldCodec<std::string>::Read(node["name"], name, ctx);
   }
   Object& o = world.CreateObject(name, parent);
-  ApplyTransform(o, node, ctx);
-  if (auto it = node.find("components"); it != node.end()) {
-    auto scope = ctx.At("components");
-    if (!it->is_array()) ctx.Fail("expected a list of components");
-    for (size_t i = 0; i < it->size(); ++i) {
-      auto cs = ctx.At(i);
-      const Json& cj = (*it)[i];
-      if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) ctx.Fail("a component needs a \"type\"");
-      const Factory::Maker* make = factory_.Find(cj["type"].get<std::string>());
-      if (!make) {
-        auto ts = ctx.At("type");
-        ctx.Fail("unknown component type '" + cj["type"].get<std::string>() + "'");
+  try {
+    ApplyTransform(o, node, ctx);
+    if (auto it = node.find("components"); it != node.end()) {
+      auto scope = ctx.At("components");
+      if (!it->is_array()) ctx.Fail("expected a list of components");
+      for (size_t i = 0; i < it->size(); ++i) {
+        auto cs = ctx.At(i);
+        const Json& cj = (*it)[i];
+        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) ctx.Fail("a component needs a \"type\"");
+        const Factory::Maker* make = factory_.Find(cj["type"].get<std::string>());
+        if (!make) {
+          auto ts = ctx.At("type");
+          ctx.Fail("unknown component type '" + cj["type"].get<std::string>() + "'");
+        }
+        (*make)(o, cj, ctx);
       }
-      (*make)(o, cj, ctx);
     }
-  }
-  if (auto it = node.find("children"); it != node.end()) {
-    auto scope = ctx.At("children");
-    if (!it->is_array()) ctx.Fail("expected a list of objects");
-    for (size_t i = 0; i < it->size(); ++i) {
-      auto cs = ctx.At(i);
-      BuildNode(world, (*it)[i], &o, ctx, depth);
+    if (auto it = node.find("children"); it != node.end()) {
+      auto scope = ctx.At("children");
+      if (!it->is_array()) ctx.Fail("expected a list of objects");
+      for (size_t i = 0; i < it->size(); ++i) {
+        auto cs = ctx.At(i);
+        BuildNode(world, (*it)[i], &o, ctx, depth);
+      }
     }
+  } catch (...) {
+    Discard(world, o);
+    throw;
   }
   return o;
 }
@@ -241,7 +257,7 @@ Object& Content::Instantiate(World& world, const Template& t, Object* parent) {
     ctx.SetInstanceRoot(root);
     ctx.RunDeferred();
   } catch (...) {
-    if (root) world.Destroy(*root);
+    if (root) Discard(world, *root);
     world.CancelBuild();
     throw;
   }
@@ -265,7 +281,7 @@ std::vector<Object*> Content::BuildSceneObjects(World& world, const std::string&
     }
     ctx.RunDeferred();
   } catch (...) {
-    for (Object* r : roots) world.Destroy(*r);
+    for (Object* r : roots) Discard(world, *r);
     world.CancelBuild();
     throw;
   }

@@ -31,8 +31,8 @@ Probe* AddProbe(World& w, std::vector<std::string>& log, const std::string& tag,
 }
 
 TEST(WorldLifecycle, StartRunsBeforeFirstTickAndNotDuringCreation) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
   World w;
-  std::vector<std::string> log;
   AddProbe(w, log, "a");
   EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "a:enable"}));
   w.Step(0.1);
@@ -41,8 +41,8 @@ TEST(WorldLifecycle, StartRunsBeforeFirstTickAndNotDuringCreation) {
 }
 
 TEST(WorldLifecycle, InactiveObjectStartsOnlyWhenShown) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
   World w;
-  std::vector<std::string> log;
   Object& parent = w.CreateObject("p");
   parent.SetActive(false);
   AddProbe(w, log, "c", &parent);
@@ -56,8 +56,8 @@ TEST(WorldLifecycle, InactiveObjectStartsOnlyWhenShown) {
 }
 
 TEST(WorldLifecycle, DestroyTakesEffectAtEndOfFrame) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
   World w;
-  std::vector<std::string> log;
   Probe* p = AddProbe(w, log, "a");
   Ref<Object> obj(&p->object());
   w.Destroy(p->object());
@@ -69,8 +69,8 @@ TEST(WorldLifecycle, DestroyTakesEffectAtEndOfFrame) {
 }
 
 TEST(WorldLifecycle, FindFirstFindsNewInstanceAfterOldOneIsDestroyed) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
   World w;
-  std::vector<std::string> log;
   Probe* first = AddProbe(w, log, "a");
   EXPECT_EQ(w.FindFirst<Probe>(), first);
   w.Destroy(first->object());

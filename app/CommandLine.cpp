@@ -1,0 +1,95 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+CLI::Validator Check(std::function<bool(const std::string&)> ok, const std::string& expected) {
+  return CLI::Validator(
+      [ok = std::move(ok), expected](std::string& value) {
+        return ok(value) ? std::string() : "expected " + expected;
+      },
+      expected);
+}
+
+// Number checks that also refuse NaN, which CLI11's ranges let through.
+bool PositiveFinite(const std::string& s) {
+  double v = 0;
+  return CLI::detail::lexical_cast(s, v) && std::isfinite(v) && v > 0;
+}
+bool NonNegative(const std::string& s) {
+  double v = 0;
+  return CLI::detail::lexical_cast(s, v) && v >= 0;
+}
+
+// Decimal only: CLI11 would read "010" as octal.
+std::optional<uint32_t> ParseSeed(const std::string& s) {
+  uint32_t v = 0;
+  auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
+                                            const std::string& defaultScene) {
+  Options o;
+  o.scene = defaultScene;
+  std::string platform = std::string(eng::PlatformName(o.platform));
+  std::string seed;
+  std::string dataDir;
+  double maxSeconds = 0;
+  std::string until;
+
+  CLI::App cli("Boy & Animals. Flags and the trace are described in docs/runner.md.", "boyanimal");
+  cli.add_flag("--headless", o.headless,
+               "No window; virtual clock (each frame advances it by 1/fps); null audio");
+  cli.add_option("--fps", o.fps, "Frames per second of the virtual clock")
+      ->type_name("N")
+      ->capture_default_str()
+      ->check(Check(PositiveFinite, "a positive number"));
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (headless default 1)")
+                      ->type_name("N")
+                      ->check(Check([](const std::string& s) { return ParseSeed(s).has_value(); },
+                                    "a whole number from 0 to 4294967295"));
+  cli.add_option("--platform", platform, "What the platform query answers")
+      ->type_name("NAME")
+      ->capture_default_str()
+      ->check(Check([](const std::string& s) { return eng::ParsePlatform(s).has_value(); },
+                    "android|iphone|desktop"));
+  cli.add_option("--data-dir", dataDir, "Folder of the key-value store (default: the per-user folder)")
+      ->type_name("DIR");
+  cli.add_option("--trace", o.trace, "Write the trace (JSON Lines) to FILE, - for standard output")
+      ->type_name("FILE");
+  auto* maxOpt = cli.add_option("--max-seconds", maxSeconds, "Stop after S seconds of game time")
+                     ->type_name("S")
+                     ->check(Check(NonNegative, "a number of seconds, 0 or more"));
+  auto* untilOpt =
+      cli.add_option("--until", until, "Stop at the end of the frame of the N-th (default 1st) event EV")
+          ->type_name("EV[:N]")
+          ->check(Check([](const std::string& s) { return ParseStopAtEvent(s).has_value(); },
+                        "EV or EV:N with N >= 1"));
+  cli.add_option("--scene", o.scene, "The first scene to load")
+      ->type_name("NAME")
+      ->capture_default_str()
+      ->check(Check([](const std::string& s) { return !s.empty(); }, "a scene name"));
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e) == 0 ? 0 : 2;
+  }
+  o.platform = *eng::ParsePlatform(platform);
+  o.dataDir = dataDir;
+  if (*seedOpt) o.seed = ParseSeed(seed);
+  if (*maxOpt) o.stop.maxSeconds = maxSeconds;
+  if (*untilOpt) o.stop.until = ParseStopAtEvent(until);
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/engine/content/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing_support::TempDir;
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+  std::vector<json> Trace() const {
+    std::vector<json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+    return lines;
+  }
+};
+
+// Runs the built executable on a copy of the demo's content only (so the game's content, which
+// grows on its own, cannot decide these runs) with a private data folder.
+class RunnerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(content_ / "scenes");
+    fs::create_directories(content_ / "templates");
+    fs::copy_file(fs::path(BA_CONTENT_DIR) / "scenes/Demo.json", content_ / "scenes/Demo.json");
+    fs::copy(fs::path(BA_CONTENT_DIR) / "templates/demo", content_ / "templates/demo",
+             fs::copy_options::recursive);
+  }
+
+  Outcome Play(const std::string& args) {
+    fs::path out = dir_.path() / "out.txt", err = dir_.path() / "err.txt";
+    std::string cmd =
+        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BA_CONTENT_DIR=" + Quote(content_.string()) + " " +
+        Quote(BA_BINARY) + " --data-dir " + Quote((dir_.path() / "data").string()) + " " + args + " >" +
+        Quote(out.string()) + " 2>" + Quote(err.string());
+    int raw = std::system(cmd.c_str());
+    Outcome o;
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    o.out = ReadText(out);
+    o.err = ReadText(err);
+    return o;
+  }
+
+  TempDir dir_;
+  fs::path content_ = dir_.path() / "content";
+};
+
+TEST_F(RunnerTest, BadFlagsExitWith2AndSayWhy) {
+  // The same run with good flags stops cleanly, so each failure below is the flag's own.
+  Outcome good = Play("--headless --max-seconds 0");
+  ASSERT_EQ(good.status, 0) << good.err;
+
+  for (const char* bad :
+       {"--fps 0", "--fps -5", "--fps nan", "--fps abc", "--seed -1", "--seed 4294967296", "--seed 12x",
+        "--platform windows", "--until", "--until :2", "--until scene:0", "--until scene:two",
+        "--max-seconds -1", "--scene Nowhere", "--trace /no/such/folder/t.jsonl", "--bogus", "stray"}) {
+    SCOPED_TRACE(bad);
+    Outcome o = Play(std::string("--headless --max-seconds 0 ") + bad);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_FALSE(o.err.empty());
+  }
+}
+
+TEST_F(RunnerTest, MalformedContentExitsWith3AndTheErrorLine) {
+  // Named by no scene: the start-up check must still find it.
+  std::ofstream(content_ / "templates/demo/Broken.json")
+      << R"({"name": "B", "components": [{"type": "Spinner", "degreesPerSecond": "fast"}]})";
+
+  Outcome o = Play("--headless --max-seconds 1 --trace -");
+  EXPECT_EQ(o.status, 3);
+  EXPECT_EQ(o.err, (content_ / "templates/demo/Broken.json").string() +
+                       ": /components/0/degreesPerSecond: expected a number\n");
+  EXPECT_EQ(o.out, "");  // no scene was loaded
+}
+
+TEST_F(RunnerTest, UntilStopsAtTheEndOfTheFrameOfTheNthEvent) {
+  // --max-seconds only as a backstop against a run that would not stop.
+  Outcome first = Play("--headless --until scene --max-seconds 10 --trace -");
+  ASSERT_EQ(first.status, 0) << first.err;
+  std::vector<json> lines = first.Trace();
+  ASSERT_EQ(lines.size(), 1u) << first.out;
+  EXPECT_EQ(lines[0]["ev"], "scene");
+  EXPECT_EQ(lines[0]["name"], "Demo");
+  EXPECT_EQ(lines[0]["f"], 0);
+
+  Outcome third = Play("--headless --until spin:3 --max-seconds 10 --trace -");
+  ASSERT_EQ(third.status, 0) << third.err;
+  lines = third.Trace();
+  int spins = 0;
+  int frameOfThird = -1;
+  for (const json& l : lines)
+    if (l["ev"] == "spin" && ++spins == 3) frameOfThird = l["f"];
+  ASSERT_GE(spins, 3) << third.out;
+  EXPECT_LT(lines.back()["t"].get<double>(), 10);
+  EXPECT_EQ(lines.back()["f"], frameOfThird);  // the rest of that frame is written, nothing after
+}
+
+TEST_F(RunnerTest, MaxSecondsRunsThatMuchOfTheVirtualClock) {
+  Outcome o = Play("--headless --fps 10 --max-seconds 2 --trace -");
+  ASSERT_EQ(o.status, 0) << o.err;
+  std::vector<json> lines = o.Trace();
+  ASSERT_GE(lines.size(), 2u) << o.out;
+  EXPECT_EQ(lines.front()["ev"], "scene");
+  EXPECT_EQ(lines.front()["f"], 0);
+  // The demo's counter completes a turn every second, so frame 20 writes an event.
+  EXPECT_EQ(lines.back()["f"], 20);
+  EXPECT_DOUBLE_EQ(lines.back()["t"].get<double>(), 2.0);
+}
+
+TEST_F(RunnerTest, StoreWritesAreTracedAndKeptInTheDataFolder) {
+  auto turns = [](const Outcome& o) {
+    std::vector<int> values;
+    for (const json& l : o.Trace())
+      if (l["ev"] == "store" && l["key"] == "DEMO_TURNS") values.push_back(l["value"]);
+    return values;
+  };
+  Outcome first = Play("--headless --max-seconds 2 --trace -");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(turns(first), (std::vector<int>{1, 2}));
+  EXPECT_TRUE(fs::exists(dir_.path() / "data" / "prefs.json"));
+  Outcome second = Play("--headless --max-seconds 2 --trace -");
+  EXPECT_EQ(turns(second), (std::vector<int>{3, 4}));
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/World.h"
+#include "tests/engine/content/ContentFixture.h"
+
+namespace eng::testing_content {
+namespace {
+
+using testing_support::TempDir;
+
+struct BadContent {
+  const char* what;
+  std::map<std::string, std::string> files;  // relative path -> text
+  const char* file;                          // the file the error names
+  const char* pointer;
+  const char* fragment;  // part of the message
+};
+
+const BadContent kCases[] = {
+    {"bad JSON syntax",
+     {{"templates/a.json", "{\"name\": \"A\",\n}"}},
+     "templates/a.json",
+     "",
+     "parse error at line 2"},
+    {"unknown component type",
+     {{"templates/a.json",
+       R"({"name": "A", "children": [{"name": "B"}, {"name": "C", "components": [{"type": "Nope"}]}]})"}},
+     "templates/a.json",
+     "/children/1/components/0/type",
+     "unknown component type 'Nope'"},
+    {"wrong field type",
+     {{"templates/a.json",
+       R"({"name": "A", "children": [{"name": "B"}, {"name": "C", "components": [{"type": "Walker", "speed": "fast"}]}]})"}},
+     "templates/a.json",
+     "/children/1/components/0/speed",
+     "expected a number"},
+    {"wrong type inside a vector",
+     {{"templates/a.json", R"({"name": "A", "components": [{"type": "Walker", "offset": [1, "x"]}]})"}},
+     "templates/a.json",
+     "/components/0/offset/1",
+     "expected a number"},
+    {"unknown field",
+     {{"templates/a.json", R"({"name": "A", "components": [{"type": "Walker", "sped": 1}]})"}},
+     "templates/a.json",
+     "/components/0/sped",
+     "unknown field"},
+    {"fields on a component that has none",
+     {{"templates/a.json", R"({"name": "A", "components": [{"type": "Marker", "x": 1}]})"}},
+     "templates/a.json",
+     "/components/0",
+     "has no fields"},
+    {"unknown node key, escaped in the pointer",
+     {{"templates/a.json", R"({"name": "A", "a/b~c": 1})"}},
+     "templates/a.json",
+     "/a~1b~0c",
+     "unknown key"},
+    {"missing name",
+     {{"templates/a.json", R"({"name": "A", "children": [{"position": [0, 0]}]})"}},
+     "templates/a.json",
+     "/children/0/name",
+     "needs a name"},
+    {"reference to a missing object",
+     {{"templates/a.json",
+       R"({"name": "A", "components": [{"type": "Walker", "target": "Arm/Nope"}], "children": [{"name": "Arm"}]})"}},
+     "templates/a.json",
+     "/components/0/target",
+     "no object 'Arm/Nope'"},
+    {"bare name that is not unique",
+     {{"templates/a.json", R"({"name": "A", "components": [{"type": "Walker", "target": "Hand"}],
+        "children": [{"name": "L", "children": [{"name": "Hand"}]}, {"name": "R", "children": [{"name": "Hand"}]}]})"}},
+     "templates/a.json",
+     "/components/0/target",
+     "no object 'Hand'"},
+    {"missing entry in a list of references",
+     {{"templates/a.json",
+       R"({"name": "A", "components": [{"type": "Walker", "stops": ["Arm", "Leg"]}], "children": [{"name": "Arm"}]})"}},
+     "templates/a.json",
+     "/components/0/stops/1",
+     "no object 'Leg'"},
+    {"component reference to an object without that component",
+     {{"templates/a.json",
+       R"({"name": "A", "components": [{"type": "Walker", "partner": "Arm"}], "children": [{"name": "Arm"}]})"}},
+     "templates/a.json",
+     "/components/0/partner",
+     "has no component"},
+    {"unknown template in a node",
+     {{"templates/a.json", R"({"name": "A", "children": [{"template": "ghost"}]})"}},
+     "templates/a.json",
+     "/children/0/template",
+     "no template 'ghost'"},
+    {"unknown template in a field",
+     {{"templates/a.json", R"({"name": "A", "components": [{"type": "Walker", "spawn": "ghost"}]})"}},
+     "templates/a.json",
+     "/components/0/spawn",
+     "no template 'ghost'"},
+    {"error inside a nested template names the nested file",
+     {{"templates/a_outer.json", R"({"name": "A", "children": [{"template": "b_inner"}]})"},
+      {"templates/b_inner.json", R"({"name": "B", "components": [{"type": "Walker", "speed": []}]})"}},
+     "templates/b_inner.json",
+     "/components/0/speed",
+     "expected a number"},
+    {"error in a scene",
+     {{"scenes/S.json",
+       R"({"objects": [{"name": "X"}, {"name": "Y", "components": [{"type": "Walker", "label": 3}]}]})"}},
+     "scenes/S.json",
+     "/objects/1/components/0/label",
+     "expected a string"},
+    {"scene without objects",
+     {{"scenes/S.json", R"({"things": []})"}},
+     "scenes/S.json",
+     "",
+     "list \"objects\""},
+};
+
+// Every broken file is found by the start-up check, which names the file, the pointer and why.
+TEST(ContentErrors, ValidateAllReportsFilePointerAndMessage) {
+  for (const BadContent& c : kCases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    for (const auto& [path, text] : c.files) dir.Write(path, text);
+    World world;
+    Content content(dir.path(), TestFactory());
+    try {
+      content.ValidateAll();
+      ADD_FAILURE() << "no error";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file, (dir.path() / c.file).string());
+      EXPECT_EQ(e.pointer, c.pointer);
+      EXPECT_NE(e.message.find(c.fragment), std::string::npos) << e.message;
+      const std::string shown = std::string(c.pointer).empty() ? "/" : c.pointer;
+      EXPECT_EQ(std::string(e.what()), e.file + ": " + shown + ": " + e.message);
+    }
+  }
+}
+
+TEST(ContentErrors, MissingTemplateNamesItsFile) {
+  TempDir dir;
+  Content content(dir.path(), TestFactory());
+  try {
+    content.GetTemplate("nowhere/thing");
+    ADD_FAILURE() << "no error";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.file, (dir.path() / "templates/nowhere/thing.json").string());
+    EXPECT_NE(e.message.find("cannot read"), std::string::npos) << e.message;
+  }
+}
+
+}  // namespace
+}  // namespace eng::testing_content

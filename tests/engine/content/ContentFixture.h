@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/content/Content.h"
+#include "tests/engine/content/TempDir.h"
+
+namespace eng::testing_content {
+
+// A component with a field of every kind the tests bind.
+struct Walker : Component {
+  float speed = 0;
+  std::string label;
+  Vec3 offset;
+  Color tint;
+  Ref<Object> target;
+  Ref<Walker> partner;
+  std::vector<Ref<Object>> stops;
+  TemplateRef spawn;
+  bool targetBoundBeforeAwake = false;
+  static inline int starts = 0;  // across instances, to see hooks of objects that are gone
+
+  static void Fields(FieldList<Walker>& f) {
+    f.Add("speed", &Walker::speed);
+    f.Add("label", &Walker::label);
+    f.Add("offset", &Walker::offset);
+    f.Add("tint", &Walker::tint);
+    f.Add("target", &Walker::target);
+    f.Add("partner", &Walker::partner);
+    f.Add("stops", &Walker::stops);
+    f.Add("spawn", &Walker::spawn);
+  }
+
+ protected:
+  void Awake() override { targetBoundBeforeAwake = static_cast<bool>(target); }
+  void Start() override { ++starts; }
+};
+
+// A component that declares no fields.
+struct Marker : Component {};
+
+inline Factory TestFactory() {
+  Factory f;
+  f.Register<Walker>("Walker");
+  f.Register<Marker>("Marker");
+  return f;
+}
+
+}  // namespace eng::testing_content
