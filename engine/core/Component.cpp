@@ -26,7 +26,12 @@ bool Component::IsActiveAndEnabled() const {
 
 void Component::StartRoutine(Task task) {
   std::erase_if(routines_, [](const Task& t) { return t.Done(); });
-  if (task.Done() || destroyed_ || !IsActiveAndEnabled()) return;
+  if (task.Done()) return;
+  // A routine of an inactive component ends at once, as it would have on deactivation.
+  if (destroyed_ || !IsActiveAndEnabled()) {
+    task.Kill();
+    return;
+  }
   routines_.push_back(std::move(task));
 }
 

@@ -1,6 +1,11 @@
 #include "engine/content/Factory.h"
 #include "game/GameComponents.h"
+#include "game/popups/GameOver.h"
+#include "game/popups/PopupController.h"
+#include "game/popups/ResultPopups.h"
 
 void RegisterPopupComponents(eng::Factory& factory) {
-  (void)factory;
+  factory.Register<PopupController>("PopupController");
+  factory.Register<GameOver>("GameOver");
+  RegisterResultPopups(factory);
 }

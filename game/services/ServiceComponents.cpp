@@ -1,6 +1,9 @@
 #include "engine/content/Factory.h"
 #include "game/GameComponents.h"
+#include "game/services/AdsController.h"
+#include "game/services/AttributionStarter.h"
 
 void RegisterServiceComponents(eng::Factory& factory) {
-  (void)factory;
+  factory.Register<AdsController>("AdsController");
+  factory.Register<AttributionStarter>("AttributionStarter");
 }
