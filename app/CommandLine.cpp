@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace app {
 
@@ -32,6 +33,39 @@ std::optional<uint32_t> ParseSeed(const std::string& s) {
   auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return v;
+}
+
+std::optional<std::vector<bool>> ParseAnswers(const std::string& s) {
+  std::vector<bool> out;
+  size_t start = 0;
+  while (start <= s.size()) {
+    size_t comma = s.find(',', start);
+    std::string word = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (word == "pass")
+      out.push_back(true);
+    else if (word == "fail")
+      out.push_back(false);
+    else
+      return std::nullopt;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return out;
+}
+
+// "X,Y@S": design-screen pixels from the top left, at S seconds of game time.
+std::optional<TimedTap> ParseTap(const std::string& s) {
+  TimedTap t;
+  char extra = 0;
+  if (std::sscanf(s.c_str(), "%f,%f@%lf%c", &t.x, &t.y, &t.at, &extra) != 3) return std::nullopt;
+  if (!std::isfinite(t.x) || !std::isfinite(t.y) || !std::isfinite(t.at) || t.at < 0) return std::nullopt;
+  return t;
+}
+
+bool PositiveWhole(const std::string& s) {
+  int v = 0;
+  auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return !s.empty() && error == std::errc() && end == s.data() + s.size() && v >= 1;
 }
 
 }  // namespace
@@ -79,6 +113,40 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
       ->capture_default_str()
       ->check(Check([](const std::string& s) { return !s.empty(); }, "a scene name"));
 
+  AutoplayOptions& a = o.autoplay;
+  std::string answers;
+  std::vector<std::string> taps;
+  int level = 0, wave = 0;
+  auto* levelOpt = cli.add_option("--level", level, "Open the \"Game\" scene directly at level N (1-based)")
+                       ->type_name("N")
+                       ->check(Check(PositiveWhole, "a level number from 1"));
+  auto* waveOpt = cli.add_option("--wave", wave, "With --level: enter at wave W (1-based)")
+                      ->type_name("W")
+                      ->check(Check(PositiveWhole, "a wave number from 1"))
+                      ->needs(levelOpt);
+  cli.add_option("--answers", answers, "Autoplay: pass or fail for each set of cards, in order")
+      ->type_name("A,B,...")
+      ->check(Check([](const std::string& s) { return ParseAnswers(s).has_value(); }, "pass or fail, comma separated"));
+  cli.add_option("--answer-delay", a.answerDelay, "Seconds after the cards show before tapping")
+      ->type_name("S")
+      ->capture_default_str()
+      ->check(Check(NonNegative, "a number of seconds, 0 or more"));
+  cli.add_option("--on-complete", a.onComplete, "Autoplay on the level-complete popup")
+      ->type_name("continue|claim|menu")
+      ->check(CLI::IsMember({"continue", "claim", "menu"}));
+  cli.add_option("--on-continue", a.onContinue, "Autoplay on the continue popup")
+      ->type_name("pay|ad|wait")
+      ->check(CLI::IsMember({"pay", "ad", "wait"}));
+  cli.add_option("--tap", taps, "Tap the design-screen point X,Y (origin top left) at game time S")
+      ->type_name("X,Y@S")
+      ->check(Check([](const std::string& s) { return ParseTap(s).has_value(); }, "X,Y@S"));
+  auto* shotOpt = cli.add_option("--screenshot", a.screenshot, "Render the frame at --at to a PNG")
+                      ->type_name("FILE.png");
+  cli.add_option("--at", a.screenshotAt, "Game time of --screenshot")
+      ->type_name("S")
+      ->needs(shotOpt)
+      ->check(Check(NonNegative, "a number of seconds, 0 or more"));
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -89,6 +157,10 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
   if (*seedOpt) o.seed = ParseSeed(seed);
   if (*maxOpt) o.stop.maxSeconds = maxSeconds;
   if (*untilOpt) o.stop.until = ParseStopAtEvent(until);
+  if (*levelOpt) a.level = level;
+  if (*waveOpt) a.wave = wave;
+  if (!answers.empty()) a.answers = *ParseAnswers(answers);
+  for (const auto& t : taps) a.taps.push_back(*ParseTap(t));
   return o;
 }
 

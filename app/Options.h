@@ -3,11 +3,31 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/StopRules.h"
 #include "engine/platform/Platform.h"
 
 namespace app {
+
+// A tap at a design-screen point (pixels, origin top left) at a moment of game time.
+struct TimedTap {
+  float x = 0, y = 0;
+  double at = 0;
+};
+
+// What the runner plays by itself, through the same pointer-click path a player's taps take.
+struct AutoplayOptions {
+  std::optional<int> level;  // 1-based: open "Game" at this level
+  std::optional<int> wave;   // 1-based, with level
+  std::vector<bool> answers;  // for the k-th set of cards: true taps the pass card
+  double answerDelay = 0.5;
+  std::string onComplete;  // continue | claim | menu
+  std::string onContinue;  // pay | ad | wait
+  std::vector<TimedTap> taps;
+  std::string screenshot;  // PNG written at screenshotAt
+  double screenshotAt = 0;
+};
 
 // What the command line asked for.
 struct Options {
@@ -19,6 +39,7 @@ struct Options {
   std::string trace;              // empty: none; "-": standard output
   std::string scene;
   StopRules stop;
+  AutoplayOptions autoplay;
 };
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "app/HeadlessBackend.h"
 #include "app/Setup.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/synth/ClipSynth.h"
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -67,8 +68,9 @@ int Play(const Options& o, const Setup& setup) {
   store.store().OnWrite = [&trace = world.trace()](std::string_view key, int value) {
     trace.Write("store", {{"key", std::string(key)}, {"value", value}});
   };
-  world.AddSystem<eng::AudioSystem>(backend->MakeMixer());
-  for (const auto& add : setup.systems) add(world);
+  auto& audio = world.AddSystem<eng::AudioSystem>(backend->MakeMixer());
+  eng::ClipSynth::AddAll(audio.clips());  // rendered lazily, on a clip's first real play
+  for (const auto& add : setup.systems) add(world, o);
 
   if (!fs::exists(content.Root() / "scenes" / (o.scene + ".json"))) {
     std::cerr << "boyanimal: --scene: no scene '" << o.scene << "' in "
@@ -77,7 +79,10 @@ int Play(const Options& o, const Setup& setup) {
   }
   content.ValidateAll();
   world.SetSceneLoader([&content](eng::World& w, const std::string& name) { content.BuildScene(w, name); });
-  world.LoadSceneNow(o.scene);
+  if (setup.start)
+    setup.start(world, o);
+  else
+    world.LoadSceneNow(o.scene);
   RunFrames(world, *backend, o.stop);
   return 0;
 }

@@ -1,15 +1,73 @@
 #include "app/Setup.h"
 
+#include "app/Autoplay.h"
+#include "app/Options.h"
 #include "engine/EngineComponents.h"
+#include "engine/content/Content.h"
+#include "engine/core/World.h"
 #include "engine/demo/DemoComponents.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/services/AdsService.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/AttributionService.h"
+#include "engine/services/ServiceSettings.h"
+#include "engine/store/StoreSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
+#include "game/const/Common.h"
+#include "game/core/Data.h"
 
 namespace app {
 
+namespace {
+
+std::shared_ptr<eng::ServiceSettings> LoadSettings(eng::Content& content) {
+  return content.Asset<eng::ServiceSettings>("assets", "settings", [](const eng::Json& j, eng::BindContext& ctx) {
+    auto s = std::make_shared<eng::ServiceSettings>();
+    eng::BindFields(j, *s, ctx);
+    return s;
+  });
+}
+
+void AddGameSystems(eng::World& world, const Options& o) {
+  world.AddSystem<eng::SortingLayers>(Const::Common::listLayer());
+  world.AddSystem<eng::UiSystem>();
+  world.AddSystem<eng::PhysicsSystem>();
+  world.AddSystem<eng::TweenSystem>();
+  auto settings = LoadSettings(world.GetSystem<eng::Content>());
+  eng::AdsSettings ads = settings->ads;
+  // With no one to close a full-screen advert, it closes itself once it may.
+  ads.autoClose = ads.autoClose || o.headless;
+  world.AddSystem<eng::AdsService>(world, ads, world.config().seed);
+  world.AddSystem<eng::AnalyticsService>(world, world.GetSystem<eng::StoreSystem>().store().File().parent_path());
+  world.AddSystem<eng::AttributionService>(world, settings->attribution);
+  world.AddSystem<Autoplay>(o.autoplay, Autoplay::Screenshot{});
+}
+
+// The run-long objects first; then either the level asked for, as its level cell would open it,
+// or the first scene.
+void Start(eng::World& world, const Options& o) {
+  world.LoadSceneNow("Boot");
+  if (!o.autoplay.level) {
+    world.LoadSceneNow(o.scene);
+    return;
+  }
+  Data& data = Data::Require();
+  data.SetIndexLevel(*o.autoplay.level - 1);
+  data.SetIndexWave(o.autoplay.wave.value_or(1) - 1);
+  world.LoadSceneNow("Game");
+}
+
+}  // namespace
+
 Setup DefaultSetup() {
   Setup s;
-  s.firstScene = "Demo";
+  s.firstScene = "Loading";
   s.registrars = {eng::RegisterEngineComponents, eng::RegisterDemoComponents, RegisterGameComponents};
+  s.systems = {AddGameSystems};
+  s.start = Start;
   return s;
 }
 

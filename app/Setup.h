@@ -10,16 +10,21 @@ class World;
 
 namespace app {
 
+struct Options;
+
 // What the executable plays: the first scene, the component types content may name and the
 // world systems beyond the runner's own (content, store, audio).
 struct Setup {
   std::string firstScene;  // default of --scene
   std::vector<std::function<void(eng::Factory&)>> registrars;
   // Called once the runner's systems exist and before any content is built.
-  std::vector<std::function<void(eng::World&)>> systems;
+  std::vector<std::function<void(eng::World&, const Options&)>> systems;
+  // Loads the first scenes; without it the runner loads the --scene.
+  std::function<void(eng::World&, const Options&)> start;
 };
 
-// The engine's components, the demo's and the game's; the demo scene first.
+// The game: the engine's components, the demo's and the game's, its systems, and the run-long
+// objects of "Boot" before the first scene.
 Setup DefaultSetup();
 
 }  // namespace app

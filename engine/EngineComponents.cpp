@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Factory.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +20,8 @@ namespace eng {
 void RegisterEngineComponents(Factory& f) {
   f.Register<AudioSource>("AudioSource");
   f.Register<Camera>("Camera");
+  f.Register<Rigidbody2D>("Rigidbody2D");
+  f.Register<BoxCollider2D>("BoxCollider2D");
   f.Register<SpriteRenderer>("SpriteRenderer");
   f.Register<LineRenderer>("LineRenderer");
   f.Register<SkeletonAnimator>("SkeletonAnimator");

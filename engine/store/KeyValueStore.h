@@ -20,6 +20,7 @@ class KeyValueStore {
   // Creates the folder of `file` when missing. Throws std::filesystem::filesystem_error when the
   // folder cannot be created or a damaged file cannot be moved aside (going on would overwrite it).
   explicit KeyValueStore(std::filesystem::path file);
+  const std::filesystem::path& File() const { return file_; }
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
   KeyValueStore(KeyValueStore&&) = default;

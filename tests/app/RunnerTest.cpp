@@ -39,23 +39,17 @@ struct Outcome {
   }
 };
 
-// Runs the built executable on a copy of the demo's content only (so the game's content, which
-// grows on its own, cannot decide these runs) with a private data folder.
+// Runs the built executable on a copy of the shipped content (so a test may add a broken file)
+// with a private data folder, on the demo scene after the game's run-long objects.
 class RunnerTest : public testing::Test {
  protected:
-  void SetUp() override {
-    fs::create_directories(content_ / "scenes");
-    fs::create_directories(content_ / "templates");
-    fs::copy_file(fs::path(BA_CONTENT_DIR) / "scenes/Demo.json", content_ / "scenes/Demo.json");
-    fs::copy(fs::path(BA_CONTENT_DIR) / "templates/demo", content_ / "templates/demo",
-             fs::copy_options::recursive);
-  }
+  void SetUp() override { fs::copy(fs::path(BA_CONTENT_DIR), content_, fs::copy_options::recursive); }
 
   Outcome Play(const std::string& args) {
     fs::path out = dir_.path() / "out.txt", err = dir_.path() / "err.txt";
     std::string cmd =
         "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BA_CONTENT_DIR=" + Quote(content_.string()) + " " +
-        Quote(BA_BINARY) + " --data-dir " + Quote((dir_.path() / "data").string()) + " " + args + " >" +
+        Quote(BA_BINARY) + " --scene Demo --data-dir " + Quote((dir_.path() / "data").string()) + " " + args + " >" +
         Quote(out.string()) + " 2>" + Quote(err.string());
     int raw = std::system(cmd.c_str());
     Outcome o;
@@ -99,13 +93,14 @@ TEST_F(RunnerTest, MalformedContentExitsWith3AndTheErrorLine) {
 
 TEST_F(RunnerTest, UntilStopsAtTheEndOfTheFrameOfTheNthEvent) {
   // --max-seconds only as a backstop against a run that would not stop.
-  Outcome first = Play("--headless --until scene --max-seconds 10 --trace -");
+  Outcome first = Play("--headless --until scene:2 --max-seconds 10 --trace -");
   ASSERT_EQ(first.status, 0) << first.err;
   std::vector<json> lines = first.Trace();
-  ASSERT_EQ(lines.size(), 1u) << first.out;
-  EXPECT_EQ(lines[0]["ev"], "scene");
-  EXPECT_EQ(lines[0]["name"], "Demo");
-  EXPECT_EQ(lines[0]["f"], 0);
+  ASSERT_EQ(lines.size(), 2u) << first.out;
+  EXPECT_EQ(lines[0]["name"], "Boot");
+  EXPECT_EQ(lines[1]["ev"], "scene");
+  EXPECT_EQ(lines[1]["name"], "Demo");
+  EXPECT_EQ(lines[1]["f"], 0);
 
   Outcome third = Play("--headless --until spin:3 --max-seconds 10 --trace -");
   ASSERT_EQ(third.status, 0) << third.err;
