@@ -1,0 +1,43 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/draw/FrameRenderer.h"
+
+namespace eng {
+
+class World;
+
+// A design-size (1080x1920) RGBA picture of a world, drawn by SDL's software renderer straight
+// onto a surface: no window, no display and no video subsystem are needed, so it serves headless
+// screenshots and pixel tests alike.
+class OffscreenFrame {
+ public:
+  // Throws std::runtime_error when SDL cannot make the surface or renderer, or a font is missing.
+  explicit OffscreenFrame(TextCache::FontFiles fonts = {});
+  ~OffscreenFrame();
+  OffscreenFrame(const OffscreenFrame&) = delete;
+  OffscreenFrame& operator=(const OffscreenFrame&) = delete;
+
+  void Render(World& world);
+  // Throws std::runtime_error naming the file when it cannot be written.
+  void SavePng(const std::filesystem::path& file) const;
+
+  int Width() const { return surface_->w; }
+  int Height() const { return surface_->h; }
+  // Pixel in image coordinates: row 0 is the top of the screen.
+  SDL_Color PixelAt(int x, int y) const;
+  // Rows from the top, 4 bytes a pixel in R, G, B, A order.
+  std::vector<uint8_t> Pixels() const;
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FrameRenderer> frame_;  // holds textures of renderer_, so goes first
+};
+
+}  // namespace eng

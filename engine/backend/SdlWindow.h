@@ -1,0 +1,82 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/backend/WindowSizeFile.h"
+#include "engine/draw/FrameRenderer.h"
+
+namespace eng {
+
+class World;
+
+// The game's desktop window: a resizable window showing the 1080x1920 design screen letterboxed
+// (scaled to fit, never stretched), drawn by SDL's software renderer. It turns window input into
+// game input — a left click or a touch released over the design screen becomes
+// UiSystem::Click at design coordinates (origin bottom left), Escape or the Android back key
+// calls the back handler, F11 toggles desktop fullscreen — and reports focus loss and
+// minimising as a pause the loop reads.
+class SdlWindow {
+ public:
+  struct Options {
+    std::string title = "Boy Animal";
+    // Where the window size is remembered between runs; empty: not remembered.
+    std::filesystem::path sizeFile;
+    bool pauseOnFocusLoss = true;
+    TextCache::FontFiles fonts;
+  };
+
+  // Initialises SDL video (a reference each window holds and releases). Throws
+  // std::runtime_error with SDL's message when the window or renderer cannot be made.
+  explicit SdlWindow(Options options);
+  // Saves the windowed size to the size file (a failure is logged, not thrown).
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Handles every pending event; clicks go to the world's UiSystem, when it has one. False once
+  // the window was asked to close.
+  bool PumpEvents(World& world);
+  // Draws the world's frame and shows it, at most about once a display refresh: the software
+  // renderer's vsync request is only honoured by some window systems (not by X11 without
+  // framebuffer acceleration), so the wait is done here as well.
+  void Present(World& world);
+
+  // True while the window is unfocused or minimised and pausing on focus loss is on.
+  bool Paused() const;
+  bool QuitRequested() const { return quit_; }
+  // Real seconds since the window opened.
+  double Now() const;
+
+  void SetBackHandler(std::function<void()> onBack) { onBack_ = std::move(onBack); }
+  void SetPauseOnFocusLoss(bool on) { options_.pauseOnFocusLoss = on; }
+  bool PauseOnFocusLoss() const { return options_.pauseOnFocusLoss; }
+  void ToggleFullscreen();
+  bool Fullscreen() const;
+  // The last size of the window while not fullscreen, in window pixels.
+  WindowSize WindowedSize() const { return windowedSize_; }
+  SDL_Window* Native() const { return window_; }
+
+ private:
+  void HandleWindowEvent(const SDL_WindowEvent& e);
+  void ClickAtLogical(World& world, float x, float y);
+
+  Options options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FrameRenderer> frame_;  // holds textures of renderer_, so goes first
+  std::function<void()> onBack_;
+  WindowSize windowedSize_;
+  double minFrameSeconds_ = 0;
+  double lastPresent_ = 0;
+  bool quit_ = false;
+  bool focused_ = true;
+  bool minimised_ = false;
+  Uint64 start_ = SDL_GetPerformanceCounter();
+};
+
+}  // namespace eng

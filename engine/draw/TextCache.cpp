@@ -1,0 +1,74 @@
+#include "engine/draw/TextCache.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace eng {
+
+namespace {
+
+std::vector<char> ReadFont(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in || bytes.empty()) throw std::runtime_error("cannot read font file " + file.string());
+  return bytes;
+}
+
+std::runtime_error TtfError(const std::string& what) { return std::runtime_error(what + ": " + TTF_GetError()); }
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontFiles files)
+    : renderer_(renderer), regularBytes_(ReadFont(files.regular)), boldBytes_(ReadFont(files.bold)) {
+  // Counted by SDL_ttf, so every cache may init and quit on its own.
+  if (TTF_Init() != 0) throw TtfError("TTF_Init failed");
+}
+
+TextCache::~TextCache() {
+  for (auto& [key, entry] : lines_) SDL_DestroyTexture(entry.line.texture);
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+  auto [it, added] = fonts_.try_emplace({pixelSize, bold}, nullptr);
+  if (added) {
+    const std::vector<char>& bytes = bold ? boldBytes_ : regularBytes_;
+    it->second = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
+    if (!it->second) {
+      fonts_.erase(it);
+      throw TtfError("cannot open font at size " + std::to_string(pixelSize));
+    }
+  }
+  return it->second;
+}
+
+const TextCache::Line* TextCache::Get(const std::string& text, int pixelSize, SDL_Color color, bool bold) {
+  if (text.empty()) return nullptr;
+  const uint32_t rgb = uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
+  Key key{text, pixelSize, rgb, bold};
+  if (auto it = lines_.find(key); it != lines_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second.line;
+  }
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(Font(pixelSize, bold), text.c_str(), {color.r, color.g, color.b, 255});
+  if (!surface) throw TtfError("cannot render text '" + text + "'");
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  Line line{texture, surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!texture) throw std::runtime_error(std::string("cannot make a text texture: ") + SDL_GetError());
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return &lines_.emplace(std::move(key), Entry{line, frame_}).first->second.line;
+}
+
+void TextCache::EndFrame() {
+  ++frame_;
+  std::erase_if(lines_, [this](auto& item) {
+    if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
+    SDL_DestroyTexture(item.second.line.texture);
+    return true;
+  });
+}
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace eng {
+
+// Rasterised lines of text kept as textures of one renderer, keyed by (text, size, colour,
+// weight). Opacity is not part of the key: it is applied when drawing, so fades reuse a texture.
+// A texture unused for a number of frames is released, so changing counters do not pile up.
+class TextCache {
+ public:
+  struct FontFiles {
+    std::filesystem::path regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  };
+  struct Line {
+    SDL_Texture* texture;
+    int width, height;  // pixels
+  };
+
+  // Reads both font files now; throws std::runtime_error naming the file when one is unreadable.
+  TextCache(SDL_Renderer* renderer, FontFiles files);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The line drawn in opaque `color` at `pixelSize`; nullptr for an empty text. Throws
+  // std::runtime_error when SDL_ttf cannot render it.
+  const Line* Get(const std::string& text, int pixelSize, SDL_Color color, bool bold);
+  // Ends a frame: lines not asked for during the last kKeepFrames frames are released.
+  void EndFrame();
+  size_t Size() const { return lines_.size(); }
+
+  static constexpr uint64_t kKeepFrames = 120;
+
+ private:
+  struct Entry {
+    Line line;
+    uint64_t lastUsed;
+  };
+  using Key = std::tuple<std::string, int, uint32_t, bool>;
+
+  TTF_Font* Font(int pixelSize, bool bold);
+
+  SDL_Renderer* renderer_;
+  std::vector<char> regularBytes_, boldBytes_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<Key, Entry> lines_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace eng

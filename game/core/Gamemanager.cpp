@@ -1,0 +1,163 @@
+#include "game/core/Gamemanager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <stdexcept>
+
+#include "engine/content/Content.h"
+#include "engine/core/World.h"
+#include "game/audio/AudioController.h"
+#include "game/const/Common.h"
+#include "game/core/Data.h"
+#include "game/popups/PopupController.h"
+#include "game/services/AdsController.h"
+#include "game/services/AnalyticsController.h"
+#include "game/waves/Level.h"
+#include "game/waves/OptionController.h"
+#include "game/waves/ProgressBarController.h"
+#include "game/waves/Util.h"
+
+using Const::Common;
+
+void Gamemanager::Start() {
+  LoadGame();
+  LoadAudio();
+}
+
+void Gamemanager::LoadAudio() {
+  AudioController& audio = AudioController::Require();
+  audio.Play(Common::AUDIOS::IN_GAME_BACKGROUND, true, 0.1f);
+  audio.Stop(Common::AUDIOS::UI_BACKGROUND);
+}
+
+Level* Gamemanager::CurrentLevel() const {
+  eng::Object* level = currentLevel.get();
+  return level ? level->GetComponent<Level>() : nullptr;
+}
+
+void Gamemanager::LoadGame() {
+  LoadLevel();
+  LoadProgressBar();
+  LoadOption();
+  AdsController::Require().ShowBanner();
+}
+
+void Gamemanager::LoadLevel() {
+  Data& data = Data::Require();
+  if (eng::TemplateRef level = data.CurrentLevel()) {
+    currentLevel = eng::Ref<eng::Object>(&eng::Instantiate(level));
+    world().trace().Write("level", {{"level", data.IndexLevel()}, {"wave", data.IndexWave()}});
+  } else {
+    currentLevel = {};
+    spdlog::warn("no level template at map {} level {}", data.IndexMap(), data.IndexLevel());
+  }
+  data.SetIndexIngame(data.IndexIngame() + 1);
+  AnalyticsController::StartTheLevel();
+}
+
+void Gamemanager::LoadProgressBar() {
+  if (eng::TemplateRef bar = Data::Require().CurrentProgressBar())
+    ProgressBarController::Require().Init(eng::Instantiate(bar));
+}
+
+void Gamemanager::LoadOption() {
+  if (eng::TemplateRef option = Data::Require().CurrentOption())
+    OptionController::Require().Init(eng::Instantiate(option));
+}
+
+void Gamemanager::OnAction(bool state) {
+  Level* level = CurrentLevel();
+  if (!level) throw std::logic_error("an answer arrived with no level loaded");
+  if (state)
+    level->OnPass();
+  else
+    level->OnFail();
+}
+
+void Gamemanager::IncreaseLevel() {
+  Data& data = Data::Require();
+  data.SetIndexLevel(data.IndexLevel() + 1);
+}
+
+void Gamemanager::IncreaseWave() {
+  Data& data = Data::Require();
+  data.SetIndexWave(data.IndexWave() + 1);
+}
+
+void Gamemanager::NextWave() {
+  IncreaseWave();
+  const int wave = Data::Require().IndexWave();
+  world().trace().Write("nextwave", {{"wave", wave}});
+  // Data wraps one past the last wave to 0: that is the only sign the level is over.
+  if (wave < 1)
+    NextLevel();
+  else
+    LoadOption();
+}
+
+void Gamemanager::NextLevel() {
+  DestroyAll();
+  IncreaseLevel();
+  LoadGame();
+}
+
+void Gamemanager::ResetLevel() {
+  DestroyAll();
+  LoadGame();
+}
+
+void Gamemanager::DestroyAll() {
+  DestroyCurrentLevel();
+  DestroyCurrentPopup();
+  DestroyCurrentOption();
+  DestroyCurrentProgressBar();
+}
+
+void Gamemanager::DestroyCurrentLevel() {
+  if (eng::Object* level = currentLevel.get()) world().Destroy(*level);
+}
+
+void Gamemanager::DestroyCurrentPopup() { PopupController::Require().Destroy(); }
+
+void Gamemanager::DestroyCurrentOption() { OptionController::Require().Destroy(); }
+
+void Gamemanager::DestroyCurrentProgressBar() { ProgressBarController::Require().Destroy(); }
+
+void Gamemanager::ShowPopup() {
+  if (OptionController::Require().GetState() == Common::WAVE_STATE::PASS)
+    CompleteLevel();
+  else if (Data::Require().IndexWave() != 0)
+    ContinueLevel();
+  else
+    GameOverLevel();
+}
+
+void Gamemanager::CompleteLevel() {
+  HideItem();
+  PopupController::Require().Init(Common::POPUP::COMPLETE);
+}
+
+void Gamemanager::ContinueLevel() {
+  HideItem();
+  PopupController::Require().Init(Common::POPUP::CONTINUE);
+}
+
+void Gamemanager::GameOverLevel() {
+  isSkipBeforeWave1 = Data::Require().IndexLevel() == 0;
+  HideItem();
+  PopupController::Require().Init(Common::POPUP::GAME_OVER);
+  StartRoutine(Util::Wait(3, [this] {
+    DestroyAll();
+    LoadGame();
+  }));
+}
+
+void Gamemanager::ShowItemResult() {
+  ProgressBarController::Require().SetState();
+  OptionController::Require().ShowImg();
+}
+
+void Gamemanager::HideItem() {
+  ProgressBarController::Require().SetActive(false);
+  OptionController::Require().SetActive(false);
+}

@@ -1,0 +1,346 @@
+#include "game/levels/level01/Wave1.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "game/audio/AudioController.h"
+#include "game/const/Boy2.h"
+#include "game/const/Common.h"
+#include "game/const/Doctor.h"
+#include "game/const/Mosquito.h"
+#include "game/const/Mouse.h"
+#include "game/core/Gamemanager.h"
+#include "game/effects/Dark.h"
+#include "game/effects/Flickering.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level1 {
+
+namespace {
+
+using AUDIOS = Const::Common::AUDIOS;
+using Boy = Const::Boy2::M20;
+
+// The boy's walk into the doctors' room has a fixed speed of its own.
+constexpr float kSpeedBoyWalkNextScene = 1;
+
+template <class C>
+C& Need(const eng::Ref<eng::Object>& obj, const char* what) {
+  if (C* c = obj->GetComponent<C>()) return *c;
+  throw std::logic_error("Level 1: object '" + obj->Name() + "' has no " + what);
+}
+
+}  // namespace
+
+const std::vector<Wave1::ObjectField>& Wave1::ObjectFields() {
+  static const std::vector<ObjectField> fields = {
+      {"boyShadow", &Wave1::boyShadow},
+      {"boy", &Wave1::boy},
+      {"dark", &Wave1::dark},
+      {"demo", &Wave1::demo},
+      {"doctor1", &Wave1::doctor1},
+      {"doctor2", &Wave1::doctor2},
+      {"laser", &Wave1::laser},
+      {"mosquito", &Wave1::mosquito},
+      {"mouse", &Wave1::mouse},
+      {"electricDie", &Wave1::electricDie},
+      {"electricMouse", &Wave1::electricMouse},
+      {"electric1", &Wave1::electric1},
+      {"electric2", &Wave1::electric2},
+      {"messageDoctor1", &Wave1::messageDoctor1},
+      {"messageDoctor2", &Wave1::messageDoctor2},
+      {"messageBoy", &Wave1::messageBoy},
+      {"smokeFire", &Wave1::smokeFire},
+      {"smokeMosquito", &Wave1::smokeMosquito},
+      {"explosion", &Wave1::explosion},
+      {"dust", &Wave1::dust},
+      {"machine1", &Wave1::machine1},
+      {"machine2", &Wave1::machine2},
+      {"earthquake", &Wave1::earthquake},
+      {"flagStopBoyWalk", &Wave1::flagStopBoyWalk},
+      {"flagBoyPosition", &Wave1::flagBoyPosition},
+      {"flagBoyShadowPosition", &Wave1::flagBoyShadowPosition},
+      {"flagStopBoyShadowMove", &Wave1::flagStopBoyShadowMove},
+      {"flagStopBoyRun", &Wave1::flagStopBoyRun},
+      {"flagStopBoyWalk2", &Wave1::flagStopBoyWalk2},
+      {"flagStopFly", &Wave1::flagStopFly},
+      {"flagStopBoyRun2", &Wave1::flagStopBoyRun2},
+      {"flagStopBoyJump", &Wave1::flagStopBoyJump},
+  };
+  return fields;
+}
+
+void Wave1::Fields(eng::FieldList<Wave1>& f) {
+  f.Add("speedMoveBoyShadow", &Wave1::speedMoveBoyShadow);
+  f.Add("speedBoyRun", &Wave1::speedBoyRun);
+  f.Add("speedMosquito", &Wave1::speedMosquito);
+  f.Add("speedBoyJump", &Wave1::speedBoyJump);
+  for (const ObjectField& field : ObjectFields()) f.Add(field.name, field.member);
+  f.Add("cameras", &Wave1::cameras);
+  f.Add("animals", &Wave1::animals);
+  f.Add("indexAnimal", &Wave1::indexAnimal);
+  f.Add("isMoveBoyShadow", &Wave1::isMoveBoyShadow);
+  f.Add("isBoyWalk", &Wave1::isBoyWalk);
+  f.Add("isBoyRun", &Wave1::isBoyRun);
+  f.Add("isBoyWalkNextScene", &Wave1::isBoyWalkNextScene);
+  f.Add("isMosquitoFly", &Wave1::isMosquitoFly);
+  f.Add("isBoyRun2", &Wave1::isBoyRun2);
+  f.Add("isBoyJump", &Wave1::isBoyJump);
+}
+
+Wave1::Wave1() { Expose("ChangeAnimal", [this] { ChangeAnimal(); }); }
+
+void Wave1::Awake() {
+  const std::string where = "Level 1 wave on '" + object().Name() + "': ";
+  for (const ObjectField& field : ObjectFields())
+    if (!(this->*field.member)) throw std::logic_error(where + "field '" + field.name + "' names no object");
+  if (cameras.size() < 3) throw std::logic_error(where + "cameras needs the opening, doctors' and laser views");
+  if (animals.empty()) throw std::logic_error(where + "animals needs at least one picture");
+  for (const auto* list : {&cameras, &animals})
+    for (const eng::Ref<eng::Object>& entry : *list)
+      if (!entry) throw std::logic_error(where + "cameras and animals must name objects");
+}
+
+bool Wave1::AnyMoveRunning() const {
+  return isMoveBoyShadow || isBoyWalk || isBoyRun || isBoyWalkNextScene || isMosquitoFly || isBoyRun2 || isBoyJump;
+}
+
+void Wave1::Start() {
+  if (!Gamemanager::Require().IsSkipBeforeWave1()) {
+    ChangeToCamera(0);
+    boyShadow->SetPosition(flagBoyShadowPosition->Position());
+    boyShadow->SetActive(true);
+    isMoveBoyShadow = true;
+    HideItem();
+    InvokeRepeating("ChangeAnimal", 0, 1);
+    return;
+  }
+  // The replay after a game over skips the opening: the boy is already running to the laser.
+  boy->SetPosition(flagStopBoyWalk->Position());
+  ChangeToCamera(2);
+  ShowBoy();
+  PlayAni(*boy, Boy::RUN, true);
+  isBoyRun = true;
+}
+
+void Wave1::Tick(float dt) {
+  if (isMoveBoyShadow)
+    Util::MoveGameObject(*boyShadow, *flagStopBoyShadowMove, speedMoveBoyShadow * dt, [this] { ShadowArrived(); });
+  if (isBoyWalk) Util::MoveGameObject(*boy, *flagStopBoyWalk, speedBoyRun * dt, [this] { BoyWalkArrived(); });
+  if (isBoyWalkNextScene)
+    Util::MoveGameObject(*boy, *flagStopBoyWalk2, kSpeedBoyWalkNextScene * dt, [this] { BoyAfraidSequence(); });
+  if (isBoyRun) Util::MoveGameObject(*boy, *flagStopBoyRun, speedBoyRun * dt, [this] { LaserSequence(); });
+  if (isMosquitoFly)
+    Util::MoveGameObject(*mosquito, *flagStopFly, speedMosquito * dt, [this] { MosquitoDeathSequence(); });
+  if (isBoyRun2) Util::MoveGameObject(*boy, *flagStopBoyRun2, speedBoyRun * dt, [this] { BoyRun2Arrived(); });
+  if (isBoyJump) Util::MoveGameObject(*boy, *flagStopBoyJump, speedBoyJump * dt, [this] { isBoyJump = false; });
+}
+
+void Wave1::OnPass() { PassSequence(); }
+
+void Wave1::OnFail() { FailSequence(); }
+
+// ---- operations
+
+void Wave1::ChangeToCamera(int index) {
+  eng::Camera* camera = eng::Camera::Main(world());
+  if (!camera) throw std::logic_error("Level 1 needs a main camera");
+  camera->object().SetPosition(cameras[static_cast<size_t>(index)]->Position());
+}
+
+void Wave1::SwitchForm(eng::Object& form, int smokeOffsetTop) {
+  for (eng::Object* shape : {&*boy, &*mosquito, &*mouse}) shape->SetActive(shape == &form);
+  ShowSmoke(form, smokeOffsetTop, 0);
+  AudioController::Require().Play(AUDIOS::TRANSFIGURE, false, 0.1f);
+}
+
+void Wave1::ShowBoy() { SwitchForm(*boy, 1); }
+
+void Wave1::ShowMosquito() { SwitchForm(*mosquito, 0); }
+
+void Wave1::ShowMouse() { SwitchForm(*mouse, 1); }
+
+void Wave1::ChangeAnimal() {
+  for (const eng::Ref<eng::Object>& picture : animals) picture->SetActive(false);
+  indexAnimal = indexAnimal + 1;
+  if (indexAnimal < 0 || static_cast<size_t>(indexAnimal) >= animals.size()) indexAnimal = 0;
+  animals[static_cast<size_t>(indexAnimal)]->SetActive(true);
+}
+
+eng::Task Wave1::ShowDark() {
+  dark->SetActive(true);
+  co_await Util::Delay(0.1f);
+  Dark& fade = Need<Dark>(dark, "Dark");
+  fade.FadeIn(1);
+  // Every later fade steps finer and so runs faster than the first one.
+  fade.SetFadeTime(0.02f);
+}
+
+void Wave1::HideDark() { Need<Dark>(dark, "Dark").FadeOut(); }
+
+void Wave1::SetNextScene() {
+  ChangeToCamera(1);
+  demo->SetActive(true);
+}
+
+void Wave1::SetPreviewScene() {
+  ChangeToCamera(0);
+  demo->SetActive(false);
+}
+
+void Wave1::SetAniNextScene2() {
+  boy->SetPosition(flagBoyPosition->Position());
+  isBoyWalkNextScene = true;
+}
+
+void Wave1::PlayAni(eng::Object& obj, std::string_view ani, bool loop) {
+  Util::SetAni(obj, std::string(ani), loop, -1, 1);
+}
+
+// ---- move arrivals and sequences
+
+void Wave1::BoyWalkArrived() {
+  isBoyWalk = false;
+  SetNextScene();
+  SetAniNextScene2();
+  HideDark();
+}
+
+void Wave1::BoyRun2Arrived() {
+  isBoyRun2 = false;
+  ShowResult();
+}
+
+eng::Task Wave1::ShadowArrived() {
+  isMoveBoyShadow = false;
+  co_await Util::Delay(1);
+  ShowDark();
+  co_await Util::Delay(1);
+  HideDark();
+  SetNextScene();
+  DoctorsSequence();
+}
+
+eng::Task Wave1::DoctorsSequence() {
+  co_await Util::Delay(0.5f);
+  messageDoctor2->SetActive(true);
+  Util::ShowMessage(*doctor2, *messageDoctor2, -1.2f, 1.5f);
+  co_await Util::Delay(2);
+  Need<eng::AudioSource>(earthquake, "audio source").Play();
+  dust->SetActive(true);
+  ShakeCamera();
+  co_await Util::Delay(0.5f);
+  messageDoctor1->SetActive(true);
+  messageDoctor2->SetActive(false);
+  Util::ShowMessage(*doctor1, *messageDoctor1, 0.5f, 2);
+  PlayAni(*doctor1, Const::Doctor::WORRY1, false);
+  PlayAni(*doctor2, Const::Doctor::WORRY1, false);
+  co_await Util::Delay(1);
+  messageDoctor1->SetActive(false);
+  PlayAni(*doctor1, Const::Doctor::WORRY2, true);
+  PlayAni(*doctor2, Const::Doctor::WORRY2, true);
+  co_await Util::Delay(2);
+  ShowDark();
+  co_await Util::Delay(1.5f);
+  HideDark();
+  SetPreviewScene();
+  co_await Util::Delay(1);
+  MachineSequence();
+}
+
+eng::Task Wave1::MachineSequence() {
+  co_await Util::Delay(1);
+  electric1->SetActive(true);
+  co_await Util::Delay(0.5f);
+  electric2->SetActive(true);
+  co_await Util::Delay(1);
+  Need<Flickering>(boyShadow, "Flickering").StartFlicker();
+  co_await Util::Delay(1);
+  explosion->SetActive(true);
+  co_await Util::Delay(1);
+  Need<Flickering>(boyShadow, "Flickering").StopFlicker();
+  boyShadow->SetActive(false);
+  smokeFire->SetActive(true);
+  boy->SetActive(true);
+  Util::SetSpeedAni(*boy, 0.7f);
+  co_await Util::Delay(0.2f);
+  machine1->SetActive(false);
+  machine2->SetActive(true);
+  isBoyJump = true;
+  co_await Util::Delay(1);
+  Util::SetSpeedAni(*boy, 1);
+  PlayAni(*boy, Boy::AFRAID, true);
+  co_await Util::Delay(2);
+  PlayAni(*boy, Boy::RUN, true);
+  isBoyWalk = true;
+}
+
+eng::Task Wave1::BoyAfraidSequence() {
+  isBoyWalkNextScene = false;
+  PlayAni(*boy, Boy::AFRAID, true);
+  messageBoy->SetActive(true);
+  Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
+  co_await Util::Delay(2);
+  messageBoy->SetActive(false);
+  PlayAni(*boy, Boy::RUN, true);
+  isBoyRun = true;
+  co_await Util::Delay(0.5f);
+  ShowDark();
+  co_await Util::Delay(1.5f);
+  // He keeps running towards the laser from the edge of its view.
+  boy->SetPosition(flagStopBoyWalk->Position());
+  dust->SetActive(false);
+  ChangeToCamera(2);
+  HideDark();
+}
+
+eng::Task Wave1::LaserSequence() {
+  isBoyRun = false;
+  PlayAni(*boy, Boy::AFRAID2, true);
+  Need<eng::AudioSource>(earthquake, "audio source").Stop();
+  StopShakeCamera();
+  laser->SetActive(true);
+  co_await Util::Delay(0.5f);
+  ShowOption();
+  ShowProgressBar();
+}
+
+eng::Task Wave1::PassSequence() {
+  ShowMouse();
+  co_await Util::Delay(1);
+  PlayAni(*mouse, Const::Mouse::ATTACK, true);
+  co_await Util::Delay(2);
+  PlayAni(*mouse, Const::Mouse::IDLE, true);
+  electricMouse->SetActive(true);
+  electricDie->SetActive(true);
+  laser->SetActive(false);
+  ShowItem();
+  co_await Util::Delay(1);
+  ShowBoy();
+  PlayAni(*boy, Boy::RUN, true);
+  isBoyRun2 = true;
+}
+
+eng::Task Wave1::FailSequence() {
+  AudioController::Require().Play(AUDIOS::FLY, false, 1);
+  ShowMosquito();
+  co_await Util::Delay(1);
+  isMosquitoFly = true;
+}
+
+eng::Task Wave1::MosquitoDeathSequence() {
+  AudioController::Require().Stop(AUDIOS::FLY);
+  isMosquitoFly = false;
+  PlayAni(*mosquito, Const::Mosquito::DIE, true);
+  Need<eng::Rigidbody2D>(mosquito, "Rigidbody2D").SetGravityScale(1);
+  smokeMosquito->SetActive(true);
+  ShowItem();
+  co_await Util::Delay(1);
+  ShowResult();
+}
+
+}  // namespace Map2::Level1

@@ -1,0 +1,124 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+#include "game/waves/WaveMap.h"
+
+namespace Map2::Level1 {
+
+// The only wave of Level 1. The opening: the boy's shadow walks in the machine while animal
+// pictures cycle, the doctors worry as the ground shakes, the machine explodes and the boy runs
+// through the doctors' room up to a laser, where the cards show. Pass: the mouse bites the laser's
+// cable and the boy runs on. Fail: the mosquito flies into the beam and falls. A replay after the
+// game over starts at the laser view with the boy already running.
+//
+// Moves are frame ticks guarded by the is* flags; every sequence is a detached task, so it runs on
+// after the level is destroyed until it touches one of the level's objects.
+class Wave1 : public WaveMap {
+ public:
+  static void Fields(eng::FieldList<Wave1>& f);
+
+  Wave1();
+
+  void OnPass() override;
+  void OnFail() override;
+
+  // True while any of the move flags is set.
+  bool AnyMoveRunning() const;
+
+ protected:
+  // Checks that the template filled every object field the sequences use.
+  void Awake() override;
+  // The opening on a normal start; the run to the laser on a replay after a game over.
+  void Start() override;
+  // One step of every move whose flag is set, in a fixed order.
+  void Tick(float dt) override;
+
+ private:
+  struct ObjectField {
+    const char* name;
+    eng::Ref<eng::Object> Wave1::*member;
+  };
+  // The single scene-object fields, bound by name and required by Awake.
+  static const std::vector<ObjectField>& ObjectFields();
+
+  void ChangeToCamera(int index);
+  // Shows `form` (the boy, the mouse or the mosquito), hides the other two, puts a smoke puff
+  // `smokeOffsetTop` units above it and plays the transfigure sound.
+  void SwitchForm(eng::Object& form, int smokeOffsetTop);
+  void ShowBoy();
+  void ShowMosquito();
+  void ShowMouse();
+  void ChangeAnimal();
+  eng::Task ShowDark();
+  void HideDark();
+  void SetNextScene();
+  void SetPreviewScene();
+  void SetAniNextScene2();
+  // Plays `ani` on obj with the skeleton data's mix and normal speed.
+  static void PlayAni(eng::Object& obj, std::string_view ani, bool loop);
+
+  void BoyWalkArrived();
+  void BoyRun2Arrived();
+  eng::Task ShadowArrived();
+  eng::Task DoctorsSequence();
+  eng::Task MachineSequence();
+  eng::Task BoyAfraidSequence();
+  eng::Task LaserSequence();
+  eng::Task PassSequence();
+  eng::Task FailSequence();
+  eng::Task MosquitoDeathSequence();
+
+  float speedMoveBoyShadow = 1;
+  float speedBoyRun = 2;
+  float speedMosquito = 2;
+  float speedBoyJump = 2;
+  eng::Ref<eng::Object> boyShadow;
+  eng::Ref<eng::Object> boy;
+  eng::Ref<eng::Object> dark;
+  std::vector<eng::Ref<eng::Object>> cameras;
+  eng::Ref<eng::Object> demo;
+  std::vector<eng::Ref<eng::Object>> animals;
+  eng::Ref<eng::Object> doctor1;
+  eng::Ref<eng::Object> doctor2;
+  eng::Ref<eng::Object> laser;
+  eng::Ref<eng::Object> mosquito;
+  eng::Ref<eng::Object> mouse;
+  eng::Ref<eng::Object> electricDie;
+  eng::Ref<eng::Object> electricMouse;
+  eng::Ref<eng::Object> electric1;
+  eng::Ref<eng::Object> electric2;
+  eng::Ref<eng::Object> messageDoctor1;
+  eng::Ref<eng::Object> messageDoctor2;
+  eng::Ref<eng::Object> messageBoy;
+  eng::Ref<eng::Object> smokeFire;
+  eng::Ref<eng::Object> smokeMosquito;
+  eng::Ref<eng::Object> explosion;
+  eng::Ref<eng::Object> dust;
+  eng::Ref<eng::Object> machine1;
+  eng::Ref<eng::Object> machine2;
+  eng::Ref<eng::Object> earthquake;
+  eng::Ref<eng::Object> flagStopBoyWalk;
+  eng::Ref<eng::Object> flagBoyPosition;
+  eng::Ref<eng::Object> flagBoyShadowPosition;
+  eng::Ref<eng::Object> flagStopBoyShadowMove;
+  eng::Ref<eng::Object> flagStopBoyRun;
+  eng::Ref<eng::Object> flagStopBoyWalk2;
+  eng::Ref<eng::Object> flagStopFly;
+  eng::Ref<eng::Object> flagStopBoyRun2;
+  eng::Ref<eng::Object> flagStopBoyJump;
+  int indexAnimal = 0;
+  bool isMoveBoyShadow = false;
+  bool isBoyWalk = false;
+  bool isBoyRun = false;
+  bool isBoyWalkNextScene = false;
+  bool isMosquitoFly = false;
+  bool isBoyRun2 = false;
+  bool isBoyJump = false;
+};
+
+}  // namespace Map2::Level1

@@ -1,0 +1,139 @@
+#include "game/popups/Completed.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiText.h"
+#include "game/audio/AudioController.h"
+#include "game/core/Data.h"
+#include "game/core/Gamemanager.h"
+#include "game/popups/TextCounter.h"
+#include "game/services/AdsController.h"
+#include "game/services/AnalyticsController.h"
+#include "game/waves/Util.h"
+
+using Const::COMPLETE_TYPE;
+using AUDIOS = Const::Common::AUDIOS;
+
+Completed::Completed() {
+  Expose("OnContinue", [this] { OnContinue(); });
+  Expose("OnClaim", [this] { OnClaim(); });
+  Expose("BackToMenu", [this] { BackToMenu(); });
+}
+
+void Completed::Awake() { StartRoutine(Reward()); }
+
+eng::Task Completed::Reward() {
+  FollowCamera();
+  Data& data = Data::Require();
+  if (LevelData* level = data.CurrentLevelData())
+    ShowCharacter(level->type);
+  else
+    spdlog::warn("level-complete popup: no current level data, so no character is shown");
+  textScore->SetText(std::to_string(data.Coin()));
+  scoreCounter = eng::Ref<TextCounter>(textScore->object().GetComponent<TextCounter>());
+  if (!scoreCounter) throw std::logic_error("level-complete popup: textScore carries no TextCounter");
+  if (AudioController* audio = AudioController::Instance()) {
+    audio->Play(AUDIOS::WIN_POPUP, false, 1);
+    audio->Play(AUDIOS::WIN_POPUP_ADDED, false, 1);
+  }
+  AnalyticsController::CompleteTheLevel();
+  co_await Util::Delay(1);
+  AddCoins(kReward);
+  co_await Util::Delay(1);
+  tapToContinueButton->SetActive(true);
+}
+
+void Completed::FollowCamera() {
+  eng::Camera* camera = eng::Camera::Main(world());
+  if (!camera) {
+    spdlog::warn("level-complete popup: no main camera, so it stays where it was made");
+    return;
+  }
+  eng::Object& popup = object();
+  // Canvases are laid out in screen pixels: they stay put while the world-space part follows.
+  std::vector<std::pair<eng::Object*, eng::Vec3>> canvases;
+  for (const auto& child : popup.Children())
+    if (child->GetComponent<eng::Canvas>()) canvases.emplace_back(child.get(), child->Position());
+  const eng::Vec3 at = popup.Position();
+  popup.SetPosition({at.x + camera->object().Position().x, at.y, 0});
+  for (auto& [canvas, position] : canvases) canvas->SetPosition(position);
+
+  boy2->SetPosition(camera->ViewportToWorldPoint({0.5f, 0.5f, 1}));
+  const eng::Vec3 top = camera->ViewportToWorldPoint({0.5f, 0.6f, 1});
+  rotation->SetPosition(top);
+  fireCracker->SetPosition(top);
+}
+
+void Completed::ShowCharacter(COMPLETE_TYPE type) {
+  std::vector<eng::Ref<eng::Object>*> shown;
+  switch (type) {
+    case COMPLETE_TYPE::DOG:
+      shown = {&dog, &scoreDog, &bone};
+      break;
+    case COMPLETE_TYPE::DOG_FOOT:
+      shown = {&dogFoot, &scoreDog, &bone};
+      break;
+    case COMPLETE_TYPE::BOY2:
+      shown = {&boy2, &scoreBoy};
+      break;
+    case COMPLETE_TYPE::GIRL3:
+      shown = {&girl3, &scoreBoy};
+      break;
+  }
+  if (shown.empty()) spdlog::warn("level-complete popup: unknown complete type {}", static_cast<int>(type));
+  for (eng::Ref<eng::Object>* part : shown) (*part)->SetActive(true);
+}
+
+// The balance is stored before the count starts, so the reward stands even if the text is gone.
+void Completed::AddCoins(int amount) {
+  Data& data = Data::Require();
+  const int before = data.Coin();
+  data.SetCoin(before + amount);
+  scoreCounter->Init(static_cast<float>(before), static_cast<float>(before + amount), 1);
+}
+
+void Completed::OnClaim() {
+  if (isClick || isLeaving) return;
+  isClick = true;
+  StartRoutine(Claim());
+}
+
+eng::Task Completed::Claim() {
+  AnalyticsController::TapToX5Coin();
+  // The advert is only offered: the reward neither waits for it nor needs it to have loaded.
+  if (AdsController* ads = AdsController::Instance()) ads->ShowRewardedAd();
+  AddCoins(kClaimReward);
+  co_await Util::Delay(3);
+  Advance();
+}
+
+void Completed::OnContinue() { Advance(); }
+
+void Completed::Advance() {
+  if (isLeaving) return;
+  isLeaving = true;
+  Gamemanager::Require().NextWave();
+}
+
+void Completed::BackToMenu() {
+  if (isLeaving) return;
+  isLeaving = true;
+  world().LoadScene("Menu");
+}
+
+void Completed::OnDestroy() {
+  // At the end of a run the sound player may be gone before the popup.
+  AudioController* audio = AudioController::Instance();
+  if (!audio) return;
+  audio->Stop(AUDIOS::WIN_POPUP);
+  audio->Stop(AUDIOS::WIN_POPUP_ADDED);
+}

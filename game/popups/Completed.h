@@ -1,0 +1,72 @@
+#pragma once
+#include "engine/content/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Task.h"
+#include "engine/ui/UiText.h"
+#include "game/const/CompleteType.h"
+#include "game/popups/TextCounter.h"
+
+// The level-complete popup's root. On creation it shows the level's character, counts the coin
+// balance up by the level reward and then offers the continue control; the claim control adds
+// five times the reward (after offering a rewarded advert, which never decides the reward) and
+// moves on 3 s later. Whichever way the player leaves, the game advances once.
+class Completed : public eng::Component {
+ public:
+  static constexpr int kReward = 50;
+  static constexpr int kClaimReward = 5 * kReward;
+
+  Completed();
+
+  static void Fields(eng::FieldList<Completed>& f) {
+    f.Add("dog", &Completed::dog);
+    f.Add("dogFoot", &Completed::dogFoot);
+    f.Add("boy2", &Completed::boy2);
+    f.Add("scoreDog", &Completed::scoreDog);
+    f.Add("scoreBoy", &Completed::scoreBoy);
+    f.Add("bone", &Completed::bone);
+    f.Add("girl3", &Completed::girl3);
+    f.Add("textScore", &Completed::textScore);
+    f.Add("rotation", &Completed::rotation);
+    f.Add("fireCracker", &Completed::fireCracker);
+    f.Add("tapToContinueButton", &Completed::tapToContinueButton);
+  }
+
+  // The continue control: the next level.
+  void OnContinue();
+  // The claim control, once per popup and not after the popup has been left.
+  void OnClaim();
+  // The menu control: opens the "Menu" scene, unless the popup has already been left.
+  void BackToMenu();
+
+ protected:
+  // The reward sequence.
+  void Awake() override;
+  // Stops the two win sounds.
+  void OnDestroy() override;
+
+ private:
+  eng::Task Reward();
+  eng::Task Claim();
+  void FollowCamera();
+  void ShowCharacter(Const::COMPLETE_TYPE type);
+  // Adds `amount` to the stored balance and counts the text up to it over a second.
+  void AddCoins(int amount);
+  // NextWave, unless the popup has already been left (by either control or the menu).
+  void Advance();
+
+  eng::Ref<eng::Object> dog;
+  eng::Ref<eng::Object> dogFoot;
+  eng::Ref<eng::Object> boy2;
+  eng::Ref<eng::Object> scoreDog;
+  eng::Ref<eng::Object> scoreBoy;
+  eng::Ref<eng::Object> bone;
+  eng::Ref<eng::Object> girl3;
+  eng::Ref<eng::UiText> textScore;
+  eng::Ref<eng::Object> rotation;
+  eng::Ref<eng::Object> fireCracker;
+  eng::Ref<eng::Object> tapToContinueButton;
+  bool isClick = false;
+  bool isLeaving = false;  // the popup's one way out (next level or menu) has been taken
+  eng::Ref<TextCounter> scoreCounter;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Handle.h"
+#include "game/waves/Level.h"
+#include "game/waves/WaveMap.h"
+
+// A level made of waves: the answer goes to the wave at the stored wave index.
+class LevelMap : public Level {
+ public:
+  static void Fields(eng::FieldList<LevelMap>& f) {
+    f.Add("isBreathingWave1", &LevelMap::isBreathingWave1);
+    f.Add("isBreathingWave2", &LevelMap::isBreathingWave2);
+    f.Add("isBreathingWave3", &LevelMap::isBreathingWave3);
+    f.Add("listWave", &LevelMap::listWave);
+  }
+
+  // std::out_of_range when listWave has no live entry at the stored wave index.
+  void OnPass() override;
+  void OnFail() override;
+
+ protected:
+  // Starts the breathing loop when the entry wave's flag asks for it.
+  void Start() override;
+
+ private:
+  WaveMap& CurrentWave() const;
+
+  bool isBreathingWave1 = true;
+  bool isBreathingWave2 = true;
+  bool isBreathingWave3 = true;
+  std::vector<eng::Ref<WaveMap>> listWave;
+};

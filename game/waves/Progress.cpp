@@ -1,0 +1,48 @@
+#include "game/waves/Progress.h"
+
+#include <spdlog/spdlog.h>
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/UiImage.h"
+#include "game/const/Common.h"
+#include "game/core/Data.h"
+#include "game/waves/OptionController.h"
+
+void Progress::Awake() {
+  const Data& data = Data::Require();
+  const int level = data.IndexLevel();
+  if (eng::UiText* from = From.get()) from->SetText(std::to_string(level + 1));
+  if (eng::UiText* to = To.get()) to->SetText(std::to_string(level + 2));
+  for (size_t i = 0; i < listProgress.size(); ++i) SetNormal(static_cast<int>(i));
+  const int wave = data.IndexWave();
+  for (int i = 0; i < wave; ++i) SetPass(i);
+}
+
+void Progress::SetState() {
+  const int wave = Data::Require().IndexWave();
+  if (OptionController::Require().GetState() == Const::Common::WAVE_STATE::PASS)
+    SetPass(wave);
+  else
+    SetFail(wave);
+}
+
+void Progress::SetNormal(int index) { Mark(index, Normal, "Normal"); }
+
+void Progress::SetPass(int index) { Mark(index, Pass, "Pass"); }
+
+void Progress::SetFail(int index) { Mark(index, Fail, "Fail"); }
+
+void Progress::Mark(int index, const eng::Sprite& picture, const char* name) {
+  eng::Object* mark = index >= 0 && static_cast<size_t>(index) < listProgress.size()
+                          ? listProgress[static_cast<size_t>(index)].get()
+                          : nullptr;
+  eng::UiImage* image = mark ? mark->GetComponent<eng::UiImage>() : nullptr;
+  if (!image) {
+    spdlog::warn("progress bar '{}': no mark image at index {}", object().Name(), index);
+    return;
+  }
+  image->SetSprite(picture);
+  world().trace().Write("bar", {{"op", "mark"}, {"index", index}, {"picture", name}});
+}

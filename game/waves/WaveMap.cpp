@@ -1,0 +1,104 @@
+#include "game/waves/WaveMap.h"
+
+#include <stdexcept>
+
+#include "engine/content/Content.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/audio/AudioController.h"
+#include "game/const/Common.h"
+#include "game/core/Data.h"
+#include "game/core/Gamemanager.h"
+#include "game/waves/CameraShake.h"
+#include "game/waves/OptionController.h"
+#include "game/waves/ProgressBarController.h"
+#include "game/waves/Util.h"
+
+namespace {
+
+using Const::Common;
+
+// Detached: these outlive the wave that started them.
+eng::Task StopAfter(Common::AUDIOS clip, float seconds) {
+  co_await Util::Delay(seconds);
+  AudioController::Require().Stop(clip);
+}
+
+eng::Task DestroyAfter(eng::Ref<eng::Object> object, float seconds) {
+  co_await Util::Delay(seconds);
+  eng::World::Current().Destroy(*object);
+}
+
+}  // namespace
+
+void WaveMap::ShowProgressBar() { ProgressBarController::Require().SetActive(true); }
+
+void WaveMap::HideProgressBar() { ProgressBarController::Require().SetActive(false); }
+
+void WaveMap::ShowOption() { OptionController::Require().SetActive(true); }
+
+void WaveMap::HideOption() { OptionController::Require().SetActive(false); }
+
+void WaveMap::ShowItem() {
+  world().trace().Write("item");
+  Gamemanager::Require().ShowItemResult();
+  AudioController& audio = AudioController::Require();
+  if (OptionController::Require().GetState() != Common::WAVE_STATE::FAIL) {
+    audio.Play(Common::AUDIOS::PASS, false, 1);
+    return;
+  }
+  audio.Play(Common::AUDIOS::FAIL_CHOOSE1, false, 1);
+  StopAfter(Common::AUDIOS::FAIL_CHOOSE1, 1);
+}
+
+void WaveMap::HideItem() { Gamemanager::Require().HideItem(); }
+
+void WaveMap::ShowResult() {
+  world().trace().Write("result");
+  Gamemanager::Require().ShowPopup();
+}
+
+void WaveMap::Move(GameObjectMoved request) {
+  eng::Task routine = MoveRoutine(std::move(request));
+  // A routine handed to an inactive owner would run on detached; it must end with the wave.
+  if (!IsActiveAndEnabled()) {
+    routine.Kill();
+    return;
+  }
+  StartRoutine(std::move(routine));
+}
+
+eng::Task WaveMap::MoveRoutine(GameObjectMoved request) {
+  while (!eng::SamePoint(request.current->Position(), request.target->Position())) {
+    request.current->SetPosition(
+        eng::MoveTowards(request.current->Position(), request.target->Position(), request.speed));
+    co_await eng::NextFrame();
+  }
+  AudioController::Require().Stop(Common::AUDIOS::BREATHING);
+  request.action();
+}
+
+void WaveMap::ShowSmoke(eng::Object& obj, int offsetTop, int offsetRight) {
+  eng::TemplateRef smoke = Data::Require().Smoke();
+  if (!smoke) return;
+  const eng::Vec3 at = obj.Position();
+  eng::Object& puff = eng::Instantiate(smoke);
+  puff.SetPosition({at.x + static_cast<float>(offsetRight), at.y + static_cast<float>(offsetTop), at.z});
+  world().trace().Write("smoke", {{"x", puff.Position().x}, {"y", puff.Position().y}});
+  DestroyAfter(eng::Ref<eng::Object>(&puff), 2);
+}
+
+CameraShake& WaveMap::MainCameraShake() const {
+  eng::Camera* camera = eng::Camera::Main(world());
+  CameraShake* shake = camera ? camera->object().GetComponent<CameraShake>() : nullptr;
+  if (!shake) throw std::logic_error("the main camera has no CameraShake");
+  return *shake;
+}
+
+void WaveMap::ShakeCamera() { MainCameraShake().Shake(); }
+
+void WaveMap::StopShakeCamera() { MainCameraShake().StopShake(); }
+
+void WaveMap::ChangeAmount(float amount) { MainCameraShake().ChangeAmount(amount); }
+
+void WaveMap::NextWave() { Gamemanager::Require().NextWave(); }

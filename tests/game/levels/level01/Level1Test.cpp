@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/content/BindContext.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "game/core/Gamemanager.h"
+#include "game/waves/CameraShake.h"
+#include "tests/game/levels/level01/Level1World.h"
+
+namespace level01_test {
+namespace {
+
+using Fields = eng::Trace::Fields;
+
+constexpr float kSamePlace = 1e-4f;
+// Waits end at the first frame at or past their time; trace times are rounded to milliseconds.
+constexpr double kOneFrame = Level1World::kFrame + 0.0011;
+
+bool IsCardsShow(const Fields& line) { return line["ev"] == "cards" && line["op"] == "show"; }
+
+// "Object name" of every animation played, in order, from the line at `from` on.
+std::vector<std::string> Animations(const Level1World& g, size_t from = 0) {
+  std::vector<std::string> out;
+  for (size_t i = from; i < g.lines.size(); ++i)
+    if (g.lines[i]["ev"] == "anim")
+      out.push_back(g.lines[i]["object"].get<std::string>() + " " + g.lines[i]["name"].get<std::string>());
+  return out;
+}
+
+// Index of the first line at or after `from` that satisfies `match`; the line count when none does.
+template <class F>
+size_t Find(const Level1World& g, F match, size_t from = 0) {
+  for (size_t i = from; i < g.lines.size(); ++i)
+    if (match(g.lines[i])) return i;
+  return g.lines.size();
+}
+
+void RunToCards(Level1World& g, double maxSeconds, int n = 1) {
+  g.RunUntil([&] { return static_cast<int>(std::count_if(g.lines.begin(), g.lines.end(), IsCardsShow)) >= n; },
+             maxSeconds, "cards shown");
+  // Let the cards take their places (their start-up runs in the next frame) before a tap.
+  g.Play(0.5);
+}
+
+const std::vector<std::string> kOpening = {"Doctor1 worry 1", "Doctor2 worry 1", "Doctor1 worry 2", "Doctor2 worry 2",
+                                           "Boy 0/afraid",    "Boy 0/run",       "Boy 0/afraid",    "Boy 0/run",
+                                           "Boy 0/laser"};
+
+TEST(Level1, PassPlaysTheOpeningThenTheMouseOpensTheWay) {
+  Level1World g;
+  struct {
+    bool quakeHeardAtShake = false;
+    float boyFromStopAtCards = -1, cameraFromLaserView = -1;
+    bool laserShownAtCards = false, quakeHeardAtCards = true, shakingAtCards = true;
+    float boyFromFinishAtResult = -1;
+    bool movingAtResult = true;
+  } seen;
+  g.onEvent = [&](const Fields& line) {
+    if (line["ev"] == "camera" && line["op"] == "shake")
+      seen.quakeHeardAtShake = g.Level("Earthquake").GetComponent<eng::AudioSource>()->IsPlaying();
+    if (IsCardsShow(line) && seen.boyFromStopAtCards < 0) {
+      seen.boyFromStopAtCards = PlanarDistance(g.Level("Boy").Position(), g.Level("FlagStopBoyRun").Position());
+      seen.cameraFromLaserView = PlanarDistance(g.CameraPosition(), g.Level("CameraView2").Position());
+      seen.laserShownAtCards = g.Level("Laser").ActiveInHierarchy();
+      seen.quakeHeardAtCards = g.Level("Earthquake").GetComponent<eng::AudioSource>()->IsPlaying();
+      seen.shakingAtCards = eng::Camera::Main(g.world)->object().GetComponent<CameraShake>()->IsShaking();
+    }
+    if (line["ev"] == "result") {
+      seen.boyFromFinishAtResult = PlanarDistance(g.Level("Boy").Position(), g.Level("FlagStopBoyRun2").Position());
+      seen.movingAtResult = g.Wave().AnyMoveRunning();
+    }
+  };
+
+  RunToCards(g, 40);
+  EXPECT_LT(seen.boyFromStopAtCards, kSamePlace);
+  EXPECT_LT(seen.cameraFromLaserView, 1.0f) << "the short shake before the laser may leave the camera a little off";
+  EXPECT_TRUE(seen.laserShownAtCards);
+  EXPECT_TRUE(seen.quakeHeardAtShake);
+  EXPECT_FALSE(seen.quakeHeardAtCards);
+  EXPECT_FALSE(seen.shakingAtCards);
+  const Fields laser = g.First("anim", "name", "0/laser");
+  const Fields shown = g.lines[Find(g, IsCardsShow)];
+  EXPECT_NEAR(shown["t"].get<double>() - laser["t"].get<double>(), 0.5, kOneFrame);
+
+  g.Tap(true);
+  g.RunUntilEvent("popup", 15);
+
+  std::vector<std::string> expected = kOpening;
+  for (const char* more : {"Mouse attack", "Mouse idle", "Boy 0/run"}) expected.push_back(more);
+  EXPECT_EQ(Animations(g), expected);
+  for (const Fields& anim : g.Events("anim")) {
+    EXPECT_EQ(anim["mix"], -1.0) << anim.dump();
+    EXPECT_EQ(anim["timeScale"], 1.0) << anim.dump();
+  }
+  const size_t tap = Find(g, [](const Fields& l) { return l["ev"] == "cards" && l["op"] == "tap"; });
+  const size_t item = Find(g, [](const Fields& l) { return l["ev"] == "item"; }, tap);
+  const size_t result = Find(g, [](const Fields& l) { return l["ev"] == "result"; }, item);
+  const size_t popup = Find(g, [](const Fields& l) { return l["ev"] == "popup"; }, result);
+  ASSERT_LT(popup, g.lines.size()) << "tap, item, result and popup in this order";
+  EXPECT_EQ(g.lines[tap]["state"], "PASS");
+  EXPECT_EQ(g.lines[popup]["type"], "COMPLETE");
+  EXPECT_LT(seen.boyFromFinishAtResult, kSamePlace);
+  EXPECT_FALSE(seen.movingAtResult);
+
+  std::vector<std::string> camera;
+  for (const Fields& c : g.Events("camera")) camera.push_back(c["op"]);
+  EXPECT_EQ(camera, (std::vector<std::string>{"shake", "stop"}));
+  EXPECT_EQ(g.First("camera", "op", "stop")["t"], laser["t"]) << "the shake stops when the boy reaches the laser";
+  EXPECT_EQ(g.First("audio", "clip", "EARTHQUAKE"), nullptr) << "the quake plays on its own source";
+  EXPECT_EQ(g.Count("ended"), 0);
+}
+
+TEST(Level1, FailDropsTheMosquitoThenTheReplayStartsAtTheLaser) {
+  Level1World g;
+  float mosquitoFromFlagAtDeath = -1, mosquitoDrop = 0;
+  bool movingAtPopup = true;
+  g.onEvent = [&](const Fields& line) {
+    if (line["ev"] == "anim" && line["name"] == "die")
+      mosquitoFromFlagAtDeath = PlanarDistance(g.Level("Mosquito").Position(), g.Level("FlagStopFly").Position());
+    if (line["ev"] == "popup") {
+      mosquitoDrop = g.Level("FlagStopFly").Position().y - g.Level("Mosquito").Position().y;
+      movingAtPopup = g.Wave().AnyMoveRunning();
+    }
+  };
+  RunToCards(g, 40);
+  const eng::Vec3 hovering = g.Level("Mosquito").Position();
+  g.Tap(false);
+  g.Play(0.9);
+  EXPECT_TRUE(g.Level("Mosquito").ActiveSelf());
+  EXPECT_LT(PlanarDistance(g.Level("Mosquito").Position(), hovering), kSamePlace) << "it must not fall before it dies";
+
+  g.RunUntilEvent("popup", 5);
+  EXPECT_LT(mosquitoFromFlagAtDeath, kSamePlace);
+  EXPECT_GT(mosquitoDrop, 0.5f) << "its body falls once its gravity is on";
+  EXPECT_FALSE(movingAtPopup);
+  const Fields death = g.First("anim", "name", "die");
+  const Fields popup = g.Events("popup").front();
+  EXPECT_EQ(popup["type"], "GAME_OVER");
+  EXPECT_NEAR(popup["t"].get<double>() - death["t"].get<double>(), 1.0, kOneFrame);
+  EXPECT_LT(Find(g, [](const Fields& l) { return l["ev"] == "item"; }), Find(g, [](const Fields& l) { return l["ev"] == "popup"; }));
+
+  g.RunUntilEvent("level", 4, 2);
+  const size_t replay = Find(g, [](const Fields& l) { return l["ev"] == "level"; }, Find(g, [](const Fields& l) { return l["ev"] == "popup"; }));
+  EXPECT_NEAR(g.lines[replay]["t"].get<double>() - popup["t"].get<double>(), 3.0, kOneFrame);
+  EXPECT_EQ(g.lines[replay]["level"], 0);
+  EXPECT_EQ(g.lines[replay]["wave"], 0);
+  EXPECT_TRUE(Gamemanager::Require().IsSkipBeforeWave1());
+  std::vector<std::string> marks;
+  for (size_t i = replay; i < g.lines.size(); ++i)
+    if (g.lines[i]["ev"] == "bar" && g.lines[i]["op"] == "mark") marks.push_back(g.lines[i]["picture"]);
+  EXPECT_EQ(marks, std::vector<std::string>{"Normal"}) << "the rebuilt bar shows the failed wave undecided";
+
+  g.world.Step(Level1World::kFrame);  // the new level's start-up
+  EXPECT_LT(PlanarDistance(g.CameraPosition(), g.Level("CameraView2").Position()), kSamePlace);
+  EXPECT_TRUE(g.Level("Boy").ActiveSelf());
+  for (const char* idle : {"BoyShadow", "Explosion", "Machine2", "Dust"}) EXPECT_FALSE(g.Level(idle).ActiveSelf()) << idle;
+  EXPECT_TRUE(g.Level("Machine1").ActiveSelf());
+
+  RunToCards(g, 5, 2);
+  EXPECT_EQ(Animations(g, replay), (std::vector<std::string>{"Boy 0/run", "Boy 0/laser"}));
+  const size_t hidden = Find(g, [](const Fields& l) { return (l["ev"] == "cards" || l["ev"] == "bar") && l["op"] == "hide"; }, replay);
+  EXPECT_EQ(hidden, g.lines.size()) << "the replay leaves the bar and the cards visible from its start";
+  EXPECT_EQ(g.Count("ended"), 0);
+}
+
+TEST(Level1, AnimalPicturesChangeEverySecond) {
+  Level1World g;
+  auto shown = [&] {
+    std::vector<std::string> names;
+    for (const char* name : {"AnimalMouse", "AnimalMosquito", "AnimalBird", "AnimalFish"})
+      if (g.Level(name).ActiveSelf()) names.push_back(name);
+    return names;
+  };
+  g.Play(0.1);
+  EXPECT_EQ(shown(), std::vector<std::string>{"AnimalMosquito"}) << "the first change, at once, shows entry 1";
+  for (const char* next : {"AnimalBird", "AnimalFish", "AnimalMouse"}) {
+    g.Play(1.0);
+    EXPECT_EQ(shown(), std::vector<std::string>{next});
+  }
+}
+
+// A restart (as after a continue) while the opening's delayed sequences wait: they wake into a
+// destroyed level, end there, and the new run plays its own opening once. The sanitizer build
+// catches any touch of freed memory.
+TEST(Level1, RestartWhileSequencesWaitRunsClean) {
+  for (double restartAt : {5.0, 16.9}) {
+    SCOPED_TRACE(restartAt);
+    Level1World g;
+    g.Play(restartAt);
+    Gamemanager::Require().ResetLevel();
+    const size_t restart = g.lines.size();
+    RunToCards(g, 40);
+    EXPECT_GE(g.Count("ended"), 1) << "a sequence of the old level woke and ended";
+    EXPECT_EQ(Animations(g, restart), kOpening);
+    EXPECT_EQ(g.Events("level").size(), 2u);
+  }
+}
+
+// The level template with one change, in a copy of the content folder.
+class BrokenTemplate {
+ public:
+  explicit BrokenTemplate(const std::function<void(eng::Json& wave)>& edit) {
+    std::filesystem::copy(BA_CONTENT_DIR, dir.path() / "content", std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = dir.path() / "content/templates/levels/level01.json";
+    eng::Json level = eng::Json::parse(std::ifstream(file));
+    for (eng::Json& child : level["children"])
+      if (child["name"] == "Wave1") edit(child["components"][0]);
+    std::ofstream(file) << level.dump();
+  }
+  std::filesystem::path Root() const { return dir.path() / "content"; }
+
+ private:
+  testing_support::TempDir dir;
+};
+
+TEST(Level1, TemplateWithoutAnObjectTheWaveNeedsFailsClearly) {
+  const std::vector<std::pair<std::function<void(eng::Json&)>, std::string>> cases = {
+      {[](eng::Json& w) { w.erase("boy"); }, "field 'boy' names no object"},
+      {[](eng::Json& w) { w.erase("flagStopFly"); }, "field 'flagStopFly' names no object"},
+      {[](eng::Json& w) { w["cameras"].erase(2); }, "cameras needs the opening, doctors' and laser views"},
+      {[](eng::Json& w) { w["animals"] = eng::Json::array(); }, "animals needs at least one picture"},
+  };
+  for (const auto& [edit, message] : cases) {
+    SCOPED_TRACE(message);
+    BrokenTemplate broken(edit);
+    Level1World g(broken.Root());
+    try {
+      g.Play(0.1);
+      ADD_FAILURE() << "the level loaded";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Every animation the level plays exists in its rig and moves something.
+TEST(Level1, SkeletonsHaveTheAnimationsTheLevelPlays) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> rigs = {
+      {"boy", {"0/run", "0/afraid", "0/laser", "0/jump"}},
+      {"doctor", {"idle", "worry 1", "worry 2"}},
+      {"mouse", {"idle", "attack"}},
+      {"mosquito", {"fly", "die"}},
+  };
+  Level1World g;
+  for (const auto& [rig, names] : rigs) {
+    auto [json, file] = g.content->ReadJson("skeletons/" + rig + ".json");
+    eng::BindContext ctx(g.content, file);
+    const eng::SkeletonData data = eng::SkeletonData::FromJson(json, ctx);
+    for (const std::string& name : names) {
+      SCOPED_TRACE(rig + " " + name);
+      const eng::Animation* animation = data.FindAnimation(name);
+      ASSERT_NE(animation, nullptr);
+      ASSERT_GT(animation->Duration(), 0);
+      bool moves = false;
+      for (int step = 0; step < 8 && !moves; ++step) {
+        std::vector<eng::BoneTransform> pose = data.SetupPose();
+        animation->Apply(animation->Duration() * static_cast<float>(step) / 8, pose);
+        moves = pose != data.SetupPose();
+      }
+      EXPECT_TRUE(moves);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace level01_test

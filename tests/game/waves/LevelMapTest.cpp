@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/core/Gamemanager.h"
+#include "tests/game/core/GameFixture.h"
+
+namespace game_test {
+namespace {
+
+TEST(LevelMap, BreathesOnCreationWhenTheEntryWavesFlagIsSet) {
+  struct Case {
+    int wave;
+    const char* cleared;  // breathing flag cleared in the template, or nullptr
+    bool breathes;
+  };
+  const Case cases[] = {
+      {0, nullptr, true},
+      {1, "isBreathingWave2", false},
+      {0, "isBreathingWave2", true},
+      {2, "isBreathingWave3", false},
+      {2, "isBreathingWave1", true},
+      {0, "isBreathingWave1", false},
+  };
+  for (const Case& c : cases) {
+    GameFixture f(GameJson(true, {3}));
+    Json flags = Json::object();
+    if (c.cleared) flags[c.cleared] = false;
+    f.WriteLevel(0, 3, flags);
+    f.StartGame(0, c.wave);
+    const auto audio = f.Audio();
+    EXPECT_EQ(std::count(audio.begin(), audio.end(), "play BREATHING"), c.breathes ? 1 : 0)
+        << c.wave << " " << (c.cleared ? c.cleared : "-");
+  }
+}
+
+TEST(LevelMap, AnAnswerForAWaveTheListLacksIsAnError) {
+  GameFixture f(GameJson(true, {3}));
+  f.WriteLevel(0, 1);  // the level data says 3 waves, the template holds 1
+  f.StartGame(0, 2);
+  EXPECT_THROW(Gamemanager::Require().OnAction(true), std::out_of_range);
+  EXPECT_TRUE(f.Events("wave").empty());
+}
+
+}  // namespace
+}  // namespace game_test
