@@ -26,7 +26,7 @@ void BM_FixedStepTenFallingBoxes(benchmark::State& state) {
   std::vector<eng::Object*> boxes;
   for (int i = 0; i < kBoxes; ++i) {
     eng::Object& o = world.CreateObject("box");
-    o.SetPosition({i * 1.5f - 7, 3, 0});
+    o.SetPosition({static_cast<float>(i) * 1.5f - 7, 3, 0});
     o.AddComponent<eng::Rigidbody2D>();
     o.AddComponent<eng::BoxCollider2D>();
     boxes.push_back(&o);
@@ -54,7 +54,7 @@ void BM_BareBox2D(benchmark::State& state) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.fixedRotation = true;
-    def.position.Set(i * 1.5f - 7, 3);
+    def.position.Set(static_cast<float>(i) * 1.5f - 7, 3);
     boxes.push_back(world.CreateBody(&def));
     boxes.back()->CreateFixture(&box, 1);
   }

@@ -23,7 +23,8 @@ struct FieldCodec<Bounded<T, F>> {
   static void Read(const Json& j, Bounded<T, F>& out, BindContext& ctx) {
     T v{};
     FieldCodec<T>::Read(j, v, ctx);
-    if (!Bounded<T, F>::Accepts(v)) ctx.Fail(F == Floor::AboveZero ? "must be above 0" : "must not be negative");
+    if (!Bounded<T, F>::Accepts(v))
+      ctx.Fail(F == Floor::AboveZero ? "must be above 0" : "must not be negative");
     out.value = v;
   }
 };

@@ -25,7 +25,8 @@ float PlaneAngle(const Quat& rotation) {
 void PhysicsBody::Create(Object& object, b2BodyDef def) {
   Destroy();
   auto* system = object.world().FindSystem<PhysicsSystem>();
-  if (!system) throw std::logic_error("'" + object.Name() + "' needs a physics body but the world has no PhysicsSystem");
+  if (!system)
+    throw std::logic_error("'" + object.Name() + "' needs a physics body but the world has no PhysicsSystem");
   Vec3 p = object.Position();
   def.position.Set(p.x, p.y);
   def.angle = PlaneAngle(object.Rotation());

@@ -12,6 +12,8 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
 Object& OwnerOf(b2Fixture& fixture) {
+  // Box2D keeps the tag as an integer.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   return *reinterpret_cast<Object*>(fixture.GetBody()->GetUserData().pointer);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
-constexpr float kMaxWait = 10;          // seconds
+constexpr float kMaxWait = 10;  // seconds
 constexpr const char* kGround = "Collider";
 }  // namespace
 

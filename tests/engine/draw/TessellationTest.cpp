@@ -44,7 +44,9 @@ TEST(Fill, EarClippingCoversConcavePolygonsOfEitherWinding) {
     Mesh m;
     FillPolygon(m, c.path, kInk);
     EXPECT_EQ(m.indices.size(), 3 * (c.path.size() - 2)) << c.name;
-    if (c.area >= 0) EXPECT_NEAR(CoveredArea(m), c.area, 1e-4) << c.name;
+    if (c.area >= 0) {
+      EXPECT_NEAR(CoveredArea(m), c.area, 1e-4) << c.name;
+    }
   }
 }
 

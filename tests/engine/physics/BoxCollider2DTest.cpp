@@ -142,7 +142,7 @@ TEST_F(BoxCollider2DTest, BadFieldsFailAtTheirPointerAndKeepTheDefaults) {
   Object& o = world.CreateObject("o");
   o.SetActive(false);
   BoxCollider2D& box = *o.AddComponent<BoxCollider2D>();
-  for (Json fields : {Json{{"size", {1, 0}}}, Json{{"size", {-1, 1}}}, Json{{"size", 2}}}) {
+  for (const Json& fields : {Json{{"size", {1, 0}}}, Json{{"size", {-1, 1}}}, Json{{"size", 2}}}) {
     SCOPED_TRACE(fields.dump());
     BindContext ctx(nullptr, "level.json");
     try {

@@ -45,7 +45,7 @@ struct PhysicsScene : testing::Test {
   }
 
   // A static box of its own, with a contact log.
-  Object& Box(const std::string& name, Vec3 position, Json box = Json::object()) {
+  Object& Box(const std::string& name, Vec3 position, const Json& box = Json::object()) {
     Object& o = world.CreateObject(name);
     o.SetPosition(position);
     Add<BoxCollider2D>(o, box);

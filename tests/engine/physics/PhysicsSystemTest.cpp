@@ -69,10 +69,11 @@ TEST_F(PhysicsSystemTest, PairIsSkippedWhenAnEarlierHandlerDestroyedItsObject) {
   Ref<Object> left(&Body("left", {-2, 3, 0}).object());
   Ref<Object> right(&Body("right", {2, 3, 0}).object());
   int fallerContacts = 0;
-  for (const Ref<Object>& r : {left, right})
-    Log(*r).onContact = [&](Object&, Object&) { ++fallerContacts; };
+  for (const Ref<Object>& r : {left, right}) Log(*r).onContact = [&](Object&, Object&) { ++fallerContacts; };
   // They land in the same step; whichever pair comes first takes the other faller away.
-  Log(ground).onContact = [&](Object&, Object& other) { world.Destroy(&other == left.get() ? *right : *left); };
+  Log(ground).onContact = [&](Object&, Object& other) {
+    world.Destroy(&other == left.get() ? *right : *left);
+  };
   Run(100);
   EXPECT_EQ(Log(ground).others.size(), 1u);
   EXPECT_EQ(fallerContacts, 1);

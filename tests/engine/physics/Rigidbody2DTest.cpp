@@ -184,7 +184,8 @@ TEST_F(Rigidbody2DTest, BadFieldsFailAtTheirPointerAndKeepTheDefaults) {
   EXPECT_FLOAT_EQ(rb.LinearDamping(), 0);
 
   BindContext ctx(nullptr, "level.json");
-  BindFields({{"bodyType", "kinematic"}, {"gravityScale", 0}, {"mass", 3}, {"fixedRotation", false}}, rb, ctx);
+  BindFields({{"bodyType", "kinematic"}, {"gravityScale", 0}, {"mass", 3}, {"fixedRotation", false}}, rb,
+             ctx);
   EXPECT_EQ(rb.Type(), BodyType::Kinematic);
   EXPECT_FLOAT_EQ(rb.GravityScale(), 0);
   EXPECT_FLOAT_EQ(rb.Mass(), 3);

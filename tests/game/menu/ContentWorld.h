@@ -19,11 +19,9 @@
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
 #include "game/audio/AudioController.h"
-#include "game/audio/SettingsComponents.h"
 #include "game/core/Data.h"
 #include "game/core/Gamemanager.h"
 #include "game/popups/PopupController.h"
-#include "game/popups/ResultPopups.h"
 #include "game/services/AdsController.h"
 #include "game/waves/OptionController.h"
 #include "game/waves/ProgressBarController.h"
@@ -61,10 +59,6 @@ class ContentWorld {
     eng::Factory factory;
     eng::RegisterEngineComponents(factory);
     RegisterGameComponents(factory);
-    RegisterResultPopups(factory);
-    RegisterSettings(factory);
-    // Until the click-sound component is registered by its folder, content naming it still loads.
-    if (!factory.Find("ButtonGame")) factory.Register<eng::Component>("ButtonGame");
     content = &world.AddSystem<eng::Content>(BA_CONTENT_DIR, std::move(factory));
     store = &world.AddSystem<eng::StoreSystem>(dir.path() / "store.json").store();
     eng::ClipSynth::AddAll(world.AddSystem<eng::AudioSystem>(std::make_unique<eng::NullMixer>()).clips());
