@@ -7,6 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/popups/Completed.h"
+#include "game/popups/Continue.h"
+#include "game/popups/PopupController.h"
 #include "game/waves/Option.h"
 #include "game/waves/OptionController.h"
 
@@ -54,7 +57,36 @@ void Autoplay::AnswerCards(eng::World& world) {
   }
 }
 
-void Autoplay::ActOnPopups(eng::World&) {}
+// The controls of the result popups that the flags name, as the popup templates lay them out.
+eng::Object* PopupControl(const std::string& choice) {
+  auto* popups = PopupController::Instance();
+  eng::Object* popup = popups ? popups->CurrentPopup() : nullptr;
+  if (!popup) return nullptr;
+  static const std::pair<const char*, const char*> kControls[] = {
+      {"continue", "Front/TapToContinueButton"}, {"claim", "Front/ClaimButton"}, {"menu", "Front/MenuButton"},
+      {"pay", "ClaimButton"},                    {"ad", "FreeButton"}};
+  for (auto [name, path] : kControls)
+    if (choice == name) return popup->FindDescendant(path);
+  return nullptr;
+}
+
+void Autoplay::ActOnPopups(eng::World& world) {
+  auto* popups = PopupController::Instance();
+  eng::Object* popup = popups ? popups->CurrentPopup() : nullptr;
+  if (!popup || popup == popupActedOn_.get()) return;
+  const std::string& choice = popup->GetComponent<Completed>() ? options_.onComplete
+                              : popup->GetComponent<Continue>() ? options_.onContinue
+                                                                 : std::string();
+  eng::Object* control = choice.empty() ? nullptr : PopupControl(choice);
+  if (!control || !control->ActiveInHierarchy()) return;
+  // As soon as it is shown, but not in the frame it appears, when it has not yet taken its place.
+  if (controlSeen_.get() != control) {
+    controlSeen_ = eng::Ref<eng::Object>(control);
+    return;
+  }
+  Click(world, *control);
+  popupActedOn_ = eng::Ref<eng::Object>(popup);
+}
 
 void Autoplay::LateTick(eng::World& world, float) {
   while (nextTap_ < options_.taps.size() && options_.taps[nextTap_].at <= world.Time() + 1e-9) {

@@ -37,6 +37,7 @@ class Autoplay : public eng::System {
   uint64_t cardsShownFrame_ = 0;
   bool cardsTapped_ = false;
   eng::Ref<eng::Object> popupActedOn_;
+  eng::Ref<eng::Object> controlSeen_;
 };
 
 }  // namespace app

@@ -22,6 +22,8 @@ class Backend {
   virtual double FrameSeconds() = 0;
   // Shows the frame that just ran.
   virtual void Present(eng::World& world) = 0;
+  // While true the loop still pumps and presents but the world does not advance.
+  virtual bool Paused() const { return false; }
 };
 
 }  // namespace app

@@ -161,6 +161,8 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
   if (*waveOpt) a.wave = wave;
   if (!answers.empty()) a.answers = *ParseAnswers(answers);
   for (const auto& t : taps) a.taps.push_back(*ParseTap(t));
+  // A screenshot run with no other end stops once the picture is taken.
+  if (!a.screenshot.empty() && !o.stop.maxSeconds && !o.stop.until) o.stop.maxSeconds = a.screenshotAt;
   return o;
 }
 

@@ -6,7 +6,8 @@ namespace app {
 
 void RunFrames(eng::World& world, Backend& backend, const StopRules& stop) {
   while (!stop.Reached(world) && backend.PumpEvents(world)) {
-    world.Step(backend.FrameSeconds());
+    double dt = backend.FrameSeconds();
+    if (!backend.Paused()) world.Step(dt);
     backend.Present(world);
   }
 }

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameLoop.h"
 #include "app/HeadlessBackend.h"
+#include "app/WindowBackend.h"
 #include "app/Setup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/synth/ClipSynth.h"
@@ -43,13 +44,14 @@ uint32_t TimeSeed() {
   return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-std::unique_ptr<Backend> MakeBackend(const Options& o) {
-  if (!o.headless) std::cerr << "boyanimal: no window backend yet, running headless\n";
-  return std::make_unique<HeadlessBackend>(o.fps);
+std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup) {
+  if (o.headless) return std::make_unique<HeadlessBackend>(o.fps);
+  fs::path data = o.dataDir.empty() ? PrefPath() : o.dataDir;
+  return std::make_unique<WindowBackend>(data / "window.json", setup.back);
 }
 
 int Play(const Options& o, const Setup& setup) {
-  std::unique_ptr<Backend> backend = MakeBackend(o);
+  std::unique_ptr<Backend> backend = MakeBackend(o, setup);
   eng::Factory factory;
   for (const auto& registrar : setup.registrars) registrar(factory);
 

@@ -3,6 +3,7 @@
 #include "app/Autoplay.h"
 #include "app/Options.h"
 #include "engine/EngineComponents.h"
+#include "engine/backend/OffscreenFrame.h"
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "engine/demo/DemoComponents.h"
@@ -18,6 +19,7 @@
 #include "game/GameComponents.h"
 #include "game/const/Common.h"
 #include "game/core/Data.h"
+#include "game/menu/MenuController.h"
 
 namespace app {
 
@@ -43,7 +45,11 @@ void AddGameSystems(eng::World& world, const Options& o) {
   world.AddSystem<eng::AdsService>(world, ads, world.config().seed);
   world.AddSystem<eng::AnalyticsService>(world, world.GetSystem<eng::StoreSystem>().store().File().parent_path());
   world.AddSystem<eng::AttributionService>(world, settings->attribution);
-  world.AddSystem<Autoplay>(o.autoplay, Autoplay::Screenshot{});
+  world.AddSystem<Autoplay>(o.autoplay, [](eng::World& w, const std::string& file) {
+    eng::OffscreenFrame frame;
+    frame.Render(w);
+    frame.SavePng(file);
+  });
 }
 
 // The run-long objects first; then either the level asked for, as its level cell would open it,
@@ -60,6 +66,17 @@ void Start(eng::World& world, const Options& o) {
   world.LoadSceneNow("Game");
 }
 
+// Escape in the game leaves for the menu; in the menu it closes the open panel, and on the home
+// panel it ends the run.
+bool Back(eng::World& world) {
+  if (world.SceneName() == "Game") {
+    world.LoadScene("Menu");
+    return true;
+  }
+  auto* menu = MenuController::Instance();
+  return menu && menu->Back();
+}
+
 }  // namespace
 
 Setup DefaultSetup() {
@@ -68,6 +85,7 @@ Setup DefaultSetup() {
   s.registrars = {eng::RegisterEngineComponents, eng::RegisterDemoComponents, RegisterGameComponents};
   s.systems = {AddGameSystems};
   s.start = Start;
+  s.back = Back;
   return s;
 }
 

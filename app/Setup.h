@@ -19,6 +19,8 @@ struct Setup {
   std::vector<std::function<void(eng::Factory&)>> registrars;
   // Called once the runner's systems exist and before any content is built.
   std::vector<std::function<void(eng::World&, const Options&)>> systems;
+  // The back key (Escape, a phone's back button); false asks the run to end.
+  std::function<bool(eng::World&)> back;
   // Loads the first scenes; without it the runner loads the --scene.
   std::function<void(eng::World&, const Options&)> start;
 };

@@ -48,9 +48,10 @@ class Component : public Entity, public std::enable_shared_from_this<Component> 
   void NotifyContactBegin(Object& other) {
     if (!destroyed_) OnContactBegin(other);
   }
-  // Called by the UI system when a pointer click lands on this component's object.
+  // Called by the UI system when a pointer click lands on this component's object. Every
+  // component that was there at the click hears it, even if an earlier one hid the object.
   void NotifyPointerClick() {
-    if (!destroyed_ && IsActiveAndEnabled()) OnPointerClick();
+    if (!destroyed_) OnPointerClick();
   }
 
  protected:

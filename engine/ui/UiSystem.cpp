@@ -39,11 +39,8 @@ void UiSystem::BeginFrame(World& world) {
                                 {"y", std::round(kScreenHeight - p.y)},
                                 {"target", target ? Trace::Fields(target->Name()) : Trace::Fields(nullptr)}});
     if (!target) continue;
-    Ref<Object> keep(target);
-    for (auto& c : std::vector(target->Components())) {
-      if (!keep) break;
-      c->NotifyPointerClick();
-    }
+    for (auto& c : std::vector(target->Components()))
+      if (c->enabled()) c->NotifyPointerClick();
   }
 }
 

@@ -35,3 +35,15 @@ void MenuController::ShowLevel() {
 void MenuController::ShowSettings() { settings->SetActive(true); }
 
 void MenuController::HideSettings() { settings->SetActive(false); }
+
+bool MenuController::Back() {
+  if (settings && settings->ActiveSelf()) {
+    HideSettings();
+    return true;
+  }
+  if (level && level->ActiveSelf()) {
+    ShowHome();
+    return true;
+  }
+  return false;
+}

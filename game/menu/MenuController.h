@@ -22,6 +22,9 @@ class MenuController : public Singleton<MenuController> {
   // Over the panel underneath, which stays as it is.
   void ShowSettings();
   void HideSettings();
+  // The back key: closes the settings panel, or leaves the level panel for home. False when the
+  // home panel was already the one shown.
+  bool Back();
 
  protected:
   // Starts the music switch; it ends with the menu scene.

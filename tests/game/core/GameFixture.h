@@ -21,6 +21,7 @@
 #include "game/const/Common.h"
 #include "game/core/Data.h"
 #include "game/core/Gamemanager.h"
+#include "game/waves/LevelMap.h"
 #include "game/waves/Option.h"
 #include "game/waves/OptionController.h"
 #include "game/waves/WaveMap.h"
@@ -77,6 +78,9 @@ class TestWave : public WaveMap {
   bool react = true;
 };
 
+// A level class as the level scripts write them: a LevelMap with nothing of its own.
+class TestLevel : public LevelMap {};
+
 // The clip names of the audio controller's list, in AUDIOS order.
 inline std::vector<std::string> ClipNames() {
   std::vector<std::string> names = Const::Common::audios();
@@ -129,7 +133,8 @@ class GameFixture {
   }
 
   // The level template for `index` with `waves` TestWave children, every wave but the last
-  // advancing on a pass; `levelMap` adds fields to its LevelMap and `wave` to every TestWave.
+  // advancing on a pass; `levelMap` adds fields to its LevelMap (or names a subclass as "type")
+  // and `wave` to every TestWave.
   void WriteLevel(int index, int waves, Json levelMap = Json::object(),
                   const Json& wave = Json::object()) const {
     Json children = Json::array();
@@ -141,7 +146,7 @@ class GameFixture {
       children.push_back({{"name", name}, {"components", Json::array({script})}});
       list.push_back(name);
     }
-    levelMap["type"] = "LevelMap";
+    if (!levelMap.contains("type")) levelMap["type"] = "LevelMap";
     levelMap["listWave"] = list;
     Write("templates/level/" + std::to_string(index) + ".json", {{"name", "Level" + std::to_string(index)},
                                                                  {"components", Json::array({levelMap})},
@@ -179,6 +184,7 @@ class GameFixture {
     eng::RegisterEngineComponents(factory);
     RegisterGameComponents(factory);
     factory.Register<TestWave>("TestWave");
+    factory.Register<TestLevel>("TestLevel");
     content = &world.AddSystem<eng::Content>(root_, std::move(factory));
     store = &world.AddSystem<eng::StoreSystem>(root_ / "data" / "store.json").store();
     ui = &world.AddSystem<eng::UiSystem>();

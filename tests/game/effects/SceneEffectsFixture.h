@@ -5,22 +5,17 @@
 #include "engine/EngineComponents.h"
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/effects/SceneEffects.h"
 #include "tests/engine/content/TempDir.h"
 
 namespace scene_effects_test {
 
-// The engine's components and the scene effects; the physics components are added here, as the
-// engine's own list leaves them out (registering a name twice only replaces the maker).
+// The engine's components and the scene effects.
 inline eng::Factory EffectsFactory() {
   eng::Factory factory;
   eng::RegisterEngineComponents(factory);
-  factory.Register<eng::Rigidbody2D>("Rigidbody2D");
-  factory.Register<eng::BoxCollider2D>("BoxCollider2D");
   RegisterSceneEffects(factory);
   return factory;
 }

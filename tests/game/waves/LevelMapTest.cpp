@@ -24,7 +24,7 @@ TEST(LevelMap, BreathesOnCreationWhenTheEntryWavesFlagIsSet) {
   };
   for (const Case& c : cases) {
     GameFixture f(GameJson(true, {3}));
-    Json flags = Json::object();
+    Json flags = {{"type", "TestLevel"}};  // a subclass binds the base's fields as its own
     if (c.cleared) flags[c.cleared] = false;
     f.WriteLevel(0, 3, flags);
     f.StartGame(0, c.wave);

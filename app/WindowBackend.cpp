@@ -1,0 +1,49 @@
+#include "app/WindowBackend.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/audio/NullMixer.h"
+#include "engine/audio/SdlMixer.h"
+
+namespace app {
+
+namespace {
+// A frame longer than this (a stall, a breakpoint) advances the game by this much only.
+constexpr double kLongestFrame = 0.1;
+}  // namespace
+
+WindowBackend::WindowBackend(std::filesystem::path sizeFile, std::function<bool(eng::World&)> back)
+    : window_(eng::SdlWindow::Options{.title = "Boy & Animals", .sizeFile = std::move(sizeFile)}),
+      back_(std::move(back)) {
+  last_ = window_.Now();
+}
+
+std::unique_ptr<eng::Mixer> WindowBackend::MakeMixer() {
+  try {
+    return std::make_unique<eng::SdlMixer>();
+  } catch (const std::exception& e) {
+    spdlog::warn("no sound: {}", e.what());
+    return std::make_unique<eng::NullMixer>();
+  }
+}
+
+bool WindowBackend::PumpEvents(eng::World& world) {
+  if (!backBound_) {
+    backBound_ = true;
+    window_.SetBackHandler([this, &world] {
+      if (!back_ || !back_(world)) quit_ = true;
+    });
+  }
+  return window_.PumpEvents(world) && !quit_;
+}
+
+double WindowBackend::FrameSeconds() {
+  double now = window_.Now();
+  double dt = std::clamp(now - last_, 0.0, kLongestFrame);
+  last_ = now;
+  return dt;
+}
+
+}  // namespace app

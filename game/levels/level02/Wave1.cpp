@@ -1,0 +1,298 @@
+#include "game/levels/level02/Wave1.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/math/Vec.h"
+#include "engine/render/Camera.h"
+#include "game/audio/AudioController.h"
+#include "game/const/Boy2.h"
+#include "game/const/Common.h"
+#include "game/const/Doctor.h"
+#include "game/const/Gecko.h"
+#include "game/const/Rhino.h"
+#include "game/const/Security.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level2 {
+
+namespace {
+
+using AUDIOS = Const::Common::AUDIOS;
+using Boy = Const::Boy2::M20;
+
+constexpr float kShakeAmount = 0.04f;
+// The follow move of the camera has a fixed speed of its own, in units per second.
+constexpr float kSpeedCameraMove = 1;
+
+eng::Camera& MainCamera(eng::World& world) {
+  eng::Camera* camera = eng::Camera::Main(world);
+  if (!camera) throw std::logic_error("Level 2 needs a main camera");
+  return *camera;
+}
+
+}  // namespace
+
+const std::vector<Wave1::ObjectField>& Wave1::ObjectFields() {
+  static const std::vector<ObjectField> fields = {
+      {"boy", &Wave1::boy},
+      {"gateGreen", &Wave1::gateGreen},
+      {"gateRed", &Wave1::gateRed},
+      {"doctor1", &Wave1::doctor1},
+      {"doctor2", &Wave1::doctor2},
+      {"security1", &Wave1::security1},
+      {"security2", &Wave1::security2},
+      {"security3", &Wave1::security3},
+      {"rhino", &Wave1::rhino},
+      {"geckoGreen", &Wave1::geckoGreen},
+      {"geckoBlue", &Wave1::geckoBlue},
+      {"electricRhino", &Wave1::electricRhino},
+      {"electricBoy", &Wave1::electricBoy},
+      {"smokeFire", &Wave1::smokeFire},
+      {"messageBoy", &Wave1::messageBoy},
+      {"messageDoctor1", &Wave1::messageDoctor1},
+      {"flagBoyPosition", &Wave1::flagBoyPosition},
+      {"flagStopBoyRun", &Wave1::flagStopBoyRun},
+      {"flagStopDoctor1Run", &Wave1::flagStopDoctor1Run},
+      {"flagStopDoctor1Run2", &Wave1::flagStopDoctor1Run2},
+      {"flagStopSecurity1Run", &Wave1::flagStopSecurity1Run},
+      {"flagStopSecurity2Run", &Wave1::flagStopSecurity2Run},
+      {"flagStopSecurity3Run", &Wave1::flagStopSecurity3Run},
+      {"flagStopRunOut", &Wave1::flagStopRunOut},
+      {"flagStopCameraMoveWithBoy", &Wave1::flagStopCameraMoveWithBoy},
+  };
+  return fields;
+}
+
+// security1 tests doctor1's x, not its own: it heads for its own place as soon as the doctor has
+// reached the meeting point, wherever it is itself.
+const std::vector<Wave1::Runner>& Wave1::Runners() {
+  static const std::vector<Runner> runners = {
+      {&Wave1::isDoctor1Run, &Wave1::doctor1, &Wave1::doctor1, &Wave1::speedDoctor, &Wave1::flagStopDoctor1Run2, false},
+      {&Wave1::isSecurity1Run, &Wave1::security1, &Wave1::doctor1, &Wave1::speedSecurity, &Wave1::flagStopSecurity1Run,
+       false},
+      {&Wave1::isSecurity2Run, &Wave1::security2, &Wave1::security2, &Wave1::speedSecurity, &Wave1::flagStopSecurity2Run,
+       false},
+      {&Wave1::isSecurity3Run, &Wave1::security3, &Wave1::security3, &Wave1::speedSecurity, &Wave1::flagStopSecurity3Run,
+       true},
+  };
+  return runners;
+}
+
+void Wave1::Fields(eng::FieldList<Wave1>& f) {
+  f.Add("speedSecurity", &Wave1::speedSecurity);
+  f.Add("speedDoctor", &Wave1::speedDoctor);
+  f.Add("speedBoyRun", &Wave1::speedBoyRun);
+  for (const ObjectField& field : ObjectFields()) f.Add(field.name, field.member);
+  f.Add("animals", &Wave1::animals);
+  f.Add("cameras", &Wave1::cameras);
+  f.Add("indexAnimal", &Wave1::indexAnimal);
+  f.Add("isBoyRun", &Wave1::isBoyRun);
+  f.Add("isDoctor1Run", &Wave1::isDoctor1Run);
+  f.Add("isSecurity1Run", &Wave1::isSecurity1Run);
+  f.Add("isSecurity2Run", &Wave1::isSecurity2Run);
+  f.Add("isSecurity3Run", &Wave1::isSecurity3Run);
+  f.Add("isSecurity1RunOut", &Wave1::isSecurity1RunOut);
+  f.Add("isSecurity2RunOut", &Wave1::isSecurity2RunOut);
+  f.Add("isSecurity3RunOut", &Wave1::isSecurity3RunOut);
+  f.Add("isBoyRunOut", &Wave1::isBoyRunOut);
+  f.Add("isCameraMoveWithBoy", &Wave1::isCameraMoveWithBoy);
+}
+
+Wave1::Wave1() { Expose("ChangeAnimal", [this] { ChangeAnimal(); }); }
+
+void Wave1::Awake() {
+  const std::string where = "Level 2 wave on '" + object().Name() + "': ";
+  for (const ObjectField& field : ObjectFields())
+    if (!(this->*field.member)) throw std::logic_error(where + "field '" + field.name + "' names no object");
+  if (cameras.size() < 2) throw std::logic_error(where + "cameras needs the boy's and the doctors' views");
+  if (animals.empty()) throw std::logic_error(where + "animals needs at least one picture");
+  for (const auto* list : {&cameras, &animals})
+    for (const eng::Ref<eng::Object>& entry : *list)
+      if (!entry) throw std::logic_error(where + "cameras and animals must name objects");
+  if (!rhino->GetComponent<eng::AudioSource>()) throw std::logic_error(where + "the rhinoceros has no AudioSource");
+}
+
+void Wave1::Start() {
+  boy->SetPosition(flagBoyPosition->Position());
+  ChangeToCamera(1);
+  DoctorsSequence();
+  HideItem();
+  InvokeRepeating("ChangeAnimal", 0, 1);
+}
+
+void Wave1::Tick(float dt) {
+  if (isBoyRun) Util::MoveGameObject(*boy, *flagStopBoyRun, speedBoyRun * dt, [this] { BoyCornered(); });
+  for (const Runner& r : Runners()) StepRunner(r, dt);
+  // The run-out flags stay set: once arrived, every frame stops the breathing loop again.
+  for (const auto& [flag, guard] : {std::pair{isSecurity1RunOut, &security1}, std::pair{isSecurity2RunOut, &security2},
+                                    std::pair{isSecurity3RunOut, &security3}})
+    if (flag) Util::MoveGameObject(**guard, *flagStopRunOut, speedSecurity * dt, [] {});
+  if (isBoyRunOut) Util::MoveGameObject(*boy, *flagStopRunOut, speedBoyRun * dt, [] {});
+  if (isCameraMoveWithBoy) {
+    eng::Object& camera = MainCamera(world()).object();
+    const eng::Vec3 goal = flagStopCameraMoveWithBoy->Position();
+    camera.SetPosition(eng::MoveTowards(camera.Position(), goal, kSpeedCameraMove * dt));
+    if (eng::SamePoint(camera.Position(), goal)) isCameraMoveWithBoy = false;
+  }
+}
+
+void Wave1::StepRunner(const Runner& r, float dt) {
+  if (!(this->*r.flag)) return;
+  eng::Object& runner = *(this->*r.runner);
+  const float step = this->*r.speed * dt;
+  if ((this->*r.tested)->Position().x < flagStopDoctor1Run->Position().x) {
+    Util::MoveGameObject(runner, *flagStopDoctor1Run, step, [this, &r, &runner] {
+      // Arrival allows a gap below the epsilon; settle exactly on the meeting point so that the
+      // next run of this runner (after the wrong answer) tests as "not left of it" and takes its
+      // second leg instead of arriving here again.
+      runner.SetPosition(flagStopDoctor1Run->Position());
+      this->*r.flag = false;
+      if (r.startsBoySequence) BoySequence();
+    });
+    return;
+  }
+  Util::MoveGameObject(runner, *(this->*r.ownPlace), step, [this, &r, &runner] {
+    this->*r.flag = false;
+    PlayAni(runner, Const::Security::IDLE, true);
+  });
+}
+
+void Wave1::ShakeCamera() {
+  ChangeAmount(kShakeAmount);
+  WaveMap::ShakeCamera();
+}
+
+void Wave1::OnPass() { PassSequence(); }
+
+void Wave1::OnFail() { FailSequence(); }
+
+// ---- operations
+
+void Wave1::ChangeToCamera(int index) {
+  MainCamera(world()).object().SetPosition(cameras[static_cast<size_t>(index)]->Position());
+}
+
+void Wave1::SwitchForm(eng::Object& form) {
+  for (eng::Object* shape : {&*boy, &*rhino, &*geckoGreen, &*geckoBlue}) shape->SetActive(shape == &form);
+  ShowSmoke(form, 1, 0);
+  AudioController::Require().Play(AUDIOS::TRANSFIGURE, false, 0.1f);
+}
+
+void Wave1::ShowBoy() { SwitchForm(*boy); }
+
+void Wave1::ShowRhino() { SwitchForm(*rhino); }
+
+void Wave1::ShowGeckoGreen() { SwitchForm(*geckoGreen); }
+
+void Wave1::ChangeAnimal() {
+  for (const eng::Ref<eng::Object>& picture : animals) picture->SetActive(false);
+  indexAnimal = indexAnimal + 1;
+  if (indexAnimal < 0 || static_cast<size_t>(indexAnimal) >= animals.size()) indexAnimal = 0;
+  animals[static_cast<size_t>(indexAnimal)]->SetActive(true);
+}
+
+void Wave1::PlayAni(eng::Object& obj, std::string_view ani, bool loop) {
+  Util::SetAni(obj, std::string(ani), loop, -1, 1);
+}
+
+// ---- sequences
+
+void Wave1::BoyCornered() {
+  isBoyRun = false;
+  PlayAni(*boy, Boy::AFRAID3, true);
+  ShowProgressBar();
+  ShowOption();
+}
+
+eng::Task Wave1::DoctorsSequence() {
+  co_await Util::Delay(1);
+  PlayAni(*doctor1, Const::Doctor::SHOUT, false);
+  Util::SetTurnBack(*doctor2, 0);
+  co_await Util::Delay(1);
+  messageDoctor1->SetActive(true);
+  Util::ShowMessage(*doctor1, *messageDoctor1, 0.5f, 2);
+  PlayAni(*doctor2, Const::Doctor::SHOUT, true);
+  isSecurity1Run = true;
+  isSecurity2Run = true;
+  isSecurity3Run = true;
+  co_await Util::Delay(1);
+  PlayAni(*doctor1, Const::Doctor::IDLE, true);
+  co_await Util::Delay(2);
+  messageDoctor1->SetActive(false);
+  PlayAni(*doctor1, Const::Doctor::WALK, true);
+  isDoctor1Run = true;
+}
+
+eng::Task Wave1::BoySequence() {
+  ChangeToCamera(0);
+  co_await Util::Delay(1);
+  messageBoy->SetActive(true);
+  Util::ShowMessage(*boy, *messageBoy, -0.5f, 1.5f);
+  co_await Util::Delay(1);
+  Util::SetTurnBack(*boy, 0);
+  messageBoy->SetActive(false);
+  PlayAni(*boy, Boy::RUN, true);
+  isBoyRun = true;
+  isCameraMoveWithBoy = true;
+}
+
+eng::Task Wave1::PassSequence() {
+  ShowGeckoGreen();
+  co_await Util::Delay(1);
+  geckoGreen->SetActive(false);
+  geckoBlue->SetActive(true);
+  PlayAni(*geckoBlue, Const::Gecko::FADE_OUT, false);
+  isSecurity1RunOut = true;
+  co_await Util::Delay(0.5f);
+  isSecurity2RunOut = true;
+  co_await Util::Delay(0.5f);
+  isSecurity3RunOut = true;
+  co_await Util::Delay(2);
+  gateRed->SetActive(false);
+  gateGreen->SetActive(true);
+  co_await Util::Delay(3);
+  ShowItem();
+  eng::Vec3 at = boy->Position();
+  at.x -= 1;
+  boy->SetPosition(at);
+  ShowBoy();
+  isBoyRunOut = true;
+  PlayAni(*boy, Boy::RUN_SMILE, true);
+  co_await Util::Delay(3);
+  ShowResult();
+}
+
+eng::Task Wave1::FailSequence() {
+  ShowRhino();
+  co_await Util::Delay(1);
+  PlayAni(*rhino, Const::Rhino::ATTACK, true);
+  co_await Util::Delay(0.1f);
+  rhino->GetComponent<eng::AudioSource>()->Play();
+  ShakeCamera();
+  co_await Util::Delay(1.5f);
+  electricRhino->SetActive(true);
+  ShowItem();
+  AudioController::Require().Play(AUDIOS::ELECTRIC, false, 1);
+  PlayAni(*rhino, Const::Rhino::DIE, true);
+  co_await Util::Delay(0.1f);
+  smokeFire->SetActive(true);
+  StopShakeCamera();
+  co_await Util::Delay(1.5f);
+  electricRhino->SetActive(false);
+  ShowBoy();
+  Util::SetTurnBack(*boy, 0);
+  PlayAni(*boy, Boy::ELECTRIC_DIE, true);
+  electricBoy->SetActive(true);
+  isDoctor1Run = true;
+  isSecurity1Run = true;
+  isSecurity2Run = true;
+  isSecurity3Run = true;
+  co_await Util::Delay(3);
+  ShowResult();
+}
+
+}  // namespace Map2::Level2

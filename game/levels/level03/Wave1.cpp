@@ -1,0 +1,133 @@
+#include "game/levels/level03/Wave1.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "game/audio/AudioController.h"
+#include "game/const/Boy2.h"
+#include "game/const/Common.h"
+#include "game/const/Gorilla.h"
+#include "game/const/Turtle.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level3 {
+
+namespace {
+
+using AUDIOS = Const::Common::AUDIOS;
+
+// The door's body stays put (gravity scale 0) until the gorilla has climbed to it.
+constexpr float kDoorGravityScale = 3;
+constexpr float kGorillaTilt = -25;
+// The side walls creep in after the right answer and close in fast after the wrong one.
+constexpr float kWallSlowdownPass = 20;
+constexpr float kWallSlowdownFail = 4;
+
+}  // namespace
+
+const std::vector<Wave1::ObjectField>& Wave1::ObjectFields() {
+  static const std::vector<ObjectField> fields = {
+      {"boy", &Wave1::boy},
+      {"gorilla", &Wave1::gorilla},
+      {"turtle", &Wave1::turtle},
+      {"wall", &Wave1::wall},
+      {"wallLeft", &Wave1::wallLeft},
+      {"wallRight", &Wave1::wallRight},
+      {"door", &Wave1::door},
+      {"flagStopCameraMove", &Wave1::flagStopCameraMove},
+      {"flagStopBoyRun", &Wave1::flagStopBoyRun},
+      {"flagStopWallMove", &Wave1::flagStopWallMove},
+      {"flagStopWallLeftMove", &Wave1::flagStopWallLeftMove},
+      {"flagStopWallRightMove", &Wave1::flagStopWallRightMove},
+  };
+  return fields;
+}
+
+void Wave1::Fields(eng::FieldList<Wave1>& f) {
+  f.Add("speedBoyRun", &Wave1::speedBoyRun);
+  f.Add("speedWallMove", &Wave1::speedWallMove);
+  for (const ObjectField& field : ObjectFields()) f.Add(field.name, field.member);
+}
+
+void Wave1::Awake() {
+  const std::string where = "Level 3 wave on '" + object().Name() + "': ";
+  for (const ObjectField& field : ObjectFields())
+    if (!(this->*field.member)) throw std::logic_error(where + "field '" + field.name + "' names no object");
+  if (!door->GetComponent<eng::Rigidbody2D>()) throw std::logic_error(where + "the door has no Rigidbody2D");
+}
+
+void Wave1::Start() { PreparePlay(); }
+
+void Wave1::OnPass() { PassSequence(); }
+
+void Wave1::OnFail() { FailSequence(); }
+
+void Wave1::PreparePlay() {
+  eng::Camera* camera = eng::Camera::Main(world());
+  if (!camera) throw std::logic_error("Level 3 needs a main camera");
+  const float dt = world().DeltaTime();
+  Move(GameObjectMoved(&camera->object(), flagStopCameraMove, dt * speedBoyRun, [] {}));
+  Move(GameObjectMoved(boy, flagStopBoyRun, dt * speedBoyRun, [this] { BoyStopped(); }));
+}
+
+void Wave1::BoyStopped() {
+  PlayAni(*boy, Const::Boy2::M20::AFRAID, true);
+  Move(GameObjectMoved(wall, flagStopWallMove, world().DeltaTime() * speedWallMove, [this] { ShowOption(); }));
+}
+
+void Wave1::MoveWall(float decrease) {
+  const float step = world().DeltaTime() * (speedWallMove / decrease);
+  Move(GameObjectMoved(wallLeft, flagStopWallLeftMove, step, [] {}));
+  Move(GameObjectMoved(wallRight, flagStopWallRightMove, step, [] {}));
+}
+
+void Wave1::SwitchForm(eng::Object& form) {
+  for (eng::Object* shape : {&*boy, &*gorilla, &*turtle}) shape->SetActive(shape == &form);
+  ShowSmoke(form, 1, 0);
+  AudioController::Require().Play(AUDIOS::TRANSFIGURE, false, 0.1f);
+}
+
+void Wave1::ShowGorilla() { SwitchForm(*gorilla); }
+
+void Wave1::ShowTurtle() { SwitchForm(*turtle); }
+
+void Wave1::PlayAni(eng::Object& obj, std::string_view ani, bool loop) {
+  Util::SetAni(obj, std::string(ani), loop, -1, 1);
+}
+
+eng::Task Wave1::PassSequence() {
+  MoveWall(kWallSlowdownPass);
+  AudioController::Require().Play(AUDIOS::GORILLA, false, 1);
+  ShowGorilla();
+  co_await Util::Delay(1);
+  PlayAni(*gorilla, Const::Gorilla::SHOUT, true);
+  co_await Util::Delay(2);
+  ShowItem();
+  PlayAni(*gorilla, Const::Gorilla::CLIMB, false);
+  co_await Util::Delay(0.1f);
+  AudioController::Require().Play(AUDIOS::DOOR, false, 1);
+  door->GetComponent<eng::Rigidbody2D>()->SetGravityScale(kDoorGravityScale);
+  co_await Util::Delay(0.3f);
+  Util::SetRotate(*gorilla, kGorillaTilt);
+  AudioController::Require().Stop(AUDIOS::GORILLA);
+  co_await Util::Delay(3);
+  ShowResult();
+}
+
+eng::Task Wave1::FailSequence() {
+  MoveWall(kWallSlowdownFail);
+  ShowTurtle();
+  PlayAni(*turtle, Const::Turtle::GATHER, false);
+  co_await Util::Delay(0.3f);
+  PlayAni(*turtle, Const::Turtle::RING, true);
+  co_await Util::Delay(3);
+  ShowItem();
+  PlayAni(*turtle, Const::Turtle::BREAK, false);
+  co_await Util::Delay(2);
+  ShowResult();
+}
+
+}  // namespace Map2::Level3

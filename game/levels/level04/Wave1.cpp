@@ -1,0 +1,146 @@
+#include "game/levels/level04/Wave1.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/audio/AudioController.h"
+#include "game/const/Boy2.h"
+#include "game/const/Common.h"
+#include "game/const/Mouse.h"
+#include "game/const/Robot.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level4 {
+
+namespace {
+
+using AUDIOS = Const::Common::AUDIOS;
+using Boy = Const::Boy2::M20;
+
+void PlayAni(eng::Object& obj, std::string_view ani, bool loop) { Util::SetAni(obj, std::string(ani), loop, -1, 1); }
+
+}  // namespace
+
+const std::vector<Wave1::ObjectField>& Wave1::ObjectFields() {
+  static const std::vector<ObjectField> fields = {
+      {"boy", &Wave1::boy},
+      {"mouse", &Wave1::mouse},
+      {"mosquito", &Wave1::mosquito},
+      {"robot", &Wave1::robot},
+      {"door", &Wave1::door},
+      {"flagBoyPosition", &Wave1::flagBoyPosition},
+      {"flagCameraPosition", &Wave1::flagCameraPosition},
+      {"flagStopDoorMove", &Wave1::flagStopDoorMove},
+      {"flagStopBoyJump", &Wave1::flagStopBoyJump},
+      {"flagStopCameraMove", &Wave1::flagStopCameraMove},
+      {"flagStopBoyRun", &Wave1::flagStopBoyRun},
+      {"flagStopMosquitoFly", &Wave1::flagStopMosquitoFly},
+      {"flagStopRobotWalk", &Wave1::flagStopRobotWalk},
+      {"flagStopMouseDie", &Wave1::flagStopMouseDie},
+  };
+  return fields;
+}
+
+void Wave1::Fields(eng::FieldList<Wave1>& f) {
+  f.Add("speedBoyJump", &Wave1::speedBoyJump);
+  f.Add("speedBoyRun", &Wave1::speedBoyRun);
+  f.Add("speedRobotWalk", &Wave1::speedRobotWalk);
+  for (const ObjectField& field : ObjectFields()) f.Add(field.name, field.member);
+}
+
+void Wave1::Awake() {
+  for (const ObjectField& field : ObjectFields())
+    if (!(this->*field.member))
+      throw std::logic_error("Level 4 wave on '" + object().Name() + "': field '" + field.name + "' names no object");
+}
+
+void Wave1::Start() {
+  boy->SetPosition(flagBoyPosition->Position());
+  MainCamera().SetPosition(flagCameraPosition->Position());
+  MoveBy(*door, flagStopDoorMove, 1, [this] { DoorOpened(); });
+}
+
+void Wave1::OnPass() { PassSequence(); }
+
+void Wave1::OnFail() { FailSequence(); }
+
+eng::Object& Wave1::MainCamera() const {
+  eng::Camera* camera = eng::Camera::Main(world());
+  if (!camera) throw std::logic_error("Level 4 needs a main camera");
+  return camera->object();
+}
+
+void Wave1::MoveBy(eng::Object& obj, const eng::Ref<eng::Object>& target, float factor,
+                   std::function<void()> action) {
+  Move(GameObjectMoved(&obj, target, world().DeltaTime() * factor, std::move(action)));
+}
+
+void Wave1::SwitchForm(eng::Object& form) {
+  form.SetActive(true);
+  for (eng::Object* other : {&*boy, &*mosquito, &*mouse})
+    if (other != &form) other->SetActive(false);
+  ShowSmoke(form, 1, 0);
+  AudioController::Require().Play(AUDIOS::TRANSFIGURE, false, 0.1f);
+}
+
+void Wave1::ShowMosquito() { SwitchForm(*mosquito); }
+
+void Wave1::ShowMouse() { SwitchForm(*mouse); }
+
+void Wave1::DoorOpened() {
+  PlayAni(*boy, Boy::JUMP, false);
+  MoveBy(*boy, flagStopBoyJump, speedBoyJump, [this] { BoyLanded(); });
+}
+
+eng::Task Wave1::BoyLanded() {
+  // The cards wait for the camera alone, so they may show before or after the boy stops.
+  MoveBy(MainCamera(), flagStopCameraMove, speedBoyRun, [this] { ShowOption(); });
+  co_await Util::Delay(1);
+  PlayAni(*boy, Boy::RUN, true);
+  MoveBy(*boy, flagStopBoyRun, speedBoyRun, [this] { BoyStopped(); });
+}
+
+void Wave1::BoyStopped() {
+  AudioController::Require().Play(AUDIOS::ROBOT, true, 1);
+  PlayAni(*boy, Boy::AFRAID, true);
+}
+
+eng::Task Wave1::PassSequence() {
+  AudioController::Require().Play(AUDIOS::FLY, false, 1);
+  ShowMosquito();
+  co_await Util::Delay(1);
+  ShowItem();
+  MoveBy(*mosquito, flagStopMosquitoFly, speedBoyRun, [this] {
+    AudioController::Require().Stop(AUDIOS::FLY);
+    ShowResult();
+  });
+  // The robot settles while the mosquito is still on its way.
+  co_await Util::Delay(0.5f);
+  PlayAni(*robot, Const::Robot::IDLE2, false);
+}
+
+eng::Task Wave1::FailSequence() {
+  ShowMouse();
+  co_await Util::Delay(1);
+  PlayAni(*robot, Const::Robot::WALK, true);
+  MoveBy(*robot, flagStopRobotWalk, speedRobotWalk, [this] { RobotArrived(); });
+}
+
+eng::Task Wave1::RobotArrived() {
+  PlayAni(*robot, Const::Robot::ATTACK, false);
+  co_await Util::Delay(0.4f);
+  ShowItem();
+  PlayAni(*mouse, Const::Mouse::DIE, true);
+  MoveBy(*mouse, flagStopMouseDie, speedBoyRun, [this] { MouseFell(); });
+}
+
+eng::Task Wave1::MouseFell() {
+  co_await Util::Delay(1.5f);
+  ShowResult();
+}
+
+}  // namespace Map2::Level4

@@ -1,0 +1,148 @@
+#include "game/levels/level05/Wave1.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/audio/AudioController.h"
+#include "game/const/Boy2.h"
+#include "game/const/Common.h"
+#include "game/const/Dino.h"
+#include "game/const/Security.h"
+#include "game/const/Tiger.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level5 {
+
+namespace {
+
+using AUDIOS = Const::Common::AUDIOS;
+using Boy = Const::Boy2::M20;
+using Const::Security;
+
+// Every move of this wave steps twice the frame's duration.
+constexpr float kSpeed = 2;
+
+void PlayAni(eng::Object& obj, std::string_view ani, bool loop) { Util::SetAni(obj, std::string(ani), loop, -1, 1); }
+
+}  // namespace
+
+const std::vector<Wave1::ObjectField>& Wave1::ObjectFields() {
+  static const std::vector<ObjectField> fields = {
+      {"boy", &Wave1::boy},
+      {"dino", &Wave1::dino},
+      {"tiger", &Wave1::tiger},
+      {"security", &Wave1::security},
+      {"security1", &Wave1::security1},
+      {"security2", &Wave1::security2},
+      {"security3", &Wave1::security3},
+      {"electric", &Wave1::electric},
+      {"flagCameraPosition", &Wave1::flagCameraPosition},
+      {"flagBoyPosition", &Wave1::flagBoyPosition},
+      {"flagStopCameraMove", &Wave1::flagStopCameraMove},
+      {"flagStopBoyRun", &Wave1::flagStopBoyRun},
+      {"flagStopSecurityRun", &Wave1::flagStopSecurityRun},
+      {"flagStopBoyRunOut", &Wave1::flagStopBoyRunOut},
+      {"flagStopSecurityRunOut", &Wave1::flagStopSecurityRunOut},
+  };
+  return fields;
+}
+
+void Wave1::Fields(eng::FieldList<Wave1>& f) {
+  for (const ObjectField& field : ObjectFields()) f.Add(field.name, field.member);
+}
+
+void Wave1::Awake() {
+  for (const ObjectField& field : ObjectFields())
+    if (!(this->*field.member))
+      throw std::logic_error("Level 5 wave on '" + object().Name() + "': field '" + field.name + "' names no object");
+}
+
+void Wave1::Start() {
+  boy->SetPosition(flagBoyPosition->Position());
+  MainCamera().SetPosition(flagCameraPosition->Position());
+  // The cards wait for the camera alone, whatever the boy and the guards are doing.
+  MoveTo(MainCamera(), flagStopCameraMove, [this] { ShowOption(); });
+  MoveTo(*boy, flagStopBoyRun, [this] { BoyStopped(); });
+}
+
+void Wave1::OnPass() { PassSequence(); }
+
+void Wave1::OnFail() { FailSequence(); }
+
+eng::Object& Wave1::MainCamera() const {
+  eng::Camera* camera = eng::Camera::Main(world());
+  if (!camera) throw std::logic_error("Level 5 needs a main camera");
+  return camera->object();
+}
+
+void Wave1::MoveTo(eng::Object& obj, const eng::Ref<eng::Object>& target, std::function<void()> action) {
+  Move(GameObjectMoved(&obj, target, world().DeltaTime() * kSpeed, std::move(action)));
+}
+
+std::vector<eng::Object*> Wave1::Guards() const { return {&*security1, &*security2, &*security3}; }
+
+void Wave1::SwitchForm(eng::Object& form) {
+  form.SetActive(true);
+  for (eng::Object* other : {&*boy, &*dino, &*tiger})
+    if (other != &form) other->SetActive(false);
+  ShowSmoke(form, 1, 0);
+  AudioController::Require().Play(AUDIOS::TRANSFIGURE, false, 0.1f);
+}
+
+void Wave1::ShowBoy() { SwitchForm(*boy); }
+
+void Wave1::ShowDino() { SwitchForm(*dino); }
+
+void Wave1::ShowTiger() { SwitchForm(*tiger); }
+
+void Wave1::BoyStopped() {
+  PlayAni(*boy, Boy::AFRAID, true);
+  // Ended by the next arrival of any move.
+  AudioController::Require().Play(AUDIOS::BREATHING, true, 0.2f);
+  MoveTo(*security, flagStopSecurityRun, [this] { GuardsArrived(); });
+}
+
+void Wave1::GuardsArrived() {
+  for (eng::Object* guard : Guards()) PlayAni(*guard, Security::IDLE, true);
+}
+
+eng::Task Wave1::PassSequence() {
+  ShowDino();
+  for (eng::Object* guard : Guards()) PlayAni(*guard, Security::AFRAID, true);
+  co_await Util::Delay(1);
+  PlayAni(*dino, Const::Dino::STAMP, false);
+  ShakeCamera();
+  co_await Util::Delay(0.5f);
+  Util::SetTurnBack(*security1, 0);
+  Util::SetTurnBack(*security2, 180);
+  Util::SetTurnBack(*security3, 180);
+  for (eng::Object* guard : Guards()) PlayAni(*guard, Security::RUN_AFRAID, true);
+  MoveTo(*security, flagStopSecurityRunOut, [] {});
+  ShowItem();
+  co_await Util::Delay(1);
+  PlayAni(*dino, Const::Dino::IDLE, true);
+  co_await Util::Delay(0.5f);
+  StopShakeCamera();
+  ShowBoy();
+  PlayAni(*boy, Boy::RUN, true);
+  MoveTo(*boy, flagStopBoyRunOut, [this] { ShowResult(); });
+}
+
+eng::Task Wave1::FailSequence() {
+  ShowTiger();
+  co_await Util::Delay(0.5f);
+  ShowItem();
+  PlayAni(*security1, Security::ELECTRIC2, false);
+  AudioController::Require().Play(AUDIOS::ELECTRIC, false, 1);
+  co_await Util::Delay(0.5f);
+  PlayAni(*tiger, Const::Tiger::ELECTRIC, true);
+  electric->SetActive(true);
+  co_await Util::Delay(1);
+  ShowResult();
+}
+
+}  // namespace Map2::Level5

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/levels/level04/Wave1.h"
+#include "tests/game/levels/level04/LevelRun.h"
+
+namespace levels_test {
+namespace {
+
+using Wave = Map2::Level4::Wave1;
+
+eng::Object& Obj(const Level1World& g, const std::string& name) { return InLevel<Wave>(g, name); }
+
+const std::vector<std::string> kOpening = {"Boy 0/jump", "Boy 0/run", "Boy 0/afraid"};
+
+struct Case {
+  bool pass;
+  const char* popup;
+  std::vector<std::string> sequence;                       // animations after the opening
+  std::vector<std::pair<const char*, const char*>> moved;  // object, flag it ends on
+  const char* form;                                        // the one form left shown
+};
+
+class Level4 : public testing::TestWithParam<Case> {};
+
+TEST_P(Level4, TheAnswerPlaysItsSequenceUpToItsPopup) {
+  const Case& c = GetParam();
+  Level1World g;
+  OpenLevel(g, 4);
+  std::vector<std::pair<std::string, float>> offAtResult;
+  float cameraOffAtCards = -1;
+  g.onEvent = [&](const Fields& line) {
+    if (line["ev"] == "cards" && line["op"] == "show" && cameraOffAtCards < 0)
+      cameraOffAtCards = PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position());
+    if (line["ev"] != "result") return;
+    offAtResult.emplace_back("Door", PlanarDistance(Obj(g, "Door").Position(), Obj(g, "FlagStopDoorMove").Position()));
+    offAtResult.emplace_back("Boy", PlanarDistance(Obj(g, "Boy").Position(), Obj(g, "FlagStopBoyRun").Position()));
+    for (const auto& [object, flag] : c.moved)
+      offAtResult.emplace_back(object, PlanarDistance(Obj(g, object).Position(), Obj(g, flag).Position()));
+  };
+
+  PlayAnswer(g, c.pass, 30);
+  EXPECT_LT(cameraOffAtCards, kSamePlace) << "the cards show when the camera arrives";
+  ASSERT_NO_FATAL_FAILURE(ExpectSettled(g, c.pass, c.popup, 2));
+
+  std::vector<std::string> expected = kOpening;
+  expected.insert(expected.end(), c.sequence.begin(), c.sequence.end());
+  EXPECT_EQ(Animations(g), expected);
+  for (const Fields& anim : g.Events("anim")) {
+    EXPECT_EQ(anim["mix"], -1.0) << anim.dump();
+    EXPECT_EQ(anim["timeScale"], 1.0) << anim.dump();
+  }
+  ASSERT_EQ(offAtResult.size(), 2 + c.moved.size());
+  for (const auto& [object, off] : offAtResult) EXPECT_LT(off, kSamePlace) << object << " arrived";
+  EXPECT_LT(PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position()), kSamePlace);
+  for (const char* form : {"Boy", "Mosquito", "Mouse"})
+    EXPECT_EQ(Obj(g, form).ActiveSelf(), std::string(form) == c.form) << form;
+  const Fields robot = g.First("audio", "clip", "ROBOT");
+  ASSERT_NE(robot, nullptr);
+  EXPECT_EQ(robot["loop"], true);
+  EXPECT_EQ(TimeOf(robot), TimeOf(g.First("anim", "name", "0/afraid"))) << "the noise starts as the boy stops";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothAnswers, Level4,
+    testing::Values(Case{true, "COMPLETE", {"Robot idle2"}, {{"Mosquito", "FlagStopMosquitoFly"}}, "Mosquito"},
+                    Case{false,
+                         "GAME_OVER",
+                         {"Robot walk", "Robot attack", "Mouse die"},
+                         {{"Robot", "FlagStopRobotWalk"}, {"Mouse", "FlagStopMouseDie"}},
+                         "Mouse"}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.pass ? "Pass" : "Fail"; });
+
+// The cards wait for the camera alone: with the boy held back they show all the same, while he is
+// still on his way.
+TEST(Level4Timing, CardsShowOnTheCameraArrivalWhereverTheBoyIs) {
+  Level1World g;
+  OpenLevel(g, 4);
+  float boyOffAtCards = -1;
+  g.onEvent = [&](const Fields& line) {
+    if (line["ev"] == "cards" && line["op"] == "show")
+      boyOffAtCards = PlanarDistance(Obj(g, "Boy").Position(), Obj(g, "FlagStopBoyRun").Position());
+  };
+  // The level is built in the first frame; the run's target is read on every step, so moving its
+  // flag now puts the boy's stop far enough that the camera arrives first.
+  g.world.Step(Level1World::kFrame);
+  eng::Object& stop = Obj(g, "FlagStopBoyRun");
+  stop.SetPosition(stop.Position() + eng::Vec3{1.5f, 0, 0});
+  g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 30, "cards shown");
+  EXPECT_GT(boyOffAtCards, 0.1f);
+  EXPECT_EQ(g.First("anim", "name", "0/afraid"), nullptr) << "the boy has not stopped yet";
+  EXPECT_LT(PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position()), kSamePlace);
+}
+
+// "idle2" starts half a second into the flight, which goes on to the result.
+TEST(Level4Timing, RobotIdlesHalfASecondIntoTheFlight) {
+  Level1World g;
+  OpenLevel(g, 4);
+  float mosquitoOffAtIdle = -1;
+  g.onEvent = [&](const Fields& line) {
+    if (line["ev"] == "anim" && line["name"] == "idle2")
+      mosquitoOffAtIdle = PlanarDistance(Obj(g, "Mosquito").Position(), Obj(g, "FlagStopMosquitoFly").Position());
+  };
+  PlayAnswer(g, true, 30);
+  ASSERT_EQ(g.Count("item"), 1);
+  const Fields flight = g.Events("item").front();
+  const Fields idle = g.First("anim", "name", "idle2");
+  ASSERT_NE(idle, nullptr);
+  EXPECT_NEAR(TimeOf(idle) - TimeOf(flight), 0.5, kOneFrame);
+  EXPECT_GT(mosquitoOffAtIdle, 0.1f) << "the mosquito is still flying";
+  EXPECT_GT(TimeOf(g.Events("result").front()), TimeOf(idle) + 0.5) << "the result waits for the mosquito";
+}
+
+}  // namespace
+}  // namespace levels_test

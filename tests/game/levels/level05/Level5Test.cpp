@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/levels/level05/Wave1.h"
+#include "game/waves/CameraShake.h"
+#include "tests/game/levels/level04/LevelRun.h"
+
+namespace levels_test {
+namespace {
+
+using Wave = Map2::Level5::Wave1;
+
+eng::Object& Obj(const Level1World& g, const std::string& name) { return InLevel<Wave>(g, name); }
+
+const std::vector<std::string> kOpening = {"Boy 0/afraid", "Security1 idle", "Security2 idle", "Security3 idle"};
+
+struct Case {
+  bool pass;
+  const char* popup;
+  std::vector<std::string> sequence;                       // animations after the opening
+  std::vector<std::pair<const char*, const char*>> moved;  // object, flag it ends on by the result
+  const char* form;                                        // the one form left shown
+};
+
+class Level5 : public testing::TestWithParam<Case> {};
+
+TEST_P(Level5, TheAnswerPlaysItsSequenceUpToItsPopup) {
+  const Case& c = GetParam();
+  Level1World g;
+  OpenLevel(g, 5);
+  std::vector<std::pair<std::string, float>> offAtResult;
+  float cameraOffAtCards = -1;
+  g.onEvent = [&](const Fields& line) {
+    if (line["ev"] == "cards" && line["op"] == "show" && cameraOffAtCards < 0)
+      cameraOffAtCards = PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position());
+    if (line["ev"] == "result")
+      for (const auto& [object, flag] : c.moved)
+        offAtResult.emplace_back(object, PlanarDistance(Obj(g, object).Position(), Obj(g, flag).Position()));
+  };
+
+  PlayAnswer(g, c.pass, 30);
+  EXPECT_LT(cameraOffAtCards, kSamePlace) << "the cards show when the camera arrives";
+  // Long enough for the guards' flight, which may outlast the result.
+  ASSERT_NO_FATAL_FAILURE(ExpectSettled(g, c.pass, c.popup, 2.5));
+
+  std::vector<std::string> expected = kOpening;
+  expected.insert(expected.end(), c.sequence.begin(), c.sequence.end());
+  EXPECT_EQ(Animations(g), expected);
+  for (const Fields& anim : g.Events("anim")) {
+    EXPECT_EQ(anim["mix"], -1.0) << anim.dump();
+    EXPECT_EQ(anim["timeScale"], 1.0) << anim.dump();
+  }
+  ASSERT_EQ(offAtResult.size(), c.moved.size());
+  for (const auto& [object, off] : offAtResult) EXPECT_LT(off, kSamePlace) << object << " arrived";
+  const char* guardsEnd = c.pass ? "FlagStopSecurityRunOut" : "FlagStopSecurityRun";
+  EXPECT_LT(PlanarDistance(Obj(g, "Security").Position(), Obj(g, guardsEnd).Position()), kSamePlace);
+  EXPECT_LT(PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position()), 1.0f)
+      << "the shake may leave the camera a little off its view";
+  for (const char* form : {"Boy", "Dino", "Tiger"})
+    EXPECT_EQ(Obj(g, form).ActiveSelf(), std::string(form) == c.form) << form;
+  EXPECT_EQ(Obj(g, "Electric").ActiveSelf(), !c.pass);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothAnswers, Level5,
+    testing::Values(Case{true,
+                         "COMPLETE",
+                         {"Security1 afraid", "Security2 afraid", "Security3 afraid", "Dino stamp",
+                          "Security1 run afraid", "Security2 run afraid", "Security3 run afraid", "Dino idle",
+                          "Boy 0/run"},
+                         {{"Boy", "FlagStopBoyRunOut"}},
+                         "Boy"},
+                    Case{false,
+                         "GAME_OVER",
+                         {"Security1 electric", "Tiger electric"},
+                         {{"Tiger", "FlagStopBoyRun"}},
+                         "Tiger"}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.pass ? "Pass" : "Fail"; });
+
+// The ground shakes from the stamp for two seconds, up to the boy's return; the wrong answer
+// never shakes it.
+TEST(Level5Timing, TheStampShakesTheCameraForTwoSeconds) {
+  for (const bool pass : {true, false}) {
+    SCOPED_TRACE(pass ? "pass" : "fail");
+    Level1World g;
+    OpenLevel(g, 5);
+    bool shakingAtIdle = false, shakingAtBoy = true;
+    g.onEvent = [&](const Fields& line) {
+      if (line["ev"] != "anim") return;
+      const CameraShake* shake = eng::Camera::Main(g.world)->object().GetComponent<CameraShake>();
+      if (line["object"] == "Dino" && line["name"] == "idle") shakingAtIdle = shake->IsShaking();
+      if (line["name"] == "0/run") shakingAtBoy = shake->IsShaking();
+    };
+    PlayAnswer(g, pass, 30);
+    std::vector<std::string> ops;
+    for (const Fields& c : g.Events("camera")) ops.push_back(c["op"]);
+    if (!pass) {
+      EXPECT_TRUE(ops.empty());
+      continue;
+    }
+    ASSERT_EQ(ops, (std::vector<std::string>{"shake", "stop"}));
+    EXPECT_TRUE(shakingAtIdle);
+    EXPECT_FALSE(shakingAtBoy);
+    EXPECT_EQ(TimeOf(g.Events("camera")[0]), TimeOf(g.First("anim", "name", "stamp")));
+    EXPECT_NEAR(TimeOf(g.Events("camera")[1]) - TimeOf(g.Events("camera")[0]), 2.0, kOneFrame);
+  }
+}
+
+}  // namespace
+}  // namespace levels_test
