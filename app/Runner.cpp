@@ -9,15 +9,14 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameLoop.h"
+#include "app/GameWorld.h"
+#include "engine/audio/Mixer.h"
 #include "app/HeadlessBackend.h"
 #include "app/WindowBackend.h"
 #include "app/Setup.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/synth/ClipSynth.h"
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "engine/store/StoreSystem.h"
 
 namespace app {
 
@@ -52,9 +51,6 @@ std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup) {
 
 int Play(const Options& o, const Setup& setup) {
   std::unique_ptr<Backend> backend = MakeBackend(o, setup);
-  eng::Factory factory;
-  for (const auto& registrar : setup.registrars) registrar(factory);
-
   eng::WorldConfig config;
   config.seed = o.seed.value_or(o.headless ? 1 : TimeSeed());
   config.platform = o.platform;
@@ -64,23 +60,14 @@ int Play(const Options& o, const Setup& setup) {
     return 2;
   }
 
-  auto& content = world.AddSystem<eng::Content>(ContentRoot(), std::move(factory));
-  auto& store =
-      world.AddSystem<eng::StoreSystem>((o.dataDir.empty() ? PrefPath() : o.dataDir) / "prefs.json");
-  store.store().OnWrite = [&trace = world.trace()](std::string_view key, int value) {
-    trace.Write("store", {{"key", std::string(key)}, {"value", value}});
-  };
-  auto& audio = world.AddSystem<eng::AudioSystem>(backend->MakeMixer());
-  eng::ClipSynth::AddAll(audio.clips());  // rendered lazily, on a clip's first real play
-  for (const auto& add : setup.systems) add(world, o);
-
+  eng::Content& content = PrepareWorld(world, o, setup, ContentRoot(), o.dataDir.empty() ? PrefPath() : o.dataDir,
+                                       backend->MakeMixer());
   if (!fs::exists(content.Root() / "scenes" / (o.scene + ".json"))) {
     std::cerr << "boyanimal: --scene: no scene '" << o.scene << "' in "
               << (content.Root() / "scenes").string() << "\n";
     return 2;
   }
   content.ValidateAll();
-  world.SetSceneLoader([&content](eng::World& w, const std::string& name) { content.BuildScene(w, name); });
   if (setup.start)
     setup.start(world, o);
   else

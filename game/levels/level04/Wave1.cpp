@@ -21,7 +21,9 @@ namespace {
 using AUDIOS = Const::Common::AUDIOS;
 using Boy = Const::Boy2::M20;
 
-void PlayAni(eng::Object& obj, std::string_view ani, bool loop) { Util::SetAni(obj, std::string(ani), loop, -1, 1); }
+void PlayAni(eng::Object& obj, std::string_view ani, bool loop) {
+  Util::SetAni(obj, std::string(ani), loop, -1, 1);
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ void Wave1::Fields(eng::FieldList<Wave1>& f) {
 void Wave1::Awake() {
   for (const ObjectField& field : ObjectFields())
     if (!(this->*field.member))
-      throw std::logic_error("Level 4 wave on '" + object().Name() + "': field '" + field.name + "' names no object");
+      throw std::logic_error("Level 4 wave on '" + object().Name() + "': field '" + field.name +
+                             "' names no object");
 }
 
 void Wave1::Start() {

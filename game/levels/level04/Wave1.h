@@ -42,7 +42,8 @@ class Wave1 : public WaveMap {
   void ShowMosquito();
   void ShowMouse();
   // A move of obj to target by the current frame's duration times `factor` a frame.
-  void MoveBy(eng::Object& obj, const eng::Ref<eng::Object>& target, float factor, std::function<void()> action);
+  void MoveBy(eng::Object& obj, const eng::Ref<eng::Object>& target, float factor,
+              std::function<void()> action);
   eng::Object& MainCamera() const;
 
   void DoorOpened();

@@ -26,7 +26,9 @@ using Const::Security;
 // Every move of this wave steps twice the frame's duration.
 constexpr float kSpeed = 2;
 
-void PlayAni(eng::Object& obj, std::string_view ani, bool loop) { Util::SetAni(obj, std::string(ani), loop, -1, 1); }
+void PlayAni(eng::Object& obj, std::string_view ani, bool loop) {
+  Util::SetAni(obj, std::string(ani), loop, -1, 1);
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ void Wave1::Fields(eng::FieldList<Wave1>& f) {
 void Wave1::Awake() {
   for (const ObjectField& field : ObjectFields())
     if (!(this->*field.member))
-      throw std::logic_error("Level 5 wave on '" + object().Name() + "': field '" + field.name + "' names no object");
+      throw std::logic_error("Level 5 wave on '" + object().Name() + "': field '" + field.name +
+                             "' names no object");
 }
 
 void Wave1::Start() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameWorld.h"
 #include "app/Options.h"
 #include "app/Setup.h"
 #include "engine/audio/AudioSystem.h"
@@ -39,19 +40,12 @@ class Level1World {
       lines.push_back(line);
       if (onEvent) onEvent(line);
     });
-    // What the runner builds itself (content, store, audio), then the game's own setup.
     const app::Setup setup = app::DefaultSetup();
-    eng::Factory factory;
-    for (const auto& registrar : setup.registrars) registrar(factory);
-    content = &world.AddSystem<eng::Content>(contentRoot, std::move(factory));
-    world.AddSystem<eng::StoreSystem>(dir.path() / "prefs.json");
-    eng::ClipSynth::AddAll(world.AddSystem<eng::AudioSystem>(std::make_unique<eng::NullMixer>()).clips());
     app::Options options;
     options.headless = true;
     options.scene = "Game";
-    for (const auto& add : setup.systems) add(world, options);
+    content = &app::PrepareWorld(world, options, setup, contentRoot, dir.path(), std::make_unique<eng::NullMixer>());
     ui = &world.GetSystem<eng::UiSystem>();
-    world.SetSceneLoader([this](eng::World& w, const std::string& name) { content->BuildScene(w, name); });
     setup.start(world, options);  // "Boot", then "Game"
   }
 

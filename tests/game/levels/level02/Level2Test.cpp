@@ -46,14 +46,15 @@ TEST(Level2, EachAnswerPlaysItsSequenceToItsPopup) {
     SelectLevel(2);
     float boyAtCards = -1;
     std::vector<std::string> misplacedAtResult;
-    float cameraAtResult = -1;
+    float cameraAtTap = -1;
     g.onEvent = [&](const Fields& line) {
       if (line["ev"] == "cards" && line["op"] == "show" && boyAtCards < 0) boyAtCards = Gap(g, "Boy", "FlagStopBoyRun");
       if (line["ev"] == "result") {
         for (const auto& [who, where] : a.placesAtResult)
           if (Gap(g, who, where) > kSamePlace) misplacedAtResult.push_back(who);
-        cameraAtResult = level01_test::PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMoveWithBoy").Position());
       }
+      if (line["ev"] == "cards" && line["op"] == "tap")
+        cameraAtTap = level01_test::PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMoveWithBoy").Position());
     };
     const size_t tap = AnswerAndSettle(g, a.pass, 30, 2.5);
     const size_t result = FindLine(g, "result", "", tap);
@@ -61,8 +62,7 @@ TEST(Level2, EachAnswerPlaysItsSequenceToItsPopup) {
     ASSERT_LT(popup, g.lines.size()) << "tap, result and popup in this order";
     EXPECT_LT(boyAtCards, kSamePlace);
     // The first show of the bar and the cards comes with the boy's "0/afraid 2".
-    const size_t cornered = FindLine(g, "anim", "", 0);
-    size_t afraid = cornered;
+    size_t afraid = FindLine(g, "anim");
     while (afraid < g.lines.size() && g.lines[afraid]["name"] != "0/afraid 2") afraid = FindLine(g, "anim", "", afraid + 1);
     for (const char* shown : {"cards", "bar"}) {
       SCOPED_TRACE(shown);
@@ -74,7 +74,7 @@ TEST(Level2, EachAnswerPlaysItsSequenceToItsPopup) {
     EXPECT_EQ(g.lines[popup]["type"], a.popup);
     EXPECT_LT(FindLine(g, "item", "", tap), result);
     EXPECT_EQ(misplacedAtResult, std::vector<std::string>{});
-    EXPECT_LT(cameraAtResult, 0.2f) << "the fail's gentle shake may leave the camera a little off";
+    EXPECT_LT(cameraAtTap, kSamePlace) << "the follow move has ended before the fail's shake";
     EXPECT_EQ(WaveLinesAfter(g, popup), std::vector<std::string>{});
     EXPECT_EQ(g.Count("ended"), 0);
   }

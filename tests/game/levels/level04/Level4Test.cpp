@@ -36,8 +36,10 @@ TEST_P(Level4, TheAnswerPlaysItsSequenceUpToItsPopup) {
     if (line["ev"] == "cards" && line["op"] == "show" && cameraOffAtCards < 0)
       cameraOffAtCards = PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position());
     if (line["ev"] != "result") return;
-    offAtResult.emplace_back("Door", PlanarDistance(Obj(g, "Door").Position(), Obj(g, "FlagStopDoorMove").Position()));
-    offAtResult.emplace_back("Boy", PlanarDistance(Obj(g, "Boy").Position(), Obj(g, "FlagStopBoyRun").Position()));
+    offAtResult.emplace_back(
+        "Door", PlanarDistance(Obj(g, "Door").Position(), Obj(g, "FlagStopDoorMove").Position()));
+    offAtResult.emplace_back("Boy",
+                             PlanarDistance(Obj(g, "Boy").Position(), Obj(g, "FlagStopBoyRun").Position()));
     for (const auto& [object, flag] : c.moved)
       offAtResult.emplace_back(object, PlanarDistance(Obj(g, object).Position(), Obj(g, flag).Position()));
   };
@@ -61,17 +63,19 @@ TEST_P(Level4, TheAnswerPlaysItsSequenceUpToItsPopup) {
   const Fields robot = g.First("audio", "clip", "ROBOT");
   ASSERT_NE(robot, nullptr);
   EXPECT_EQ(robot["loop"], true);
-  EXPECT_EQ(TimeOf(robot), TimeOf(g.First("anim", "name", "0/afraid"))) << "the noise starts as the boy stops";
+  EXPECT_EQ(TimeOf(robot), TimeOf(g.First("anim", "name", "0/afraid")))
+      << "the noise starts as the boy stops";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothAnswers, Level4,
-    testing::Values(Case{true, "COMPLETE", {"Robot idle2"}, {{"Mosquito", "FlagStopMosquitoFly"}}, "Mosquito"},
-                    Case{false,
-                         "GAME_OVER",
-                         {"Robot walk", "Robot attack", "Mouse die"},
-                         {{"Robot", "FlagStopRobotWalk"}, {"Mouse", "FlagStopMouseDie"}},
-                         "Mouse"}),
+    testing::Values(
+        Case{true, "COMPLETE", {"Robot idle2"}, {{"Mosquito", "FlagStopMosquitoFly"}}, "Mosquito"},
+        Case{false,
+             "GAME_OVER",
+             {"Robot walk", "Robot attack", "Mouse die"},
+             {{"Robot", "FlagStopRobotWalk"}, {"Mouse", "FlagStopMouseDie"}},
+             "Mouse"}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.pass ? "Pass" : "Fail"; });
 
 // The cards wait for the camera alone: with the boy held back they show all the same, while he is
@@ -102,7 +106,8 @@ TEST(Level4Timing, RobotIdlesHalfASecondIntoTheFlight) {
   float mosquitoOffAtIdle = -1;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "anim" && line["name"] == "idle2")
-      mosquitoOffAtIdle = PlanarDistance(Obj(g, "Mosquito").Position(), Obj(g, "FlagStopMosquitoFly").Position());
+      mosquitoOffAtIdle =
+          PlanarDistance(Obj(g, "Mosquito").Position(), Obj(g, "FlagStopMosquitoFly").Position());
   };
   PlayAnswer(g, true, 30);
   ASSERT_EQ(g.Count("item"), 1);

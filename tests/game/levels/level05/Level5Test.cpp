@@ -15,7 +15,8 @@ using Wave = Map2::Level5::Wave1;
 
 eng::Object& Obj(const Level1World& g, const std::string& name) { return InLevel<Wave>(g, name); }
 
-const std::vector<std::string> kOpening = {"Boy 0/afraid", "Security1 idle", "Security2 idle", "Security3 idle"};
+const std::vector<std::string> kOpening = {"Boy 0/afraid", "Security1 idle", "Security2 idle",
+                                           "Security3 idle"};
 
 struct Case {
   bool pass;
@@ -64,21 +65,22 @@ TEST_P(Level5, TheAnswerPlaysItsSequenceUpToItsPopup) {
   EXPECT_EQ(Obj(g, "Electric").ActiveSelf(), !c.pass);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothAnswers, Level5,
-    testing::Values(Case{true,
-                         "COMPLETE",
-                         {"Security1 afraid", "Security2 afraid", "Security3 afraid", "Dino stamp",
-                          "Security1 run afraid", "Security2 run afraid", "Security3 run afraid", "Dino idle",
-                          "Boy 0/run"},
-                         {{"Boy", "FlagStopBoyRunOut"}},
-                         "Boy"},
-                    Case{false,
-                         "GAME_OVER",
-                         {"Security1 electric", "Tiger electric"},
-                         {{"Tiger", "FlagStopBoyRun"}},
-                         "Tiger"}),
-    [](const testing::TestParamInfo<Case>& info) { return info.param.pass ? "Pass" : "Fail"; });
+INSTANTIATE_TEST_SUITE_P(BothAnswers, Level5,
+                         testing::Values(Case{true,
+                                              "COMPLETE",
+                                              {"Security1 afraid", "Security2 afraid", "Security3 afraid",
+                                               "Dino stamp", "Security1 run afraid", "Security2 run afraid",
+                                               "Security3 run afraid", "Dino idle", "Boy 0/run"},
+                                              {{"Boy", "FlagStopBoyRunOut"}},
+                                              "Boy"},
+                                         Case{false,
+                                              "GAME_OVER",
+                                              {"Security1 electric", "Tiger electric"},
+                                              {{"Tiger", "FlagStopBoyRun"}},
+                                              "Tiger"}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return info.param.pass ? "Pass" : "Fail";
+                         });
 
 // The ground shakes from the stamp for two seconds, up to the boy's return; the wrong answer
 // never shakes it.
