@@ -49,7 +49,7 @@ TEST(Level3, EachAnswerPlaysItsSequenceToItsPopup) {
       }
       if (line["ev"] == "result") {
         sideWallsAtResult = {Gap(g, "WallLeft", "FlagStopWallLeftMove"), Gap(g, "WallRight", "FlagStopWallRightMove")};
-        doorDropAtResult = 4.3f - Obj(g, "Door").Position().y;
+        doorDropAtResult = 3.8f - Obj(g, "Door").Position().y;
         gorillaTurnAtResult = Obj(g, "Gorilla").Rotation().z;
       }
     };
