@@ -113,11 +113,12 @@ class Level1World {
   eng::Vec3 CameraPosition() { return eng::Camera::Main(world)->object().Position(); }
 
   testing_support::TempDir dir;
+  // Declared before the world, whose teardown still writes trace lines.
+  std::vector<eng::Trace::Fields> lines;
+  std::function<void(const eng::Trace::Fields&)> onEvent;
   eng::World world;
   eng::Content* content = nullptr;
   eng::UiSystem* ui = nullptr;
-  std::vector<eng::Trace::Fields> lines;
-  std::function<void(const eng::Trace::Fields&)> onEvent;
 };
 
 // Horizontal distance: camera positions and moves are compared in the plane of the views.
