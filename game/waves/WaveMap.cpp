@@ -102,3 +102,7 @@ void WaveMap::StopShakeCamera() { MainCameraShake().StopShake(); }
 void WaveMap::ChangeAmount(float amount) { MainCameraShake().ChangeAmount(amount); }
 
 void WaveMap::NextWave() { Gamemanager::Require().NextWave(); }
+
+void WaveMap::PlayAni(eng::Object& obj, std::string_view ani, bool loop) {
+  Util::SetAni(obj, std::string(ani), loop, -1, 1);
+}

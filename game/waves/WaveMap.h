@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -17,6 +19,8 @@ class WaveMap : public eng::Component {
   virtual void OnFail() {}
 
  protected:
+  // Plays `ani` on obj with the skeleton data's mix and normal speed, as the level scripts do.
+  static void PlayAni(eng::Object& obj, std::string_view ani, bool loop);
   void ShowProgressBar();
   void HideProgressBar();
   void ShowOption();

@@ -197,10 +197,6 @@ void Wave1::SetAniNextScene2() {
   isBoyWalkNextScene = true;
 }
 
-void Wave1::PlayAni(eng::Object& obj, std::string_view ani, bool loop) {
-  Util::SetAni(obj, std::string(ani), loop, -1, 1);
-}
-
 // ---- move arrivals and sequences
 
 void Wave1::BoyWalkArrived() {

@@ -59,8 +59,6 @@ class Wave1 : public WaveMap {
   void SetNextScene();
   void SetPreviewScene();
   void SetAniNextScene2();
-  // Plays `ani` on obj with the skeleton data's mix and normal speed.
-  static void PlayAni(eng::Object& obj, std::string_view ani, bool loop);
 
   void BoyWalkArrived();
   void BoyRun2Arrived();

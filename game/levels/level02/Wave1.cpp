@@ -195,10 +195,6 @@ void Wave1::ChangeAnimal() {
   animals[static_cast<size_t>(indexAnimal)]->SetActive(true);
 }
 
-void Wave1::PlayAni(eng::Object& obj, std::string_view ani, bool loop) {
-  Util::SetAni(obj, std::string(ani), loop, -1, 1);
-}
-
 // ---- sequences
 
 void Wave1::BoyCornered() {

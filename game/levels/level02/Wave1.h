@@ -64,8 +64,6 @@ class Wave1 : public WaveMap {
   void ShowRhino();
   void ShowGeckoGreen();
   void ChangeAnimal();
-  // Plays `ani` on obj with the skeleton data's mix and normal speed.
-  static void PlayAni(eng::Object& obj, std::string_view ani, bool loop);
 
   void BoyCornered();
   eng::Task DoctorsSequence();

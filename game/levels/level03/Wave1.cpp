@@ -94,10 +94,6 @@ void Wave1::ShowGorilla() { SwitchForm(*gorilla); }
 
 void Wave1::ShowTurtle() { SwitchForm(*turtle); }
 
-void Wave1::PlayAni(eng::Object& obj, std::string_view ani, bool loop) {
-  Util::SetAni(obj, std::string(ani), loop, -1, 1);
-}
-
 eng::Task Wave1::PassSequence() {
   MoveWall(kWallSlowdownPass);
   AudioController::Require().Play(AUDIOS::GORILLA, false, 1);

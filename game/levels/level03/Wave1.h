@@ -44,8 +44,6 @@ class Wave1 : public WaveMap {
   void SwitchForm(eng::Object& form);
   void ShowGorilla();
   void ShowTurtle();
-  // Plays `ani` on obj with the skeleton data's mix and normal speed.
-  static void PlayAni(eng::Object& obj, std::string_view ani, bool loop);
 
   eng::Task PassSequence();
   eng::Task FailSequence();

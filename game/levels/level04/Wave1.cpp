@@ -21,10 +21,6 @@ namespace {
 using AUDIOS = Const::Common::AUDIOS;
 using Boy = Const::Boy2::M20;
 
-void PlayAni(eng::Object& obj, std::string_view ani, bool loop) {
-  Util::SetAni(obj, std::string(ani), loop, -1, 1);
-}
-
 }  // namespace
 
 const std::vector<Wave1::ObjectField>& Wave1::ObjectFields() {

@@ -26,10 +26,6 @@ using Const::Security;
 // Every move of this wave steps twice the frame's duration.
 constexpr float kSpeed = 2;
 
-void PlayAni(eng::Object& obj, std::string_view ani, bool loop) {
-  Util::SetAni(obj, std::string(ani), loop, -1, 1);
-}
-
 }  // namespace
 
 const std::vector<Wave1::ObjectField>& Wave1::ObjectFields() {
