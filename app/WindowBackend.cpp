@@ -14,9 +14,17 @@ namespace {
 constexpr double kLongestFrame = 0.1;
 }  // namespace
 
+namespace {
+eng::SdlWindow::Options WindowOptions(std::filesystem::path sizeFile) {
+  eng::SdlWindow::Options o;
+  o.title = "Boy & Animals";
+  o.sizeFile = std::move(sizeFile);
+  return o;
+}
+}  // namespace
+
 WindowBackend::WindowBackend(std::filesystem::path sizeFile, std::function<bool(eng::World&)> back)
-    : window_(eng::SdlWindow::Options{.title = "Boy & Animals", .sizeFile = std::move(sizeFile)}),
-      back_(std::move(back)) {
+    : window_(WindowOptions(std::move(sizeFile))), back_(std::move(back)) {
   last_ = window_.Now();
 }
 
