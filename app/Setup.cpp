@@ -1,5 +1,9 @@
 #include "app/Setup.h"
 
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+
 #include "app/Autoplay.h"
 #include "app/Options.h"
 #include "engine/EngineComponents.h"
@@ -46,9 +50,15 @@ void AddGameSystems(eng::World& world, const Options& o) {
   world.AddSystem<eng::AnalyticsService>(world, world.GetSystem<eng::StoreSystem>().store().File().parent_path());
   world.AddSystem<eng::AttributionService>(world, settings->attribution);
   world.AddSystem<Autoplay>(o.autoplay, [](eng::World& w, const std::string& file) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    const Clock::time_point start = Clock::now();
     eng::OffscreenFrame frame;
     frame.Render(w);
+    const Clock::time_point drawn = Clock::now();
     frame.SavePng(file);
+    spdlog::info("screenshot {} at {:.3f} s: drawn in {:.1f} ms, written in {:.1f} ms", file, w.Time(), ms(start, drawn),
+                 ms(drawn, Clock::now()));
   });
 }
 

@@ -21,8 +21,8 @@ namespace {
 
 using namespace eng;
 
-// How much a frame asks of the software rasterizer, which costs about a nanosecond per pixel of
-// each triangle's bounding box when opaque and three times that when blended.
+// How much a frame asks of the rasterizer: opaque spans are filled at memory speed, blended ones
+// pixel by pixel at several times the cost.
 struct Load {
   float minSize, maxSize;  // sprite sides in world units (192 pixels each)
   float translucentShare;  // of sprites and lines

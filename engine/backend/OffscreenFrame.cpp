@@ -1,11 +1,14 @@
 #include "engine/backend/OffscreenFrame.h"
 
-#include <SDL_image.h>
+#include <sys/mman.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <string>
 
+#include "engine/backend/PngFile.h"
 #include "engine/render/Screen.h"
 
 namespace eng {
@@ -14,38 +17,26 @@ namespace {
 std::runtime_error SdlError(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 }  // namespace
 
-OffscreenFrame::OffscreenFrame(TextCache::FontFiles fonts) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 32,
-                                            SDL_PIXELFORMAT_RGBA32);
+OffscreenFrame::OffscreenFrame(TextCache::FontFiles fonts) : frame_(std::move(fonts)) {
+  const int w = static_cast<int>(kScreenWidth), h = static_cast<int>(kScreenHeight);
+  // Aligned to and asking for huge pages: the first touch of 8 MiB then takes a handful of page
+  // faults instead of two thousand, which would cost as much as drawing a frame.
+  const size_t bytes = static_cast<size_t>(w) * h * sizeof(uint32_t);
+  void* p = nullptr;
+  if (posix_memalign(&p, 2 << 20, bytes) != 0) throw std::bad_alloc();
+  madvise(p, bytes, MADV_HUGEPAGE);
+  pixels_.reset(static_cast<uint32_t*>(p));
+  std::memset(p, 0, bytes);
+  surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.get(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface_) throw SdlError("cannot create the frame surface");
-  renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer_) {
-    SDL_FreeSurface(surface_);
-    throw SdlError("cannot create the software renderer");
-  }
-  try {
-    frame_ = std::make_unique<FrameRenderer>(renderer_, std::move(fonts));
-  } catch (...) {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-    throw;
-  }
 }
 
-OffscreenFrame::~OffscreenFrame() {
-  frame_.reset();
-  SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(surface_);
-}
+OffscreenFrame::~OffscreenFrame() { SDL_FreeSurface(surface_); }
 
-void OffscreenFrame::Render(World& world) {
-  frame_->Draw(world);
-  // The software renderer queues commands; the surface is only complete once they have run.
-  if (SDL_RenderFlush(renderer_) != 0) throw SdlError("SDL_RenderFlush failed");
-}
+void OffscreenFrame::Render(World& world) { frame_.Draw(world, *surface_); }
 
 void OffscreenFrame::SavePng(const std::filesystem::path& file) const {
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) throw SdlError("cannot write " + file.string());
+  WritePng(file, static_cast<const uint8_t*>(surface_->pixels), Width(), Height(), surface_->pitch);
 }
 
 SDL_Color OffscreenFrame::PixelAt(int x, int y) const {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -12,12 +13,12 @@ namespace eng {
 
 class World;
 
-// A design-size (1080x1920) RGBA picture of a world, drawn by SDL's software renderer straight
-// onto a surface: no window, no display and no video subsystem are needed, so it serves headless
-// screenshots and pixel tests alike.
+// A design-size (1080x1920) RGBA picture of a world, drawn onto a surface in memory: no window,
+// no display and no video subsystem are needed, so it serves headless screenshots and pixel tests
+// alike.
 class OffscreenFrame {
  public:
-  // Throws std::runtime_error when SDL cannot make the surface or renderer, or a font is missing.
+  // Throws std::runtime_error when SDL cannot make the surface, or a font is missing.
   explicit OffscreenFrame(TextCache::FontFiles fonts = {});
   ~OffscreenFrame();
   OffscreenFrame(const OffscreenFrame&) = delete;
@@ -35,9 +36,12 @@ class OffscreenFrame {
   std::vector<uint8_t> Pixels() const;
 
  private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<FrameRenderer> frame_;  // holds textures of renderer_, so goes first
+  struct Free {
+    void operator()(uint32_t* p) const { std::free(p); }
+  };
+  FrameRenderer frame_;
+  std::unique_ptr<uint32_t[], Free> pixels_;
+  SDL_Surface* surface_ = nullptr;  // over pixels_
 };
 
 }  // namespace eng

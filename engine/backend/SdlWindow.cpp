@@ -39,7 +39,7 @@ WindowSize DefaultSize() {
 
 }  // namespace
 
-SdlWindow::SdlWindow(Options options) : options_(std::move(options)) {
+SdlWindow::SdlWindow(Options options) : options_(std::move(options)), frame_(options_.fonts) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot initialise SDL video");
   try {
     // Under X11 the software renderer's window framebuffer would otherwise go through OpenGL and
@@ -57,9 +57,13 @@ SdlWindow::SdlWindow(Options options) : options_(std::move(options)) {
     if (!renderer_) throw SdlError("cannot create the window renderer");
     if (SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)) != 0)
       throw SdlError("cannot set the design size");
+    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
+    if (!screen_) throw SdlError("cannot create the screen texture");
+    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeLinear);
     minFrameSeconds_ = headless ? 0 : MinFrameSeconds(window_);
-    frame_ = std::make_unique<FrameRenderer>(renderer_, options_.fonts);
   } catch (...) {
+    if (screen_) SDL_DestroyTexture(screen_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -75,7 +79,7 @@ SdlWindow::~SdlWindow() {
       spdlog::warn("window size not remembered: {}", e.what());
     }
   }
-  frame_.reset();
+  SDL_DestroyTexture(screen_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -151,10 +155,19 @@ void SdlWindow::ClickAtLogical(World& world, float x, float y) {
 }
 
 void SdlWindow::Present(World& world) {
-  // Black bars around the design screen, which takes the camera's background.
+  SDL_Surface* screen = nullptr;
+  if (SDL_LockTextureToSurface(screen_, nullptr, &screen) != 0) throw SdlError("cannot lock the screen texture");
+  try {
+    frame_.Draw(world, *screen);
+  } catch (...) {
+    SDL_UnlockTexture(screen_);
+    throw;
+  }
+  SDL_UnlockTexture(screen_);
+  // Black bars around the design screen.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   if (SDL_RenderClear(renderer_) != 0) throw SdlError("SDL_RenderClear failed");
-  frame_->Draw(world, FrameRenderer::Backdrop::FillScreen);
+  if (SDL_RenderCopy(renderer_, screen_, nullptr, nullptr) != 0) throw SdlError("SDL_RenderCopy failed");
   if (minFrameSeconds_ > 0) {
     double wait = lastPresent_ + minFrameSeconds_ - Now();
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +14,8 @@ namespace eng {
 class World;
 
 // The game's desktop window: a resizable window showing the 1080x1920 design screen letterboxed
-// (scaled to fit, never stretched), drawn by SDL's software renderer. It turns window input into
+// (scaled to fit, never stretched): each frame is drawn at design size into a streaming texture,
+// which SDL's software renderer scales into the window. It turns window input into
 // game input — a left click or a touch released over the design screen becomes
 // UiSystem::Click at design coordinates (origin bottom left), Escape or the Android back key
 // calls the back handler, F11 toggles desktop fullscreen — and reports focus loss and
@@ -68,7 +68,8 @@ class SdlWindow {
   Options options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<FrameRenderer> frame_;  // holds textures of renderer_, so goes first
+  SDL_Texture* screen_ = nullptr;  // the design screen, of renderer_
+  FrameRenderer frame_;
   std::function<void()> onBack_;
   WindowSize windowedSize_;
   double minFrameSeconds_ = 0;

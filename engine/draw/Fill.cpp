@@ -64,8 +64,8 @@ void FillConvex(Mesh& mesh, std::span<const Vec2> path, SDL_Color color) {
   const int n = static_cast<int>(path.size());
   if (n < 3) return;
   int base = AddVertices(mesh, path, color);
-  // Balanced rather than a fan: a fan's long slivers have bounding boxes many times their area,
-  // and a software rasterizer visits every pixel of those boxes.
+  // Balanced rather than a fan: a fan's long slivers each cost a span set-up on every row they
+  // cross while covering almost nothing.
   int third = n / 3, twoThirds = 2 * n / 3;
   mesh.AddTriangle(base, base + third, base + twoThirds);
   FillArc(mesh, base, n, 0, third);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-#include <string>
 
 #include "engine/core/World.h"
 #include "engine/draw/BoneWorldTransforms.h"
@@ -53,28 +51,14 @@ Shape ShapeOf(PartShape s) {
   return Shape::Rect;
 }
 
-void Check(int status, const char* what) {
-  if (status != 0) throw std::runtime_error(std::string(what) + " failed: " + SDL_GetError());
-}
-
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, TextCache::FontFiles fonts)
-    : renderer_(renderer), list_(renderer), texts_(renderer, std::move(fonts)) {}
+FrameRenderer::FrameRenderer(TextCache::FontFiles fonts) : texts_(std::move(fonts)) {}
 
-void FrameRenderer::Draw(World& world, Backdrop backdrop) {
+void FrameRenderer::Draw(World& world, SDL_Surface& target) {
+  raster_.SetTarget(&target);
   const Camera* camera = Camera::Main(world);
-  const SDL_Color background = ColorBytes(camera ? camera->Background() : Color{0, 0, 0, 1});
-  if (backdrop == Backdrop::ClearTarget) {
-    Check(SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a),
-          "SDL_SetRenderDrawColor");
-    Check(SDL_RenderClear(renderer_), "SDL_RenderClear");
-  } else {
-    mesh_.Clear();
-    path_.assign({{0, 0}, {kScreenWidth, 0}, {kScreenWidth, kScreenHeight}, {0, kScreenHeight}});
-    FillConvex(mesh_, path_, background);
-    list_.Append(mesh_, {});
-  }
+  raster_.Clear(ColorBytes(camera ? camera->Background() : Color{0, 0, 0, 1}));
 
   const std::vector<UiEntry> ui = UiDrawOrder(world);
   for (const WorldDrawItem& item : WorldDrawOrder(world, ui)) {
@@ -88,7 +72,7 @@ void FrameRenderer::Draw(World& world, Backdrop backdrop) {
   }
   for (const UiEntry& entry : ui)
     if (entry.canvas->Mode() == CanvasMode::Screen) DrawUiObject(*entry.object);
-  list_.Flush();
+  raster_.SetTarget(nullptr);
   texts_.EndFrame();
 }
 
@@ -107,7 +91,7 @@ void FrameRenderer::DrawShape(Shape shape, Vec2 size, float corner, std::span<co
     Stroke(mesh_, std::move(ring), true);
   }
   RadialClip(mesh_, 0, fill.radialAmount);
-  list_.Append(mesh_, toPixels);
+  raster_.Draw(mesh_, toPixels);
 }
 
 void FrameRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& camera) {
@@ -141,7 +125,7 @@ void FrameRenderer::DrawLine(const LineRenderer& line, const Camera& camera) {
   }
   mesh_.Clear();
   Stroke(mesh_, std::move(band), false);
-  list_.Append(mesh_, {});
+  raster_.Draw(mesh_, {});
 }
 
 void FrameRenderer::DrawRig(const SkeletonAnimator& rig, const Camera& camera) {
@@ -172,13 +156,13 @@ void FrameRenderer::DrawUiObject(const Object& object) {
   const int pixelSize = std::max(1, static_cast<int>(std::lround(text->FontSize())));
   const TextCache::Line* line = texts_.Get(text->Text(), pixelSize, color, text->Bold());
   if (!line) return;
-  const float w = static_cast<float>(line->width), h = static_cast<float>(line->height);
+  const float w = static_cast<float>(line->image->w), h = static_cast<float>(line->image->h);
   const Vec2 box = rect ? rect->Size() : Vec2{w, h};
   const float left = text->Align() == TextAlign::Left    ? -box.x / 2
                      : text->Align() == TextAlign::Right ? box.x / 2 - w
                                                          : -w / 2;
   const float top = h / 2;  // centred vertically
-  list_.DrawTexturedQuad(line->texture,
+  raster_.DrawImage(*line->image,
                          {toPixels.Apply({left, top}), toPixels.Apply({left + w, top}),
                           toPixels.Apply({left + w, top - h}), toPixels.Apply({left, top - h})},
                          {255, 255, 255, color.a});

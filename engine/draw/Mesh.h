@@ -8,7 +8,7 @@
 namespace eng {
 
 // Coloured triangles in some 2D space, built by the tessellators and mapped to pixels when appended
-// to a DrawList. Reused across draws, so clearing keeps the capacity.
+// to the Raster. Reused across draws, so clearing keeps the capacity.
 struct Mesh {
   std::vector<Vec2> points;
   std::vector<SDL_Color> colors;

@@ -13,9 +13,8 @@ struct StrokePoint {
 
 // A band of quads centred on the path, with mitred joins (capped at a few widths so a hairpin
 // does not spike). An open path ends square at its first and last points; a closed one joins its
-// last point to the first. Repeated points are skipped. Segments longer than a few widths, or whose
-// ends differ in colour, are drawn as several pieces; the width runs smoothly along them, the
-// colour in small steps (each piece takes the colour of its middle).
+// last point to the first. Repeated points are skipped. Width and colour run linearly from each
+// point to the next.
 void Stroke(Mesh& mesh, std::vector<StrokePoint> path, bool closed);
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "engine/draw/TextCache.h"
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace eng {
@@ -9,8 +8,10 @@ namespace eng {
 namespace {
 
 std::vector<char> ReadFont(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  std::vector<char> bytes(in ? static_cast<size_t>(in.tellg()) : 0);
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!in || bytes.empty()) throw std::runtime_error("cannot read font file " + file.string());
   return bytes;
 }
@@ -19,14 +20,14 @@ std::runtime_error TtfError(const std::string& what) { return std::runtime_error
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontFiles files)
-    : renderer_(renderer), regularBytes_(ReadFont(files.regular)), boldBytes_(ReadFont(files.bold)) {
+TextCache::TextCache(FontFiles files)
+    : regularBytes_(ReadFont(files.regular)), boldBytes_(ReadFont(files.bold)) {
   // Counted by SDL_ttf, so every cache may init and quit on its own.
   if (TTF_Init() != 0) throw TtfError("TTF_Init failed");
 }
 
 TextCache::~TextCache() {
-  for (auto& [key, entry] : lines_) SDL_DestroyTexture(entry.line.texture);
+  for (auto& [key, entry] : lines_) SDL_FreeSurface(entry.line.image);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   TTF_Quit();
 }
@@ -52,13 +53,11 @@ const TextCache::Line* TextCache::Get(const std::string& text, int pixelSize, SD
     it->second.lastUsed = frame_;
     return &it->second.line;
   }
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(Font(pixelSize, bold), text.c_str(), {color.r, color.g, color.b, 255});
-  if (!surface) throw TtfError("cannot render text '" + text + "'");
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  Line line{texture, surface->w, surface->h};
-  SDL_FreeSurface(surface);
-  if (!texture) throw std::runtime_error(std::string("cannot make a text texture: ") + SDL_GetError());
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(Font(pixelSize, bold), text.c_str(), {color.r, color.g, color.b, 255});
+  if (!rendered) throw TtfError("cannot render text '" + text + "'");
+  Line line{SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0)};
+  SDL_FreeSurface(rendered);
+  if (!line.image) throw std::runtime_error(std::string("cannot convert a text image: ") + SDL_GetError());
   return &lines_.emplace(std::move(key), Entry{line, frame_}).first->second.line;
 }
 
@@ -66,7 +65,7 @@ void TextCache::EndFrame() {
   ++frame_;
   std::erase_if(lines_, [this](auto& item) {
     if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
-    SDL_DestroyTexture(item.second.line.texture);
+    SDL_FreeSurface(item.second.line.image);
     return true;
   });
 }

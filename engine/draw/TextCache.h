@@ -11,9 +11,9 @@
 
 namespace eng {
 
-// Rasterised lines of text kept as textures of one renderer, keyed by (text, size, colour,
-// weight). Opacity is not part of the key: it is applied when drawing, so fades reuse a texture.
-// A texture unused for a number of frames is released, so changing counters do not pile up.
+// Rasterised lines of text kept as RGBA32 images, keyed by (text, size, colour,
+// weight). Opacity is not part of the key: it is applied when drawing, so fades reuse an image.
+// An image unused for a number of frames is released, so changing counters do not pile up.
 class TextCache {
  public:
   struct FontFiles {
@@ -21,12 +21,11 @@ class TextCache {
     std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   };
   struct Line {
-    SDL_Texture* texture;
-    int width, height;  // pixels
+    SDL_Surface* image;
   };
 
   // Reads both font files now; throws std::runtime_error naming the file when one is unreadable.
-  TextCache(SDL_Renderer* renderer, FontFiles files);
+  explicit TextCache(FontFiles files);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -49,7 +48,6 @@ class TextCache {
 
   TTF_Font* Font(int pixelSize, bool bold);
 
-  SDL_Renderer* renderer_;
   std::vector<char> regularBytes_, boldBytes_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::map<Key, Entry> lines_;

@@ -1,5 +1,5 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 
@@ -24,18 +24,15 @@ TEST(OffscreenFrame, SavesThePngItHoldsAndHandsOutItsPixels) {
   testing_support::TempDir dir;
   auto file = dir.path() / "frame.png";
   s.frame.SavePng(file);
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_NE(rgba, nullptr);
-  EXPECT_EQ(rgba->w, 1080);
-  EXPECT_EQ(rgba->h, 1920);
-  for (int y : {0, 700, 960, 1919}) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    EXPECT_TRUE(std::equal(row, row + 1080 * 4, pixels.begin() + static_cast<std::ptrdiff_t>(y) * 1080 * 4)) << y;
-  }
-  SDL_FreeSurface(rgba);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, file.c_str())) << image.message;
+  EXPECT_EQ(image.width, 1080u);
+  EXPECT_EQ(image.height, 1920u);
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> loaded(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, loaded.data(), 0, nullptr)) << image.message;
+  EXPECT_TRUE(loaded == pixels);
 }
 
 TEST(OffscreenFrame, ErrorsNameWhatWentWrong) {

@@ -5,23 +5,14 @@
 namespace eng {
 namespace {
 
-struct SoftwareTarget {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ~SoftwareTarget() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-};
-
 TEST(TextCache, ReusesALineUntilItGoesUnusedForLong) {
-  SoftwareTarget target;
-  TextCache cache(target.renderer, {});
+  TextCache cache({});
   const SDL_Color white{255, 255, 255, 255};
   const TextCache::Line* a = cache.Get("12", 40, white, false);
   ASSERT_NE(a, nullptr);
-  EXPECT_GT(a->width, 0);
-  EXPECT_GT(a->height, 30);
+  EXPECT_GT(a->image->w, 0);
+  EXPECT_GT(a->image->h, 30);
+  EXPECT_EQ(a->image->format->format, SDL_PIXELFORMAT_RGBA32);
   EXPECT_EQ(cache.Get("12", 40, {255, 255, 255, 10}, false), a);  // opacity is not part of the key
   EXPECT_NE(cache.Get("12", 40, {255, 0, 0, 255}, false), a);
   EXPECT_NE(cache.Get("12", 41, white, false), a);
@@ -39,11 +30,10 @@ TEST(TextCache, ReusesALineUntilItGoesUnusedForLong) {
 }
 
 TEST(TextCache, MissingFontFileIsNamed) {
-  SoftwareTarget target;
   TextCache::FontFiles files;
   files.bold = "/nonexistent/Bold.ttf";
   try {
-    TextCache cache(target.renderer, files);
+    TextCache cache(files);
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "cannot read font file /nonexistent/Bold.ttf");

@@ -1,0 +1,74 @@
+// The game started headless as a new process, timed from the spawn until it has drawn the first
+// frame of the menu and written it to a PNG. The wall time is the whole process; the counter
+// `to_frame_ms` leaves out the PNG write, which the game reports on its log.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the game to its end; returns its log (standard error) and whether it exited with 0.
+bool RunGame(const std::vector<std::string>& args, std::string& log) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  log.clear();
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) log.append(buffer, static_cast<size_t>(n));
+  close(pipeFds[0]);
+  if (spawned != 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_StartToFirstMenuFrame(benchmark::State& state) {
+  const fs::path dir = fs::temp_directory_path() / "boyanimal-startbench";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  // The menu shows from the second frame on, after the one-frame loading scene.
+  const std::vector<std::string> args{BA_BINARY, "--headless", "--screenshot", (dir / "menu.png").string(),
+                                      "--at", "0.017", "--data-dir", (dir / "data").string()};
+  const std::regex written(R"(written in ([0-9.]+) ms)");
+  double toFrameMs = 0;
+  std::string log;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = RunGame(args, log);
+    const double totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::smatch m;
+    if (!ok || !std::regex_search(log, m, written)) {
+      state.SkipWithError(("the game did not take the screenshot: " + log).c_str());
+      break;
+    }
+    toFrameMs += totalMs - std::stod(m[1].str());
+  }
+  state.counters["to_frame_ms"] = benchmark::Counter(toFrameMs, benchmark::Counter::kAvgIterations);
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+}  // namespace
