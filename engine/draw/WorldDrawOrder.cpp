@@ -31,7 +31,7 @@ std::vector<WorldDrawItem> WorldDrawOrder(World& world, const std::vector<UiEntr
     else if (auto* line = dynamic_cast<const LineRenderer*>(&c))
       items.push_back({layerOf(*line), line->Order(), index, line});
     else if (auto* rig = dynamic_cast<const SkeletonAnimator*>(&c))
-      items.push_back({0, 0, index, rig});
+      items.push_back({layerOf(*rig), rig->Order(), index, rig});
   });
 
   // UiDrawOrder keeps each canvas's entries together, so a canvas is one contiguous run.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/content/Fields.h"
-#include "engine/core/Component.h"
+#include "engine/render/Renderer.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonDataCodec.h"
@@ -15,14 +15,16 @@ namespace eng {
 // The skeletal-animation component of a character: plays its rig's animations on track 0 and
 // advances them in its tick. The state starts on first use (or when the object first wakes) with
 // the `animation` field, so a script that plays something on a character that has not woken yet
-// is not overridden by that initial animation later.
-class SkeletonAnimator : public Component {
+// is not overridden by that initial animation later. Its rig is drawn by sorting layer and order
+// among the sprites and lines.
+class SkeletonAnimator : public Renderer {
  public:
   static void Fields(FieldList<SkeletonAnimator>& f) {
     f.Add("skeleton", &SkeletonAnimator::skeleton_);
     f.Add("animation", &SkeletonAnimator::animation_);
     f.Add("loop", &SkeletonAnimator::loop_);
     f.Add("timeScale", &SkeletonAnimator::timeScale_);
+    AddSortingFields(f);
   }
 
   // Binds another rig; the track restarts with the `animation` field on the next use.

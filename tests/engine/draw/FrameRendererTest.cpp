@@ -218,12 +218,21 @@ TEST(FrameRenderer, SkeletonPartsFollowTheirBones) {
   DrawScene s;
   Object& o = s.world.CreateObject("character");
   o.SetPosition({2, 1, 0});
-  o.AddComponent<SkeletonAnimator>()->SetData(rig);
+  auto* animator = o.AddComponent<SkeletonAnimator>();
+  animator->SetData(rig);
   s.Render();
   EXPECT_TRUE(Near(s.AtWorld({3, 1.5f, 0}), kRed));
   EXPECT_TRUE(Near(s.AtWorld({3, 1.95f, 0}), kRed));
   EXPECT_TRUE(Near(s.AtWorld({3.5f, 1, 0}), kBlack));
   EXPECT_TRUE(Near(s.AtWorld({3, 2.1f, 0}), kBlack));
+
+  // The rig sorts among the sprites by its own layer.
+  s.AddSprite({3, 1.5f, 0}, Box({0.5f, 0.5f}), {0, 0, 1, 1}, "Background");
+  s.Render();
+  EXPECT_TRUE(Near(s.AtWorld({3, 1.5f, 0}), kBlue));
+  animator->SetSortingLayer("Character");
+  s.Render();
+  EXPECT_TRUE(Near(s.AtWorld({3, 1.5f, 0}), kRed));
 }
 
 TEST(FrameRenderer, NoCameraDrawsCanvasesOverBlack) {
