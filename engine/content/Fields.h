@@ -48,9 +48,27 @@ class FieldList {
                         }});
   }
 
-  // Binds every key of `obj` except those in `skip`; unknown keys are errors, so typos show.
+  // As Add, for a field the content must give and may not leave null (an object a script needs).
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  void Require(std::string name, M B::*member) {
+    Add(std::move(name), member);
+    entries_.back().required = true;
+  }
+
+  // Binds every key of `obj` except those in `skip`; unknown keys are errors, so typos show, and
+  // so are required fields left out or null.
   void Bind(const Json& obj, T& target, BindContext& ctx, std::initializer_list<std::string_view> skip = {}) const {
     if (!obj.is_object()) ctx.Fail("expected an object");
+    for (const Entry& e : entries_) {
+      if (!e.required) continue;
+      auto it = obj.find(e.name);
+      if (it == obj.end()) ctx.Fail("missing required field '" + e.name + "'");
+      if (it->is_null()) {
+        auto scope = ctx.At(e.name);
+        ctx.Fail("required, may not be null");
+      }
+    }
     for (auto& [key, value] : obj.items()) {
       if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
       auto scope = ctx.At(key);
@@ -65,6 +83,7 @@ class FieldList {
   struct Entry {
     std::string name;
     Reader read;
+    bool required = false;
   };
   std::vector<Entry> entries_;
 };

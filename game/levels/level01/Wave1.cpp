@@ -36,50 +36,43 @@ C& Need(const eng::Ref<eng::Object>& obj, const char* what) {
 
 }  // namespace
 
-const std::vector<Wave1::ObjectField>& Wave1::ObjectFields() {
-  static const std::vector<ObjectField> fields = {
-      {"boyShadow", &Wave1::boyShadow},
-      {"boy", &Wave1::boy},
-      {"dark", &Wave1::dark},
-      {"demo", &Wave1::demo},
-      {"doctor1", &Wave1::doctor1},
-      {"doctor2", &Wave1::doctor2},
-      {"laser", &Wave1::laser},
-      {"mosquito", &Wave1::mosquito},
-      {"mouse", &Wave1::mouse},
-      {"electricDie", &Wave1::electricDie},
-      {"electricMouse", &Wave1::electricMouse},
-      {"electric1", &Wave1::electric1},
-      {"electric2", &Wave1::electric2},
-      {"messageDoctor1", &Wave1::messageDoctor1},
-      {"messageDoctor2", &Wave1::messageDoctor2},
-      {"messageBoy", &Wave1::messageBoy},
-      {"smokeFire", &Wave1::smokeFire},
-      {"smokeMosquito", &Wave1::smokeMosquito},
-      {"explosion", &Wave1::explosion},
-      {"dust", &Wave1::dust},
-      {"machine1", &Wave1::machine1},
-      {"machine2", &Wave1::machine2},
-      {"earthquake", &Wave1::earthquake},
-      {"flagStopBoyWalk", &Wave1::flagStopBoyWalk},
-      {"flagBoyPosition", &Wave1::flagBoyPosition},
-      {"flagBoyShadowPosition", &Wave1::flagBoyShadowPosition},
-      {"flagStopBoyShadowMove", &Wave1::flagStopBoyShadowMove},
-      {"flagStopBoyRun", &Wave1::flagStopBoyRun},
-      {"flagStopBoyWalk2", &Wave1::flagStopBoyWalk2},
-      {"flagStopFly", &Wave1::flagStopFly},
-      {"flagStopBoyRun2", &Wave1::flagStopBoyRun2},
-      {"flagStopBoyJump", &Wave1::flagStopBoyJump},
-  };
-  return fields;
-}
-
 void Wave1::Fields(eng::FieldList<Wave1>& f) {
   f.Add("speedMoveBoyShadow", &Wave1::speedMoveBoyShadow);
   f.Add("speedBoyRun", &Wave1::speedBoyRun);
   f.Add("speedMosquito", &Wave1::speedMosquito);
   f.Add("speedBoyJump", &Wave1::speedBoyJump);
-  for (const ObjectField& field : ObjectFields()) f.Add(field.name, field.member);
+  f.Require("boyShadow", &Wave1::boyShadow);
+  f.Require("boy", &Wave1::boy);
+  f.Require("dark", &Wave1::dark);
+  f.Require("demo", &Wave1::demo);
+  f.Require("doctor1", &Wave1::doctor1);
+  f.Require("doctor2", &Wave1::doctor2);
+  f.Require("laser", &Wave1::laser);
+  f.Require("mosquito", &Wave1::mosquito);
+  f.Require("mouse", &Wave1::mouse);
+  f.Require("electricDie", &Wave1::electricDie);
+  f.Require("electricMouse", &Wave1::electricMouse);
+  f.Require("electric1", &Wave1::electric1);
+  f.Require("electric2", &Wave1::electric2);
+  f.Require("messageDoctor1", &Wave1::messageDoctor1);
+  f.Require("messageDoctor2", &Wave1::messageDoctor2);
+  f.Require("messageBoy", &Wave1::messageBoy);
+  f.Require("smokeFire", &Wave1::smokeFire);
+  f.Require("smokeMosquito", &Wave1::smokeMosquito);
+  f.Require("explosion", &Wave1::explosion);
+  f.Require("dust", &Wave1::dust);
+  f.Require("machine1", &Wave1::machine1);
+  f.Require("machine2", &Wave1::machine2);
+  f.Require("earthquake", &Wave1::earthquake);
+  f.Require("flagStopBoyWalk", &Wave1::flagStopBoyWalk);
+  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
+  f.Require("flagBoyShadowPosition", &Wave1::flagBoyShadowPosition);
+  f.Require("flagStopBoyShadowMove", &Wave1::flagStopBoyShadowMove);
+  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
+  f.Require("flagStopBoyWalk2", &Wave1::flagStopBoyWalk2);
+  f.Require("flagStopFly", &Wave1::flagStopFly);
+  f.Require("flagStopBoyRun2", &Wave1::flagStopBoyRun2);
+  f.Require("flagStopBoyJump", &Wave1::flagStopBoyJump);
   f.Add("cameras", &Wave1::cameras);
   f.Add("animals", &Wave1::animals);
   f.Add("indexAnimal", &Wave1::indexAnimal);
@@ -96,8 +89,6 @@ Wave1::Wave1() { Expose("ChangeAnimal", [this] { ChangeAnimal(); }); }
 
 void Wave1::Awake() {
   const std::string where = "Level 1 wave on '" + object().Name() + "': ";
-  for (const ObjectField& field : ObjectFields())
-    if (!(this->*field.member)) throw std::logic_error(where + "field '" + field.name + "' names no object");
   if (cameras.size() < 3) throw std::logic_error(where + "cameras needs the opening, doctors' and laser views");
   if (animals.empty()) throw std::logic_error(where + "animals needs at least one picture");
   for (const auto* list : {&cameras, &animals})

@@ -31,7 +31,7 @@ class Wave1 : public WaveMap {
   bool AnyMoveRunning() const;
 
  protected:
-  // Checks that the template filled every object field the sequences use.
+  // Checks what the content field declarations cannot: list lengths and components the sequences use.
   void Awake() override;
   // The opening on a normal start; the run to the laser on a replay after a game over.
   void Start() override;
@@ -39,13 +39,6 @@ class Wave1 : public WaveMap {
   void Tick(float dt) override;
 
  private:
-  struct ObjectField {
-    const char* name;
-    eng::Ref<eng::Object> Wave1::*member;
-  };
-  // The single scene-object fields, bound by name and required by Awake.
-  static const std::vector<ObjectField>& ObjectFields();
-
   void ChangeToCamera(int index);
   // Shows `form` (the boy, the mouse or the mosquito), hides the other two, puts a smoke puff
   // `smokeOffsetTop` units above it and plays the transfigure sound.

@@ -36,37 +36,6 @@ eng::Camera& MainCamera(eng::World& world) {
 
 }  // namespace
 
-const std::vector<Wave1::ObjectField>& Wave1::ObjectFields() {
-  static const std::vector<ObjectField> fields = {
-      {"boy", &Wave1::boy},
-      {"gateGreen", &Wave1::gateGreen},
-      {"gateRed", &Wave1::gateRed},
-      {"doctor1", &Wave1::doctor1},
-      {"doctor2", &Wave1::doctor2},
-      {"security1", &Wave1::security1},
-      {"security2", &Wave1::security2},
-      {"security3", &Wave1::security3},
-      {"rhino", &Wave1::rhino},
-      {"geckoGreen", &Wave1::geckoGreen},
-      {"geckoBlue", &Wave1::geckoBlue},
-      {"electricRhino", &Wave1::electricRhino},
-      {"electricBoy", &Wave1::electricBoy},
-      {"smokeFire", &Wave1::smokeFire},
-      {"messageBoy", &Wave1::messageBoy},
-      {"messageDoctor1", &Wave1::messageDoctor1},
-      {"flagBoyPosition", &Wave1::flagBoyPosition},
-      {"flagStopBoyRun", &Wave1::flagStopBoyRun},
-      {"flagStopDoctor1Run", &Wave1::flagStopDoctor1Run},
-      {"flagStopDoctor1Run2", &Wave1::flagStopDoctor1Run2},
-      {"flagStopSecurity1Run", &Wave1::flagStopSecurity1Run},
-      {"flagStopSecurity2Run", &Wave1::flagStopSecurity2Run},
-      {"flagStopSecurity3Run", &Wave1::flagStopSecurity3Run},
-      {"flagStopRunOut", &Wave1::flagStopRunOut},
-      {"flagStopCameraMoveWithBoy", &Wave1::flagStopCameraMoveWithBoy},
-  };
-  return fields;
-}
-
 // security1 tests doctor1's x, not its own: it heads for its own place as soon as the doctor has
 // reached the meeting point, wherever it is itself.
 const std::vector<Wave1::Runner>& Wave1::Runners() {
@@ -86,7 +55,31 @@ void Wave1::Fields(eng::FieldList<Wave1>& f) {
   f.Add("speedSecurity", &Wave1::speedSecurity);
   f.Add("speedDoctor", &Wave1::speedDoctor);
   f.Add("speedBoyRun", &Wave1::speedBoyRun);
-  for (const ObjectField& field : ObjectFields()) f.Add(field.name, field.member);
+  f.Require("boy", &Wave1::boy);
+  f.Require("gateGreen", &Wave1::gateGreen);
+  f.Require("gateRed", &Wave1::gateRed);
+  f.Require("doctor1", &Wave1::doctor1);
+  f.Require("doctor2", &Wave1::doctor2);
+  f.Require("security1", &Wave1::security1);
+  f.Require("security2", &Wave1::security2);
+  f.Require("security3", &Wave1::security3);
+  f.Require("rhino", &Wave1::rhino);
+  f.Require("geckoGreen", &Wave1::geckoGreen);
+  f.Require("geckoBlue", &Wave1::geckoBlue);
+  f.Require("electricRhino", &Wave1::electricRhino);
+  f.Require("electricBoy", &Wave1::electricBoy);
+  f.Require("smokeFire", &Wave1::smokeFire);
+  f.Require("messageBoy", &Wave1::messageBoy);
+  f.Require("messageDoctor1", &Wave1::messageDoctor1);
+  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
+  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
+  f.Require("flagStopDoctor1Run", &Wave1::flagStopDoctor1Run);
+  f.Require("flagStopDoctor1Run2", &Wave1::flagStopDoctor1Run2);
+  f.Require("flagStopSecurity1Run", &Wave1::flagStopSecurity1Run);
+  f.Require("flagStopSecurity2Run", &Wave1::flagStopSecurity2Run);
+  f.Require("flagStopSecurity3Run", &Wave1::flagStopSecurity3Run);
+  f.Require("flagStopRunOut", &Wave1::flagStopRunOut);
+  f.Require("flagStopCameraMoveWithBoy", &Wave1::flagStopCameraMoveWithBoy);
   f.Add("animals", &Wave1::animals);
   f.Add("cameras", &Wave1::cameras);
   f.Add("indexAnimal", &Wave1::indexAnimal);
@@ -106,8 +99,6 @@ Wave1::Wave1() { Expose("ChangeAnimal", [this] { ChangeAnimal(); }); }
 
 void Wave1::Awake() {
   const std::string where = "Level 2 wave on '" + object().Name() + "': ";
-  for (const ObjectField& field : ObjectFields())
-    if (!(this->*field.member)) throw std::logic_error(where + "field '" + field.name + "' names no object");
   if (cameras.size() < 2) throw std::logic_error(where + "cameras needs the boy's and the doctors' views");
   if (animals.empty()) throw std::logic_error(where + "animals needs at least one picture");
   for (const auto* list : {&cameras, &animals})

@@ -27,7 +27,7 @@ class Wave1 : public WaveMap {
   void OnFail() override;
 
  protected:
-  // Checks that the template filled every object field the sequences use.
+  // Checks what the content field declarations cannot: list lengths and components the sequences use.
   void Awake() override;
   // The doctors' view, their alarm sequence and the animal pictures' cycle.
   void Start() override;
@@ -37,12 +37,6 @@ class Wave1 : public WaveMap {
   void ShakeCamera() override;
 
  private:
-  struct ObjectField {
-    const char* name;
-    eng::Ref<eng::Object> Wave1::*member;
-  };
-  static const std::vector<ObjectField>& ObjectFields();
-
   // One runner: heads for the meeting point while the tested object is left of it, for its own
   // place otherwise; the choice is made again on every call.
   struct Runner {

@@ -28,34 +28,25 @@ constexpr float kWallSlowdownFail = 4;
 
 }  // namespace
 
-const std::vector<Wave1::ObjectField>& Wave1::ObjectFields() {
-  static const std::vector<ObjectField> fields = {
-      {"boy", &Wave1::boy},
-      {"gorilla", &Wave1::gorilla},
-      {"turtle", &Wave1::turtle},
-      {"wall", &Wave1::wall},
-      {"wallLeft", &Wave1::wallLeft},
-      {"wallRight", &Wave1::wallRight},
-      {"door", &Wave1::door},
-      {"flagStopCameraMove", &Wave1::flagStopCameraMove},
-      {"flagStopBoyRun", &Wave1::flagStopBoyRun},
-      {"flagStopWallMove", &Wave1::flagStopWallMove},
-      {"flagStopWallLeftMove", &Wave1::flagStopWallLeftMove},
-      {"flagStopWallRightMove", &Wave1::flagStopWallRightMove},
-  };
-  return fields;
-}
-
 void Wave1::Fields(eng::FieldList<Wave1>& f) {
   f.Add("speedBoyRun", &Wave1::speedBoyRun);
   f.Add("speedWallMove", &Wave1::speedWallMove);
-  for (const ObjectField& field : ObjectFields()) f.Add(field.name, field.member);
+  f.Require("boy", &Wave1::boy);
+  f.Require("gorilla", &Wave1::gorilla);
+  f.Require("turtle", &Wave1::turtle);
+  f.Require("wall", &Wave1::wall);
+  f.Require("wallLeft", &Wave1::wallLeft);
+  f.Require("wallRight", &Wave1::wallRight);
+  f.Require("door", &Wave1::door);
+  f.Require("flagStopCameraMove", &Wave1::flagStopCameraMove);
+  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
+  f.Require("flagStopWallMove", &Wave1::flagStopWallMove);
+  f.Require("flagStopWallLeftMove", &Wave1::flagStopWallLeftMove);
+  f.Require("flagStopWallRightMove", &Wave1::flagStopWallRightMove);
 }
 
 void Wave1::Awake() {
   const std::string where = "Level 3 wave on '" + object().Name() + "': ";
-  for (const ObjectField& field : ObjectFields())
-    if (!(this->*field.member)) throw std::logic_error(where + "field '" + field.name + "' names no object");
   if (!door->GetComponent<eng::Rigidbody2D>()) throw std::logic_error(where + "the door has no Rigidbody2D");
 }
 

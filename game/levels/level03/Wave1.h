@@ -23,18 +23,12 @@ class Wave1 : public WaveMap {
   void OnFail() override;
 
  protected:
-  // Checks that the template filled every object field the sequences use.
+  // Checks what the content field declarations cannot: list lengths and components the sequences use.
   void Awake() override;
   // The run-in: camera and boy, then the wall, then the cards.
   void Start() override;
 
  private:
-  struct ObjectField {
-    const char* name;
-    eng::Ref<eng::Object> Wave1::*member;
-  };
-  static const std::vector<ObjectField>& ObjectFields();
-
   void PreparePlay();
   void BoyStopped();
   // Starts both side walls towards their flags at speedWallMove / decrease.

@@ -23,38 +23,24 @@ using Boy = Const::Boy2::M20;
 
 }  // namespace
 
-const std::vector<Wave1::ObjectField>& Wave1::ObjectFields() {
-  static const std::vector<ObjectField> fields = {
-      {"boy", &Wave1::boy},
-      {"mouse", &Wave1::mouse},
-      {"mosquito", &Wave1::mosquito},
-      {"robot", &Wave1::robot},
-      {"door", &Wave1::door},
-      {"flagBoyPosition", &Wave1::flagBoyPosition},
-      {"flagCameraPosition", &Wave1::flagCameraPosition},
-      {"flagStopDoorMove", &Wave1::flagStopDoorMove},
-      {"flagStopBoyJump", &Wave1::flagStopBoyJump},
-      {"flagStopCameraMove", &Wave1::flagStopCameraMove},
-      {"flagStopBoyRun", &Wave1::flagStopBoyRun},
-      {"flagStopMosquitoFly", &Wave1::flagStopMosquitoFly},
-      {"flagStopRobotWalk", &Wave1::flagStopRobotWalk},
-      {"flagStopMouseDie", &Wave1::flagStopMouseDie},
-  };
-  return fields;
-}
-
 void Wave1::Fields(eng::FieldList<Wave1>& f) {
   f.Add("speedBoyJump", &Wave1::speedBoyJump);
   f.Add("speedBoyRun", &Wave1::speedBoyRun);
   f.Add("speedRobotWalk", &Wave1::speedRobotWalk);
-  for (const ObjectField& field : ObjectFields()) f.Add(field.name, field.member);
-}
-
-void Wave1::Awake() {
-  for (const ObjectField& field : ObjectFields())
-    if (!(this->*field.member))
-      throw std::logic_error("Level 4 wave on '" + object().Name() + "': field '" + field.name +
-                             "' names no object");
+  f.Require("boy", &Wave1::boy);
+  f.Require("mouse", &Wave1::mouse);
+  f.Require("mosquito", &Wave1::mosquito);
+  f.Require("robot", &Wave1::robot);
+  f.Require("door", &Wave1::door);
+  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
+  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
+  f.Require("flagStopDoorMove", &Wave1::flagStopDoorMove);
+  f.Require("flagStopBoyJump", &Wave1::flagStopBoyJump);
+  f.Require("flagStopCameraMove", &Wave1::flagStopCameraMove);
+  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
+  f.Require("flagStopMosquitoFly", &Wave1::flagStopMosquitoFly);
+  f.Require("flagStopRobotWalk", &Wave1::flagStopRobotWalk);
+  f.Require("flagStopMouseDie", &Wave1::flagStopMouseDie);
 }
 
 void Wave1::Start() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <vector>
 
 #include "engine/content/Fields.h"
 #include "engine/core/Handle.h"
@@ -24,18 +23,10 @@ class Wave1 : public WaveMap {
   void OnFail() override;
 
  protected:
-  // Checks that the template filled every object field the sequences use.
-  void Awake() override;
   // Places the boy and the camera and slides the door open.
   void Start() override;
 
  private:
-  struct ObjectField {
-    const char* name;
-    eng::Ref<eng::Object> Wave1::*member;
-  };
-  static const std::vector<ObjectField>& ObjectFields();
-
   // Shows `form` (the mosquito or the mouse), hides the boy and the other form, puts a smoke puff
   // on it and plays the transfigure sound.
   void SwitchForm(eng::Object& form);

@@ -28,36 +28,22 @@ constexpr float kSpeed = 2;
 
 }  // namespace
 
-const std::vector<Wave1::ObjectField>& Wave1::ObjectFields() {
-  static const std::vector<ObjectField> fields = {
-      {"boy", &Wave1::boy},
-      {"dino", &Wave1::dino},
-      {"tiger", &Wave1::tiger},
-      {"security", &Wave1::security},
-      {"security1", &Wave1::security1},
-      {"security2", &Wave1::security2},
-      {"security3", &Wave1::security3},
-      {"electric", &Wave1::electric},
-      {"flagCameraPosition", &Wave1::flagCameraPosition},
-      {"flagBoyPosition", &Wave1::flagBoyPosition},
-      {"flagStopCameraMove", &Wave1::flagStopCameraMove},
-      {"flagStopBoyRun", &Wave1::flagStopBoyRun},
-      {"flagStopSecurityRun", &Wave1::flagStopSecurityRun},
-      {"flagStopBoyRunOut", &Wave1::flagStopBoyRunOut},
-      {"flagStopSecurityRunOut", &Wave1::flagStopSecurityRunOut},
-  };
-  return fields;
-}
-
 void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  for (const ObjectField& field : ObjectFields()) f.Add(field.name, field.member);
-}
-
-void Wave1::Awake() {
-  for (const ObjectField& field : ObjectFields())
-    if (!(this->*field.member))
-      throw std::logic_error("Level 5 wave on '" + object().Name() + "': field '" + field.name +
-                             "' names no object");
+  f.Require("boy", &Wave1::boy);
+  f.Require("dino", &Wave1::dino);
+  f.Require("tiger", &Wave1::tiger);
+  f.Require("security", &Wave1::security);
+  f.Require("security1", &Wave1::security1);
+  f.Require("security2", &Wave1::security2);
+  f.Require("security3", &Wave1::security3);
+  f.Require("electric", &Wave1::electric);
+  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
+  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
+  f.Require("flagStopCameraMove", &Wave1::flagStopCameraMove);
+  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
+  f.Require("flagStopSecurityRun", &Wave1::flagStopSecurityRun);
+  f.Require("flagStopBoyRunOut", &Wave1::flagStopBoyRunOut);
+  f.Require("flagStopSecurityRunOut", &Wave1::flagStopSecurityRunOut);
 }
 
 void Wave1::Start() {

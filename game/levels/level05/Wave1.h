@@ -25,18 +25,10 @@ class Wave1 : public WaveMap {
   void OnFail() override;
 
  protected:
-  // Checks that the template filled every object field the sequences use.
-  void Awake() override;
   // Places the boy and the camera and starts the pan and the boy's run.
   void Start() override;
 
  private:
-  struct ObjectField {
-    const char* name;
-    eng::Ref<eng::Object> Wave1::*member;
-  };
-  static const std::vector<ObjectField>& ObjectFields();
-
   // Shows `form` (the boy, the dinosaur or the tiger), hides the other two in field order, puts a
   // smoke puff on it and plays the transfigure sound.
   void SwitchForm(eng::Object& form);

@@ -39,10 +39,17 @@ struct Walker : Component {
 // A component that declares no fields.
 struct Marker : Component {};
 
+// A component whose one field content must give.
+struct Leash : Component {
+  Ref<Object> holder;
+  static void Fields(FieldList<Leash>& f) { f.Require("holder", &Leash::holder); }
+};
+
 inline Factory TestFactory() {
   Factory f;
   f.Register<Walker>("Walker");
   f.Register<Marker>("Marker");
+  f.Register<Leash>("Leash");
   return f;
 }
 

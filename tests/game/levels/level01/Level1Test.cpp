@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ContentError.h"
 #include "engine/content/BindContext.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "game/core/Gamemanager.h"
@@ -223,21 +224,31 @@ class BrokenTemplate {
 };
 
 TEST(Level1, TemplateWithoutAnObjectTheWaveNeedsFailsClearly) {
-  const std::vector<std::pair<std::function<void(eng::Json&)>, std::string>> cases = {
-      {[](eng::Json& w) { w.erase("boy"); }, "field 'boy' names no object"},
-      {[](eng::Json& w) { w.erase("flagStopFly"); }, "field 'flagStopFly' names no object"},
-      {[](eng::Json& w) { w["cameras"].erase(2); }, "cameras needs the opening, doctors' and laser views"},
-      {[](eng::Json& w) { w["animals"] = eng::Json::array(); }, "animals needs at least one picture"},
+  struct Case {
+    std::function<void(eng::Json&)> edit;
+    std::string message;
+    bool byLoader;  // named with its file and place; otherwise found by the wave when it wakes
   };
-  for (const auto& [edit, message] : cases) {
-    SCOPED_TRACE(message);
-    BrokenTemplate broken(edit);
+  const Case cases[] = {
+      {[](eng::Json& w) { w.erase("boy"); }, ": missing required field 'boy'", true},
+      {[](eng::Json& w) { w["flagStopFly"] = nullptr; }, "/flagStopFly: required, may not be null", true},
+      {[](eng::Json& w) { w["cameras"].erase(2); }, "cameras needs the opening, doctors' and laser views", false},
+      {[](eng::Json& w) { w["animals"] = eng::Json::array(); }, "animals needs at least one picture", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    BrokenTemplate broken(c.edit);
     Level1World g(broken.Root());
     try {
       g.Play(0.1);
       ADD_FAILURE() << "the level loaded";
-    } catch (const std::logic_error& e) {
-      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      const auto* content = dynamic_cast<const eng::ContentError*>(&e);
+      EXPECT_EQ(content != nullptr, c.byLoader) << e.what();
+      if (content) {
+        EXPECT_NE(content->file.find("levels/level01.json"), std::string::npos) << e.what();
+      }
     }
   }
 }
