@@ -1,13 +1,14 @@
 #include "engine/audio/SdlMixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+
+#include "engine/audio/MixerLibrary.h"
 
 namespace eng {
 namespace {
@@ -23,38 +24,38 @@ std::runtime_error SdlError(const std::string& what) {
 
 }  // namespace
 
-void SdlMixer::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlMixer::FreeChunk::operator()(Mix_Chunk* chunk) const { MixerLibrary::Get().FreeChunk(chunk); }
 
-SdlMixer::SdlMixer() {
+SdlMixer::SdlMixer() : mix_(MixerLibrary::Get()) {
   if (g_open) throw std::logic_error("an SDL mixer is already open");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw SdlError("cannot start SDL audio");
-  if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kDeviceBufferFrames) != 0) {
+  if (mix_.OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kDeviceBufferFrames) != 0) {
     std::runtime_error error = SdlError("cannot open the audio device");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw error;
   }
-  Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+  mix_.QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
   g_open = true;
 }
 
 SdlMixer::~SdlMixer() {
-  Mix_HaltChannel(-1);
+  mix_.HaltChannel(-1);
   chunks_.clear();
-  Mix_CloseAudio();
+  mix_.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_open = false;
 }
 
 Mixer::Channel SdlMixer::AllocateChannel() {
   Channel ch = clock_.AllocateChannel();
-  if (ch >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(ch + 1);
+  if (ch >= mix_.AllocateChannels(-1)) mix_.AllocateChannels(ch + 1);
   ApplyGain(ch);
   return ch;
 }
 
 void SdlMixer::ReleaseChannel(Channel ch) {
   clock_.ReleaseChannel(ch);
-  Mix_HaltChannel(ch);
+  mix_.HaltChannel(ch);
 }
 
 void SdlMixer::Play(Channel ch, std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
@@ -62,7 +63,7 @@ void SdlMixer::Play(Channel ch, std::shared_ptr<const AudioClip> clip, bool loop
   clock_.Play(ch, std::move(clip), loop, volume);
   ApplyGain(ch);
   // On a busy channel SDL_mixer halts the old chunk and clears the pause.
-  if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) == -1) {
+  if (mix_.PlayChannelTimed(ch, chunk, loop ? -1 : 0, -1) == -1) {
     clock_.Stop(ch);
     throw SdlError("cannot play on audio channel " + std::to_string(ch));
   }
@@ -70,17 +71,17 @@ void SdlMixer::Play(Channel ch, std::shared_ptr<const AudioClip> clip, bool loop
 
 void SdlMixer::Stop(Channel ch) {
   clock_.Stop(ch);
-  Mix_HaltChannel(ch);
+  mix_.HaltChannel(ch);
 }
 
 void SdlMixer::Pause(Channel ch) {
   clock_.Pause(ch);
-  if (clock_.IsPaused(ch)) Mix_Pause(ch);
+  if (clock_.IsPaused(ch)) mix_.Pause(ch);
 }
 
 void SdlMixer::Resume(Channel ch) {
   clock_.Resume(ch);
-  if (clock_.IsPlaying(ch)) Mix_Resume(ch);
+  if (clock_.IsPlaying(ch)) mix_.Resume(ch);
 }
 
 void SdlMixer::SetVolume(Channel ch, float volume) {
@@ -98,12 +99,12 @@ void SdlMixer::Advance(float dt) {
   // Game time is the authority: a clip the clock has ended is cut off even if the device,
   // running on its own clock, has a little of it left.
   for (Channel ch = 0; ch < clock_.ChannelCount(); ++ch)
-    if (clock_.IsAllocated(ch) && !clock_.IsPlaying(ch) && !clock_.IsPaused(ch) && Mix_Playing(ch))
-      Mix_HaltChannel(ch);
+    if (clock_.IsAllocated(ch) && !clock_.IsPlaying(ch) && !clock_.IsPaused(ch) && mix_.Playing(ch))
+      mix_.HaltChannel(ch);
 }
 
 void SdlMixer::ApplyGain(Channel ch) {
-  Mix_Volume(ch, static_cast<int>(std::lround(clock_.Gain(ch) * MIX_MAX_VOLUME)));
+  mix_.Volume(ch, static_cast<int>(std::lround(clock_.Gain(ch) * MIX_MAX_VOLUME)));
 }
 
 Mix_Chunk* SdlMixer::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
@@ -125,7 +126,7 @@ Mix_Chunk* SdlMixer::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
     throw SdlError("cannot convert audio clip '" + clip->Name() + "'");
   converted.pcm.resize(cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes);
-  converted.chunk.reset(Mix_QuickLoad_RAW(converted.pcm.data(), static_cast<Uint32>(converted.pcm.size())));
+  converted.chunk.reset(mix_.QuickLoadRaw(converted.pcm.data(), static_cast<Uint32>(converted.pcm.size())));
   if (!converted.chunk) throw SdlError("cannot load audio clip '" + clip->Name() + "'");
   return chunks_.emplace(clip.get(), std::move(converted)).first->second.chunk.get();
 }

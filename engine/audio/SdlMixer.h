@@ -9,6 +9,8 @@ struct Mix_Chunk;
 
 namespace eng {
 
+struct MixerLibrary;
+
 // The SDL_mixer backend: one mixer channel per source, grown with Mix_AllocateChannels as sources
 // appear. Mute sets the channel volume to 0 rather than halting it, so the clip runs on and keeps
 // its place. State and position come from a NullMixer clock fed with game time, so this backend
@@ -19,7 +21,8 @@ namespace eng {
 // time, since SDL_mixer's channels are process-wide.
 class SdlMixer final : public Mixer {
  public:
-  // Throws std::runtime_error with SDL's message when the device cannot be opened, and
+  // Throws std::runtime_error with SDL's message when SDL_mixer cannot be loaded or the device
+  // cannot be opened, and
   // std::logic_error when another SdlMixer is open.
   SdlMixer();
   ~SdlMixer() override;
@@ -53,6 +56,7 @@ class SdlMixer final : public Mixer {
   Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
   void ApplyGain(Channel ch);
 
+  const MixerLibrary& mix_;
   NullMixer clock_;
   std::map<const AudioClip*, Converted> chunks_;
   int deviceRate_ = 0;
