@@ -6,12 +6,12 @@
 
 #include "engine/render/Camera.h"
 #include "game/levels/level02/Wave1.h"
-#include "tests/game/levels/level02/LevelRun.h"
+#include "tests/game/levels/LevelRun.h"
 
 namespace level02_test {
 namespace {
 
-using namespace level_run;
+using namespace levels_test;
 using Wave = Map2::Level2::Wave1;
 
 eng::Object& Obj(const Level1World& g, const std::string& name) { return InLevel<Wave>(g, name); }

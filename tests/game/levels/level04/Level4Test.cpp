@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/levels/level04/Wave1.h"
-#include "tests/game/levels/level04/LevelRun.h"
+#include "tests/game/levels/LevelRun.h"
 
 namespace levels_test {
 namespace {

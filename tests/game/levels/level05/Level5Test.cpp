@@ -6,7 +6,7 @@
 
 #include "game/levels/level05/Wave1.h"
 #include "game/waves/CameraShake.h"
-#include "tests/game/levels/level04/LevelRun.h"
+#include "tests/game/levels/LevelRun.h"
 
 namespace levels_test {
 namespace {

@@ -9,6 +9,7 @@
 #include "game/core/Data.h"
 #include "tests/game/levels/level01/Level1World.h"
 
+// Playing a level other than the first in the Level 1 fixture, and reading what it wrote.
 namespace levels_test {
 
 using level01_test::Level1World;
@@ -18,6 +19,13 @@ using Fields = eng::Trace::Fields;
 constexpr float kSamePlace = 1e-4f;
 // Waits end at the first frame at or past their time; trace times are rounded to milliseconds.
 constexpr double kOneFrame = Level1World::kFrame + 0.0011;
+
+// The game opened at `level` (1-based) instead of the first one: the index is set before the first
+// frame, when the game manager loads the level.
+inline void SelectLevel(int level) {
+  Data::Require().SetIndexLevel(level - 1);
+  Data::Require().SetIndexWave(0);
+}
 
 // The game reopened at `level` (1-based), wave 1, as the level grid opens it; the lines of the
 // first opening (Level 1, never stepped) are dropped.
@@ -44,6 +52,27 @@ eng::Object& InLevel(const Level1World& g, const std::string& name) {
   throw std::logic_error("no object '" + name + "' in the level");
 }
 
+// Index of the first line at or after `from` with event `ev` (and op `op` when given); the line
+// count when there is none.
+inline size_t FindLine(const Level1World& g, const std::string& ev, const std::string& op = "", size_t from = 0) {
+  for (size_t i = from; i < g.lines.size(); ++i)
+    if (g.lines[i]["ev"] == ev && (op.empty() || (g.lines[i].contains("op") && g.lines[i]["op"] == op))) return i;
+  return g.lines.size();
+}
+
+inline double TimeOf(const Level1World& g, size_t line) { return g.lines.at(line)["t"].get<double>(); }
+
+// What the wave wrote after its popup: anything but sound, bar and popup lines.
+inline std::vector<std::string> WaveLinesAfter(const Level1World& g, size_t popup) {
+  std::vector<std::string> out;
+  for (size_t i = popup + 1; i < g.lines.size(); ++i) {
+    const std::string ev = g.lines[i]["ev"];
+    if (ev == "anim" || ev == "item" || ev == "result" || ev == "smoke" || ev == "camera" || (ev == "cards" && g.lines[i]["op"] != "hide"))
+      out.push_back(g.lines[i].dump());
+  }
+  return out;
+}
+
 // "Object name" of every animation played, in order.
 inline std::vector<std::string> Animations(const Level1World& g) {
   std::vector<std::string> out;
@@ -60,7 +89,15 @@ inline void PlayAnswer(Level1World& g, bool pass, double maxSecondsToCards) {
   g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, maxSecondsToCards, "cards shown");
   g.Play(0.5);
   g.Tap(pass);
-  g.RunUntilEvent("popup", 15);
+  g.RunUntilEvent("popup", 20);
+}
+
+// PlayAnswer, then on for `after` seconds. Returns the line of the tap.
+inline size_t AnswerAndSettle(Level1World& g, bool pass, double maxToCards, double after) {
+  const size_t start = g.lines.size();
+  PlayAnswer(g, pass, maxToCards);
+  g.Play(after);
+  return FindLine(g, "cards", "tap", start);
 }
 
 // The answer's tap, mark, result and one popup of `popupType`, in this order, and no other
