@@ -47,9 +47,12 @@ void BlendSpan(uint8_t* d, int count, SDL_Color c) {
   }
 }
 
-// The first pixel whose centre is at or right of x, kept within [0, limit].
+// The first pixel whose centre is at or right of x, kept within [0, limit]; 0 for NaN, which
+// coordinates far beyond any screen can turn into.
 int FirstCentreAtOrAfter(float x, int limit) {
-  return static_cast<int>(std::clamp(std::ceil(x - 0.5f), 0.0f, static_cast<float>(limit)));
+  const float c = std::ceil(x - 0.5f);
+  if (!(c > 0)) return 0;
+  return c < static_cast<float>(limit) ? static_cast<int>(c) : limit;
 }
 
 // x of the edge from `top` to `bottom` on the horizontal line y. Always evaluated from the upper
@@ -156,7 +159,7 @@ void Raster::DrawImage(const SDL_Surface& image, const std::array<Vec2, 4>& corn
   for (Vec2 p : corners)
     if (!Finite(p)) return;
   const float det = Cross(u, v);
-  if (det == 0) return;
+  if (det == 0 || !std::isfinite(det)) return;
   // Drawn at its own size and upright, an image lands on whole pixels and is copied exactly.
   if (std::abs(u.x - w) < 1e-3f && std::abs(u.y) < 1e-3f && std::abs(v.x) < 1e-3f && std::abs(v.y - h) < 1e-3f)
     return CopyImage(image, static_cast<int>(std::clamp(std::round(origin.x), -1e6f, 1e6f)),
@@ -178,7 +181,7 @@ void Raster::DrawImage(const SDL_Surface& image, const std::array<Vec2, 4>& corn
     float s = w * Cross(start, v) / det, t = h * Cross(u, start) / det;
     uint8_t* row = pixels_ + y * pitch_;
     for (int x = x0; x < x1; ++x, s += dsdx, t += dtdx) {
-      if (s < 0 || t < 0 || s >= w || t >= h) continue;
+      if (!(s >= 0 && t >= 0 && s < w && t < h)) continue;  // NaN too
       // Bilinear between the four nearest texel centres, clamped at the image's edges.
       const float fs = std::max(s - 0.5f, 0.0f), ft = std::max(t - 0.5f, 0.0f);
       const int sx = std::min(static_cast<int>(fs), image.w - 1), ty = std::min(static_cast<int>(ft), image.h - 1);

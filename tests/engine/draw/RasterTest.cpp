@@ -91,6 +91,16 @@ TEST(Raster, ShapesPartlyOrWhollyOffTheTargetAndBrokenPointsAreSafe) {
     EXPECT_TRUE(Near(t.At(x, 3), {0, 0, 0, 255}, 0)) << Str(t.At(x, 3));
     EXPECT_TRUE(Near(t.At(x, 4), kWhite, 0)) << Str(t.At(x, 4));
   }
+
+  // Extents near the float range overflow the edge arithmetic to infinities and NaN: rows may be
+  // dropped, but nothing is written outside the target or in another colour.
+  Target far(4, 4);
+  far.Quad({-3e38f, 0.5f}, {3e38f, 0.5f}, {3e38f, 3e38f}, {-3e38f, 3e38f}, {255, 0, 0, 255});
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      const SDL_Color c = far.At(x, y);
+      EXPECT_TRUE(Near(c, kWhite, 0) || Near(c, {255, 0, 0, 255}, 0)) << x << "," << y << ": " << Str(c);
+    }
 }
 
 struct Image {
