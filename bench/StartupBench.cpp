@@ -49,7 +49,8 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
   const fs::path dir = fs::temp_directory_path() / "boyanimal-startbench";
   fs::remove_all(dir);
   fs::create_directories(dir);
-  // The menu shows from the second frame on, after the one-frame loading scene.
+  // The first frame at or past 0.017 s is the one at 0.033 s, the menu's first: the frame before
+  // still shows the loading scene.
   const std::vector<std::string> args{BA_BINARY, "--headless", "--screenshot", (dir / "menu.png").string(),
                                       "--at", "0.017", "--data-dir", (dir / "data").string()};
   const std::regex written(R"(written in ([0-9.]+) ms)");
