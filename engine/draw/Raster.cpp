@@ -1,6 +1,7 @@
 #include "engine/draw/Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -61,6 +62,15 @@ float EdgeX(Vec2 top, Vec2 bottom, float y) { return top.x + (y - top.y) * (bott
 
 bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+std::array<uint8_t, 4> Channels(SDL_Color c) { return {c.r, c.g, c.b, c.a}; }
+
+// Rounded into 0..255; 0 for NaN, which a sliver triangle's colour planes can produce.
+int ToByte(float v) {
+  const float f = v + 0.5f;
+  if (!(f > 0)) return 0;
+  return f < 255 ? static_cast<int>(f) : 255;
+}
+
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 }  // namespace
@@ -101,9 +111,7 @@ void Raster::FillTriangle(Vertex a, Vertex b, Vertex c) {
   if (solid && a.c.a == 0) return;
   // Colour channels as planes over the triangle: v(x, y) = v(a) + dx * (x - a.x) + dy * (y - a.y).
   float base[4], dx[4], dy[4];
-  const uint8_t* ca = &a.c.r;
-  const uint8_t* cb = &b.c.r;
-  const uint8_t* cc = &c.c.r;
+  const std::array<uint8_t, 4> ca = Channels(a.c), cb = Channels(b.c), cc = Channels(c.c);
   for (int k = 0; k < 4; ++k) {
     const float db = static_cast<float>(cb[k] - ca[k]), dc = static_cast<float>(cc[k] - ca[k]);
     base[k] = ca[k];
@@ -129,7 +137,7 @@ void Raster::FillTriangle(Vertex a, Vertex b, Vertex c) {
       float v[4];
       for (int k = 0; k < 4; ++k) v[k] = base[k] + dx[k] * fx + dy[k] * fy;
       for (int x = x0; x < x1; ++x) {
-        auto channel = [&](int k) { return static_cast<int>(std::clamp(v[k] + 0.5f, 0.0f, 255.0f)); };
+        auto channel = [&](int k) { return ToByte(v[k]); };
         Blend(row + 4 * x, channel(0), channel(1), channel(2), channel(3));
         for (int k = 0; k < 4; ++k) v[k] += dx[k];
       }
