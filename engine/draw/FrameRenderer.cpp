@@ -154,15 +154,15 @@ void FrameRenderer::DrawUiObject(const Object& object) {
   if (!text || !text->IsActiveAndEnabled()) return;
   const SDL_Color color = ColorBytes(text->color());
   const int pixelSize = std::max(1, static_cast<int>(std::lround(text->FontSize())));
-  const TextCache::Line* line = texts_.Get(text->Text(), pixelSize, color, text->Bold());
+  const SDL_Surface* line = texts_.Get(text->Text(), pixelSize, color, text->Bold());
   if (!line) return;
-  const float w = static_cast<float>(line->image->w), h = static_cast<float>(line->image->h);
+  const float w = static_cast<float>(line->w), h = static_cast<float>(line->h);
   const Vec2 box = rect ? rect->Size() : Vec2{w, h};
   const float left = text->Align() == TextAlign::Left    ? -box.x / 2
                      : text->Align() == TextAlign::Right ? box.x / 2 - w
                                                          : -w / 2;
   const float top = h / 2;  // centred vertically
-  raster_.DrawImage(*line->image,
+  raster_.DrawImage(*line,
                          {toPixels.Apply({left, top}), toPixels.Apply({left + w, top}),
                           toPixels.Apply({left + w, top - h}), toPixels.Apply({left, top - h})},
                          {255, 255, 255, color.a});

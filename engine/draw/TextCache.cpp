@@ -27,7 +27,7 @@ TextCache::TextCache(FontFiles files)
 }
 
 TextCache::~TextCache() {
-  for (auto& [key, entry] : lines_) SDL_FreeSurface(entry.line.image);
+  for (auto& [key, entry] : lines_) SDL_FreeSurface(entry.image);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   TTF_Quit();
 }
@@ -45,27 +45,27 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   return it->second;
 }
 
-const TextCache::Line* TextCache::Get(const std::string& text, int pixelSize, SDL_Color color, bool bold) {
+const SDL_Surface* TextCache::Get(const std::string& text, int pixelSize, SDL_Color color, bool bold) {
   if (text.empty()) return nullptr;
   const uint32_t rgb = uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
   Key key{text, pixelSize, rgb, bold};
   if (auto it = lines_.find(key); it != lines_.end()) {
     it->second.lastUsed = frame_;
-    return &it->second.line;
+    return it->second.image;
   }
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(Font(pixelSize, bold), text.c_str(), {color.r, color.g, color.b, 255});
   if (!rendered) throw TtfError("cannot render text '" + text + "'");
-  Line line{SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0)};
+  SDL_Surface* image = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(rendered);
-  if (!line.image) throw std::runtime_error(std::string("cannot convert a text image: ") + SDL_GetError());
-  return &lines_.emplace(std::move(key), Entry{line, frame_}).first->second.line;
+  if (!image) throw std::runtime_error(std::string("cannot convert a text image: ") + SDL_GetError());
+  return lines_.emplace(std::move(key), Entry{image, frame_}).first->second.image;
 }
 
 void TextCache::EndFrame() {
   ++frame_;
   std::erase_if(lines_, [this](auto& item) {
     if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
-    SDL_FreeSurface(item.second.line.image);
+    SDL_FreeSurface(item.second.image);
     return true;
   });
 }

@@ -20,10 +20,6 @@ class TextCache {
     std::filesystem::path regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   };
-  struct Line {
-    SDL_Surface* image;
-  };
-
   // Reads both font files now; throws std::runtime_error naming the file when one is unreadable.
   explicit TextCache(FontFiles files);
   ~TextCache();
@@ -32,7 +28,7 @@ class TextCache {
 
   // The line drawn in opaque `color` at `pixelSize`; nullptr for an empty text. Throws
   // std::runtime_error when SDL_ttf cannot render it.
-  const Line* Get(const std::string& text, int pixelSize, SDL_Color color, bool bold);
+  const SDL_Surface* Get(const std::string& text, int pixelSize, SDL_Color color, bool bold);
   // Ends a frame: lines not asked for during the last kKeepFrames frames are released.
   void EndFrame();
   size_t Size() const { return lines_.size(); }
@@ -41,7 +37,7 @@ class TextCache {
 
  private:
   struct Entry {
-    Line line;
+    SDL_Surface* image;
     uint64_t lastUsed;
   };
   using Key = std::tuple<std::string, int, uint32_t, bool>;

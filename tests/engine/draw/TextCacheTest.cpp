@@ -8,11 +8,11 @@ namespace {
 TEST(TextCache, ReusesALineUntilItGoesUnusedForLong) {
   TextCache cache({});
   const SDL_Color white{255, 255, 255, 255};
-  const TextCache::Line* a = cache.Get("12", 40, white, false);
+  const SDL_Surface* a = cache.Get("12", 40, white, false);
   ASSERT_NE(a, nullptr);
-  EXPECT_GT(a->image->w, 0);
-  EXPECT_GT(a->image->h, 30);
-  EXPECT_EQ(a->image->format->format, SDL_PIXELFORMAT_RGBA32);
+  EXPECT_GT(a->w, 0);
+  EXPECT_GT(a->h, 30);
+  EXPECT_EQ(a->format->format, SDL_PIXELFORMAT_RGBA32);
   EXPECT_EQ(cache.Get("12", 40, {255, 255, 255, 10}, false), a);  // opacity is not part of the key
   EXPECT_NE(cache.Get("12", 40, {255, 0, 0, 255}, false), a);
   EXPECT_NE(cache.Get("12", 41, white, false), a);
