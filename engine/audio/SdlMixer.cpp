@@ -35,6 +35,9 @@ SdlMixer::SdlMixer() : mix_(MixerLibrary::Get()) {
     throw error;
   }
   mix_.QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+  // SDL_mixer marks a paused channel with the tick count of the pause, so a
+  // pause within the first millisecond of SDL's clock would not stick.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   g_open = true;
 }
 
