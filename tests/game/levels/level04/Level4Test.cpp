@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,8 @@ struct Case {
   std::vector<std::pair<const char*, const char*>> moved;  // object, flag it ends on
   const char* form;                                        // the one form left shown
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << (c.pass ? "pass" : "fail"); }
 
 class Level4 : public testing::TestWithParam<Case> {};
 
