@@ -88,6 +88,14 @@ void WaveMap::ShowSmoke(eng::Object& obj, int offsetTop, int offsetRight) {
   DestroyAfter(eng::Ref<eng::Object>(&puff), 2);
 }
 
+void WaveMap::TurnInto(std::initializer_list<eng::Object*> forms, eng::Object& form, int smokeOffsetTop) {
+  form.SetActive(true);
+  for (eng::Object* other : forms)
+    if (other != &form) other->SetActive(false);
+  ShowSmoke(form, smokeOffsetTop, 0);
+  AudioController::Require().Play(Common::AUDIOS::TRANSFIGURE, false, 0.1f);
+}
+
 CameraShake& WaveMap::MainCameraShake() const {
   eng::Camera* camera = eng::Camera::Main(world());
   CameraShake* shake = camera ? camera->object().GetComponent<CameraShake>() : nullptr;

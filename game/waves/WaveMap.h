@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -40,6 +41,9 @@ class WaveMap : public eng::Component {
   void Move(GameObjectMoved request);
   // A smoke puff at obj's position now plus the offsets (world units), destroyed 2 s later.
   void ShowSmoke(eng::Object& obj, int offsetTop, int offsetRight);
+  // The boy turns into `form`: it is shown, the rest of `forms` hidden, a smoke puff put
+  // `smokeOffsetTop` units above it and the transfigure sound played.
+  void TurnInto(std::initializer_list<eng::Object*> forms, eng::Object& form, int smokeOffsetTop);
 
   // The main camera's CameraShake (std::logic_error when it has none).
   virtual void ShakeCamera();

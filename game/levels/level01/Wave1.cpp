@@ -144,9 +144,7 @@ void Wave1::ChangeToCamera(int index) {
 }
 
 void Wave1::SwitchForm(eng::Object& form, int smokeOffsetTop) {
-  for (eng::Object* shape : {&*boy, &*mosquito, &*mouse}) shape->SetActive(shape == &form);
-  ShowSmoke(form, smokeOffsetTop, 0);
-  AudioController::Require().Play(AUDIOS::TRANSFIGURE, false, 0.1f);
+  TurnInto({&*boy, &*mosquito, &*mouse}, form, smokeOffsetTop);
 }
 
 void Wave1::ShowBoy() { SwitchForm(*boy, 1); }

@@ -40,8 +40,7 @@ class Wave1 : public WaveMap {
 
  private:
   void ChangeToCamera(int index);
-  // Shows `form` (the boy, the mouse or the mosquito), hides the other two, puts a smoke puff
-  // `smokeOffsetTop` units above it and plays the transfigure sound.
+  // Turns the boy into `form`: the boy, the mosquito or the mouse.
   void SwitchForm(eng::Object& form, int smokeOffsetTop);
   void ShowBoy();
   void ShowMosquito();

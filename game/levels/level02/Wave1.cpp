@@ -168,9 +168,7 @@ void Wave1::ChangeToCamera(int index) {
 }
 
 void Wave1::SwitchForm(eng::Object& form) {
-  for (eng::Object* shape : {&*boy, &*rhino, &*geckoGreen, &*geckoBlue}) shape->SetActive(shape == &form);
-  ShowSmoke(form, 1, 0);
-  AudioController::Require().Play(AUDIOS::TRANSFIGURE, false, 0.1f);
+  TurnInto({&*boy, &*rhino, &*geckoGreen, &*geckoBlue}, form, 1);
 }
 
 void Wave1::ShowBoy() { SwitchForm(*boy); }

@@ -51,8 +51,7 @@ class Wave1 : public WaveMap {
   void StepRunner(const Runner& r, float dt);
 
   void ChangeToCamera(int index);
-  // Shows `form` (the boy, the rhinoceros or the green gecko), hides the other forms, puts a
-  // smoke puff above it and plays the transfigure sound.
+  // Turns the boy into `form`: the boy, the rhinoceros or the green gecko.
   void SwitchForm(eng::Object& form);
   void ShowBoy();
   void ShowRhino();

@@ -76,9 +76,7 @@ void Wave1::MoveWall(float decrease) {
 }
 
 void Wave1::SwitchForm(eng::Object& form) {
-  for (eng::Object* shape : {&*boy, &*gorilla, &*turtle}) shape->SetActive(shape == &form);
-  ShowSmoke(form, 1, 0);
-  AudioController::Require().Play(AUDIOS::TRANSFIGURE, false, 0.1f);
+  TurnInto({&*boy, &*gorilla, &*turtle}, form, 1);
 }
 
 void Wave1::ShowGorilla() { SwitchForm(*gorilla); }

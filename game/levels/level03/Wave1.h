@@ -33,8 +33,7 @@ class Wave1 : public WaveMap {
   void BoyStopped();
   // Starts both side walls towards their flags at speedWallMove / decrease.
   void MoveWall(float decrease);
-  // Shows `form` (the gorilla or the turtle) in the boy's place, hides the boy and the other
-  // form, puts a smoke puff above it and plays the transfigure sound.
+  // Turns the boy into `form`: the gorilla or the turtle.
   void SwitchForm(eng::Object& form);
   void ShowGorilla();
   void ShowTurtle();

@@ -65,11 +65,7 @@ void Wave1::MoveBy(eng::Object& obj, const eng::Ref<eng::Object>& target, float 
 }
 
 void Wave1::SwitchForm(eng::Object& form) {
-  form.SetActive(true);
-  for (eng::Object* other : {&*boy, &*mosquito, &*mouse})
-    if (other != &form) other->SetActive(false);
-  ShowSmoke(form, 1, 0);
-  AudioController::Require().Play(AUDIOS::TRANSFIGURE, false, 0.1f);
+  TurnInto({&*boy, &*mosquito, &*mouse}, form, 1);
 }
 
 void Wave1::ShowMosquito() { SwitchForm(*mosquito); }

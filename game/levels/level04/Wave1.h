@@ -27,8 +27,7 @@ class Wave1 : public WaveMap {
   void Start() override;
 
  private:
-  // Shows `form` (the mosquito or the mouse), hides the boy and the other form, puts a smoke puff
-  // on it and plays the transfigure sound.
+  // Turns the boy into `form`: the mosquito or the mouse.
   void SwitchForm(eng::Object& form);
   void ShowMosquito();
   void ShowMouse();

@@ -71,11 +71,7 @@ void Wave1::MoveTo(eng::Object& obj, const eng::Ref<eng::Object>& target, std::f
 std::vector<eng::Object*> Wave1::Guards() const { return {&*security1, &*security2, &*security3}; }
 
 void Wave1::SwitchForm(eng::Object& form) {
-  form.SetActive(true);
-  for (eng::Object* other : {&*boy, &*dino, &*tiger})
-    if (other != &form) other->SetActive(false);
-  ShowSmoke(form, 1, 0);
-  AudioController::Require().Play(AUDIOS::TRANSFIGURE, false, 0.1f);
+  TurnInto({&*boy, &*dino, &*tiger}, form, 1);
 }
 
 void Wave1::ShowBoy() { SwitchForm(*boy); }

@@ -29,8 +29,7 @@ class Wave1 : public WaveMap {
   void Start() override;
 
  private:
-  // Shows `form` (the boy, the dinosaur or the tiger), hides the other two in field order, puts a
-  // smoke puff on it and plays the transfigure sound.
+  // Turns the boy into `form`: the boy, the dinosaur or the tiger.
   void SwitchForm(eng::Object& form);
   void ShowBoy();
   void ShowDino();
