@@ -52,6 +52,12 @@ eng::Object& InLevel(const Level1World& g, const std::string& name) {
   throw std::logic_error("no object '" + name + "' in the level");
 }
 
+// How far apart two of the running level's objects stand on the ground plane.
+template <class W>
+float Gap(const Level1World& g, const std::string& a, const std::string& b) {
+  return PlanarDistance(InLevel<W>(g, a).Position(), InLevel<W>(g, b).Position());
+}
+
 // Index of the first line at or after `from` with event `ev` (and op `op` when given); the line
 // count when there is none.
 inline size_t FindLine(const Level1World& g, const std::string& ev, const std::string& op = "", size_t from = 0) {

@@ -16,10 +16,6 @@ using Wave = Map2::Level2::Wave1;
 
 eng::Object& Obj(const Level1World& g, const std::string& name) { return InLevel<Wave>(g, name); }
 
-float Gap(const Level1World& g, const std::string& a, const std::string& b) {
-  return level01_test::PlanarDistance(Obj(g, a).Position(), Obj(g, b).Position());
-}
-
 struct Answer {
   bool pass;
   const char* popup;
@@ -48,10 +44,11 @@ TEST(Level2, EachAnswerPlaysItsSequenceToItsPopup) {
     std::vector<std::string> misplacedAtResult;
     float cameraAtTap = -1;
     g.onEvent = [&](const Fields& line) {
-      if (line["ev"] == "cards" && line["op"] == "show" && boyAtCards < 0) boyAtCards = Gap(g, "Boy", "FlagStopBoyRun");
+      if (line["ev"] == "cards" && line["op"] == "show" && boyAtCards < 0)
+        boyAtCards = Gap<Wave>(g, "Boy", "FlagStopBoyRun");
       if (line["ev"] == "result") {
         for (const auto& [who, where] : a.placesAtResult)
-          if (Gap(g, who, where) > kSamePlace) misplacedAtResult.push_back(who);
+          if (Gap<Wave>(g, who, where) > kSamePlace) misplacedAtResult.push_back(who);
       }
       if (line["ev"] == "cards" && line["op"] == "tap")
         cameraAtTap = level01_test::PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMoveWithBoy").Position());
@@ -100,12 +97,12 @@ TEST(Level2, Security1TurnsToItsOwnPlaceOnceTheDoctorHasArrived) {
     const Fields idle = g.First("anim", "object", "Security1");
     if (!c.endsAtOwnPlace) {
       EXPECT_EQ(idle, nullptr);
-      EXPECT_LT(Gap(g, "Security1", "FlagStopDoctor1Run"), kSamePlace);
+      EXPECT_LT(Gap<Wave>(g, "Security1", "FlagStopDoctor1Run"), kSamePlace);
       continue;
     }
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(idle["name"], "idle");
-    EXPECT_LT(Gap(g, "Security1", "FlagStopSecurity1Run"), kSamePlace);
+    EXPECT_LT(Gap<Wave>(g, "Security1", "FlagStopSecurity1Run"), kSamePlace);
     // A straight run from its start, begun with the alarm 2 s in: no stop at the meeting point.
     const float distance = Obj(g, "FlagStopSecurity1Run").Position().x - c.startX;
     EXPECT_NEAR(idle["t"].get<double>(), 2.0 + distance, 0.05);
@@ -119,7 +116,7 @@ TEST(Level2, BreathingIsCutAgainAfterTheRunOut) {
   SelectLevel(2);
   float guardGapAtRun2 = -1;
   g.onEvent = [&](const Fields& line) {
-    if (line["ev"] == "anim" && line["name"] == "0/run 2") guardGapAtRun2 = Gap(g, "Security1", "FlagStopRunOut");
+    if (line["ev"] == "anim" && line["name"] == "0/run 2") guardGapAtRun2 = Gap<Wave>(g, "Security1", "FlagStopRunOut");
   };
   AnswerAndSettle(g, true, 30, 0);
   EXPECT_LT(guardGapAtRun2, kSamePlace) << "the first guard is out before the boy reappears";

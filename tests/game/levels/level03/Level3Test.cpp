@@ -17,10 +17,6 @@ using Wave = Map2::Level3::Wave1;
 
 eng::Object& Obj(const Level1World& g, const std::string& name) { return InLevel<Wave>(g, name); }
 
-float Gap(const Level1World& g, const std::string& a, const std::string& b) {
-  return level01_test::PlanarDistance(Obj(g, a).Position(), Obj(g, b).Position());
-}
-
 struct Answer {
   bool pass;
   const char* popup;
@@ -44,11 +40,11 @@ TEST(Level3, EachAnswerPlaysItsSequenceToItsPopup) {
     float doorDropAtResult = 0, gorillaTurnAtResult = 0;
     g.onEvent = [&](const Fields& line) {
       if (line["ev"] == "cards" && line["op"] == "show" && boyAtCards < 0) {
-        boyAtCards = Gap(g, "Boy", "FlagStopBoyRun");
-        wallAtCards = Gap(g, "Wall", "FlagStopWallMove");
+        boyAtCards = Gap<Wave>(g, "Boy", "FlagStopBoyRun");
+        wallAtCards = Gap<Wave>(g, "Wall", "FlagStopWallMove");
       }
       if (line["ev"] == "result") {
-        sideWallsAtResult = {Gap(g, "WallLeft", "FlagStopWallLeftMove"), Gap(g, "WallRight", "FlagStopWallRightMove")};
+        sideWallsAtResult = {Gap<Wave>(g, "WallLeft", "FlagStopWallLeftMove"), Gap<Wave>(g, "WallRight", "FlagStopWallRightMove")};
         doorDropAtResult = 3.8f - Obj(g, "Door").Position().y;
         gorillaTurnAtResult = Obj(g, "Gorilla").Rotation().z;
       }

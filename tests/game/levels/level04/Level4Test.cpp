@@ -39,12 +39,10 @@ TEST_P(Level4, TheAnswerPlaysItsSequenceUpToItsPopup) {
     if (line["ev"] == "cards" && line["op"] == "show" && cameraOffAtCards < 0)
       cameraOffAtCards = PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position());
     if (line["ev"] != "result") return;
-    offAtResult.emplace_back(
-        "Door", PlanarDistance(Obj(g, "Door").Position(), Obj(g, "FlagStopDoorMove").Position()));
-    offAtResult.emplace_back("Boy",
-                             PlanarDistance(Obj(g, "Boy").Position(), Obj(g, "FlagStopBoyRun").Position()));
+    offAtResult.emplace_back("Door", Gap<Wave>(g, "Door", "FlagStopDoorMove"));
+    offAtResult.emplace_back("Boy", Gap<Wave>(g, "Boy", "FlagStopBoyRun"));
     for (const auto& [object, flag] : c.moved)
-      offAtResult.emplace_back(object, PlanarDistance(Obj(g, object).Position(), Obj(g, flag).Position()));
+      offAtResult.emplace_back(object, Gap<Wave>(g, object, flag));
   };
 
   PlayAnswer(g, c.pass, 30);
@@ -89,7 +87,7 @@ TEST(Level4Timing, CardsShowOnTheCameraArrivalWhereverTheBoyIs) {
   float boyOffAtCards = -1;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "cards" && line["op"] == "show")
-      boyOffAtCards = PlanarDistance(Obj(g, "Boy").Position(), Obj(g, "FlagStopBoyRun").Position());
+      boyOffAtCards = Gap<Wave>(g, "Boy", "FlagStopBoyRun");
   };
   // The level is built in the first frame; the run's target is read on every step, so moving its
   // flag now puts the boy's stop far enough that the camera arrives first.
@@ -109,8 +107,7 @@ TEST(Level4Timing, RobotIdlesHalfASecondIntoTheFlight) {
   float mosquitoOffAtIdle = -1;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "anim" && line["name"] == "idle2")
-      mosquitoOffAtIdle =
-          PlanarDistance(Obj(g, "Mosquito").Position(), Obj(g, "FlagStopMosquitoFly").Position());
+      mosquitoOffAtIdle = Gap<Wave>(g, "Mosquito", "FlagStopMosquitoFly");
   };
   PlayAnswer(g, true, 30);
   ASSERT_EQ(g.Count("item"), 1);

@@ -42,7 +42,7 @@ TEST_P(Level5, TheAnswerPlaysItsSequenceUpToItsPopup) {
       cameraOffAtCards = PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position());
     if (line["ev"] == "result")
       for (const auto& [object, flag] : c.moved)
-        offAtResult.emplace_back(object, PlanarDistance(Obj(g, object).Position(), Obj(g, flag).Position()));
+        offAtResult.emplace_back(object, Gap<Wave>(g, object, flag));
   };
 
   PlayAnswer(g, c.pass, 30);
@@ -60,7 +60,7 @@ TEST_P(Level5, TheAnswerPlaysItsSequenceUpToItsPopup) {
   ASSERT_EQ(offAtResult.size(), c.moved.size());
   for (const auto& [object, off] : offAtResult) EXPECT_LT(off, kSamePlace) << object << " arrived";
   const char* guardsEnd = c.pass ? "FlagStopSecurityRunOut" : "FlagStopSecurityRun";
-  EXPECT_LT(PlanarDistance(Obj(g, "Security").Position(), Obj(g, guardsEnd).Position()), kSamePlace);
+  EXPECT_LT(Gap<Wave>(g, "Security", guardsEnd), kSamePlace);
   EXPECT_LT(PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position()), 1.0f)
       << "the shake may leave the camera a little off its view";
   for (const char* form : {"Boy", "Dino", "Tiger"})
