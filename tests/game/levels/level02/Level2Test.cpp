@@ -116,7 +116,8 @@ TEST(Level2, BreathingIsCutAgainAfterTheRunOut) {
   SelectLevel(2);
   float guardGapAtRun2 = -1;
   g.onEvent = [&](const Fields& line) {
-    if (line["ev"] == "anim" && line["name"] == "0/run 2") guardGapAtRun2 = Gap<Wave>(g, "Security1", "FlagStopRunOut");
+    if (line["ev"] == "anim" && line["name"] == "0/run 2")
+      guardGapAtRun2 = Gap<Wave>(g, "Security1", "FlagStopRunOut");
   };
   AnswerAndSettle(g, true, 30, 0);
   EXPECT_LT(guardGapAtRun2, kSamePlace) << "the first guard is out before the boy reappears";

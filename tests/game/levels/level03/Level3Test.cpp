@@ -44,7 +44,8 @@ TEST(Level3, EachAnswerPlaysItsSequenceToItsPopup) {
         wallAtCards = Gap<Wave>(g, "Wall", "FlagStopWallMove");
       }
       if (line["ev"] == "result") {
-        sideWallsAtResult = {Gap<Wave>(g, "WallLeft", "FlagStopWallLeftMove"), Gap<Wave>(g, "WallRight", "FlagStopWallRightMove")};
+        sideWallsAtResult = {Gap<Wave>(g, "WallLeft", "FlagStopWallLeftMove"),
+                             Gap<Wave>(g, "WallRight", "FlagStopWallRightMove")};
         doorDropAtResult = 3.8f - Obj(g, "Door").Position().y;
         gorillaTurnAtResult = Obj(g, "Gorilla").Rotation().z;
       }
