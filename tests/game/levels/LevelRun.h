@@ -37,25 +37,10 @@ inline void OpenLevel(Level1World& g, int level) {
   g.lines.clear();
 }
 
-// An object of the running level (the level root holding the wave W) by its unique name.
-template <class W>
-eng::Object& InLevel(const Level1World& g, const std::string& name) {
-  W* wave = g.world.FindFirst<W>();
-  if (!wave) throw std::logic_error("the level's wave is not running");
-  std::vector<eng::Object*> stack{wave->object().Parent()};
-  while (!stack.empty()) {
-    eng::Object* o = stack.back();
-    stack.pop_back();
-    if (o->Name() == name) return *o;
-    for (auto& child : o->Children()) stack.push_back(child.get());
-  }
-  throw std::logic_error("no object '" + name + "' in the level");
-}
-
 // How far apart two of the running level's objects stand on the ground plane.
 template <class W>
 float Gap(const Level1World& g, const std::string& a, const std::string& b) {
-  return PlanarDistance(InLevel<W>(g, a).Position(), InLevel<W>(g, b).Position());
+  return PlanarDistance(g.Level<W>(a).Position(), g.Level<W>(b).Position());
 }
 
 // Index of the first line at or after `from` with event `ev` (and op `op` when given); the line

@@ -98,10 +98,12 @@ class Level1World {
     if (!wave) throw std::logic_error("no Level 1 wave is running");
     return *wave;
   }
-  // An object of the running level by its unique name.
+  // An object of the running level (the level root holding the wave W) by its unique name.
+  template <class W = Map2::Level1::Wave1>
   eng::Object& Level(const std::string& name) const {
-    eng::Object& root = *Wave().object().Parent();
-    std::vector<eng::Object*> stack{&root};
+    W* wave = world.FindFirst<W>();
+    if (!wave) throw std::logic_error("the level's wave is not running");
+    std::vector<eng::Object*> stack{wave->object().Parent()};
     while (!stack.empty()) {
       eng::Object* o = stack.back();
       stack.pop_back();

@@ -14,8 +14,6 @@ namespace {
 using namespace levels_test;
 using Wave = Map2::Level2::Wave1;
 
-eng::Object& Obj(const Level1World& g, const std::string& name) { return InLevel<Wave>(g, name); }
-
 struct Answer {
   bool pass;
   const char* popup;
@@ -51,7 +49,8 @@ TEST(Level2, EachAnswerPlaysItsSequenceToItsPopup) {
           if (Gap<Wave>(g, who, where) > kSamePlace) misplacedAtResult.push_back(who);
       }
       if (line["ev"] == "cards" && line["op"] == "tap")
-        cameraAtTap = level01_test::PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMoveWithBoy").Position());
+        cameraAtTap =
+            PlanarDistance(g.CameraPosition(), g.Level<Wave>("FlagStopCameraMoveWithBoy").Position());
     };
     const size_t tap = AnswerAndSettle(g, a.pass, 30, 2.5);
     const size_t result = FindLine(g, "result", "", tap);
@@ -90,7 +89,7 @@ TEST(Level2, Security1TurnsToItsOwnPlaceOnceTheDoctorHasArrived) {
     Level1World g;
     SelectLevel(2);
     g.world.Step(Level1World::kFrame);
-    eng::Object& guard = Obj(g, "Security1");
+    eng::Object& guard = g.Level<Wave>("Security1");
     guard.SetPosition({c.startX, guard.Position().y, guard.Position().z});
     g.RunUntil([&] { return FindLine(g, "cards", "show") < g.lines.size(); }, 30, "cards shown");
     g.Play(8);
@@ -104,7 +103,7 @@ TEST(Level2, Security1TurnsToItsOwnPlaceOnceTheDoctorHasArrived) {
     EXPECT_EQ(idle["name"], "idle");
     EXPECT_LT(Gap<Wave>(g, "Security1", "FlagStopSecurity1Run"), kSamePlace);
     // A straight run from its start, begun with the alarm 2 s in: no stop at the meeting point.
-    const float distance = Obj(g, "FlagStopSecurity1Run").Position().x - c.startX;
+    const float distance = g.Level<Wave>("FlagStopSecurity1Run").Position().x - c.startX;
     EXPECT_NEAR(idle["t"].get<double>(), 2.0 + distance, 0.05);
   }
 }

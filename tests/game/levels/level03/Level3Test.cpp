@@ -15,8 +15,6 @@ namespace {
 using namespace levels_test;
 using Wave = Map2::Level3::Wave1;
 
-eng::Object& Obj(const Level1World& g, const std::string& name) { return InLevel<Wave>(g, name); }
-
 struct Answer {
   bool pass;
   const char* popup;
@@ -46,8 +44,8 @@ TEST(Level3, EachAnswerPlaysItsSequenceToItsPopup) {
       if (line["ev"] == "result") {
         sideWallsAtResult = {Gap<Wave>(g, "WallLeft", "FlagStopWallLeftMove"),
                              Gap<Wave>(g, "WallRight", "FlagStopWallRightMove")};
-        doorDropAtResult = 3.8f - Obj(g, "Door").Position().y;
-        gorillaTurnAtResult = Obj(g, "Gorilla").Rotation().z;
+        doorDropAtResult = 3.8f - g.Level<Wave>("Door").Position().y;
+        gorillaTurnAtResult = g.Level<Wave>("Gorilla").Rotation().z;
       }
     };
     const size_t tap = AnswerAndSettle(g, a.pass, 20, 2.5);
@@ -86,17 +84,19 @@ TEST(Level3, SideWallsCloseInAtTheAnswersSpeed) {
     SelectLevel(3);
     g.RunUntil([&] { return FindLine(g, "cards", "show") < g.lines.size(); }, 20, "cards shown");
     g.Play(0.5);
-    const float leftStart = Obj(g, "WallLeft").Position().x, rightStart = Obj(g, "WallRight").Position().x;
+    const float leftStart = g.Level<Wave>("WallLeft").Position().x;
+    const float rightStart = g.Level<Wave>("WallRight").Position().x;
     g.Play(0.5);
-    EXPECT_EQ(Obj(g, "WallLeft").Position().x, leftStart) << "the side walls wait for the answer";
+    EXPECT_EQ(g.Level<Wave>("WallLeft").Position().x, leftStart) << "the side walls wait for the answer";
     g.Tap(pass);
     g.world.Step(Level1World::kFrame);  // the tap is delivered
-    const float left0 = Obj(g, "WallLeft").Position().x, right0 = Obj(g, "WallRight").Position().x;
+    const float left0 = g.Level<Wave>("WallLeft").Position().x;
+    const float right0 = g.Level<Wave>("WallRight").Position().x;
     constexpr int kFrames = 60;
     for (int i = 0; i < kFrames; ++i) g.world.Step(Level1World::kFrame);
     const float step = static_cast<float>(Level1World::kFrame) * perSecond;
-    EXPECT_NEAR(Obj(g, "WallLeft").Position().x - left0, kFrames * step, 1e-4);
-    EXPECT_NEAR(right0 - Obj(g, "WallRight").Position().x, kFrames * step, 1e-4);
+    EXPECT_NEAR(g.Level<Wave>("WallLeft").Position().x - left0, kFrames * step, 1e-4);
+    EXPECT_NEAR(right0 - g.Level<Wave>("WallRight").Position().x, kFrames * step, 1e-4);
     EXPECT_GT(left0, leftStart) << "the first step comes with the answer";
     EXPECT_LT(right0, rightStart);
   }

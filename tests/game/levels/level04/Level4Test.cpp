@@ -13,8 +13,6 @@ namespace {
 
 using Wave = Map2::Level4::Wave1;
 
-eng::Object& Obj(const Level1World& g, const std::string& name) { return InLevel<Wave>(g, name); }
-
 const std::vector<std::string> kOpening = {"Boy 0/jump", "Boy 0/run", "Boy 0/afraid"};
 
 struct Case {
@@ -37,7 +35,7 @@ TEST_P(Level4, TheAnswerPlaysItsSequenceUpToItsPopup) {
   float cameraOffAtCards = -1;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "cards" && line["op"] == "show" && cameraOffAtCards < 0)
-      cameraOffAtCards = PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position());
+      cameraOffAtCards = PlanarDistance(g.CameraPosition(), g.Level<Wave>("FlagStopCameraMove").Position());
     if (line["ev"] != "result") return;
     offAtResult.emplace_back("Door", Gap<Wave>(g, "Door", "FlagStopDoorMove"));
     offAtResult.emplace_back("Boy", Gap<Wave>(g, "Boy", "FlagStopBoyRun"));
@@ -58,9 +56,9 @@ TEST_P(Level4, TheAnswerPlaysItsSequenceUpToItsPopup) {
   }
   ASSERT_EQ(offAtResult.size(), 2 + c.moved.size());
   for (const auto& [object, off] : offAtResult) EXPECT_LT(off, kSamePlace) << object << " arrived";
-  EXPECT_LT(PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position()), kSamePlace);
+  EXPECT_LT(PlanarDistance(g.CameraPosition(), g.Level<Wave>("FlagStopCameraMove").Position()), kSamePlace);
   for (const char* form : {"Boy", "Mosquito", "Mouse"})
-    EXPECT_EQ(Obj(g, form).ActiveSelf(), std::string(form) == c.form) << form;
+    EXPECT_EQ(g.Level<Wave>(form).ActiveSelf(), std::string(form) == c.form) << form;
   const Fields robot = g.First("audio", "clip", "ROBOT");
   ASSERT_NE(robot, nullptr);
   EXPECT_EQ(robot["loop"], true);
@@ -92,12 +90,12 @@ TEST(Level4Timing, CardsShowOnTheCameraArrivalWhereverTheBoyIs) {
   // The level is built in the first frame; the run's target is read on every step, so moving its
   // flag now puts the boy's stop far enough that the camera arrives first.
   g.world.Step(Level1World::kFrame);
-  eng::Object& stop = Obj(g, "FlagStopBoyRun");
+  eng::Object& stop = g.Level<Wave>("FlagStopBoyRun");
   stop.SetPosition(stop.Position() + eng::Vec3{1.5f, 0, 0});
   g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 30, "cards shown");
   EXPECT_GT(boyOffAtCards, 0.1f);
   EXPECT_EQ(g.First("anim", "name", "0/afraid"), nullptr) << "the boy has not stopped yet";
-  EXPECT_LT(PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position()), kSamePlace);
+  EXPECT_LT(PlanarDistance(g.CameraPosition(), g.Level<Wave>("FlagStopCameraMove").Position()), kSamePlace);
 }
 
 // "idle2" starts half a second into the flight, which goes on to the result.

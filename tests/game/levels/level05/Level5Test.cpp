@@ -14,8 +14,6 @@ namespace {
 
 using Wave = Map2::Level5::Wave1;
 
-eng::Object& Obj(const Level1World& g, const std::string& name) { return InLevel<Wave>(g, name); }
-
 const std::vector<std::string> kOpening = {"Boy 0/afraid", "Security1 idle", "Security2 idle",
                                            "Security3 idle"};
 
@@ -39,7 +37,7 @@ TEST_P(Level5, TheAnswerPlaysItsSequenceUpToItsPopup) {
   float cameraOffAtCards = -1;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "cards" && line["op"] == "show" && cameraOffAtCards < 0)
-      cameraOffAtCards = PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position());
+      cameraOffAtCards = PlanarDistance(g.CameraPosition(), g.Level<Wave>("FlagStopCameraMove").Position());
     if (line["ev"] == "result")
       for (const auto& [object, flag] : c.moved)
         offAtResult.emplace_back(object, Gap<Wave>(g, object, flag));
@@ -61,11 +59,11 @@ TEST_P(Level5, TheAnswerPlaysItsSequenceUpToItsPopup) {
   for (const auto& [object, off] : offAtResult) EXPECT_LT(off, kSamePlace) << object << " arrived";
   const char* guardsEnd = c.pass ? "FlagStopSecurityRunOut" : "FlagStopSecurityRun";
   EXPECT_LT(Gap<Wave>(g, "Security", guardsEnd), kSamePlace);
-  EXPECT_LT(PlanarDistance(g.CameraPosition(), Obj(g, "FlagStopCameraMove").Position()), 1.0f)
+  EXPECT_LT(PlanarDistance(g.CameraPosition(), g.Level<Wave>("FlagStopCameraMove").Position()), 1.0f)
       << "the shake may leave the camera a little off its view";
   for (const char* form : {"Boy", "Dino", "Tiger"})
-    EXPECT_EQ(Obj(g, form).ActiveSelf(), std::string(form) == c.form) << form;
-  EXPECT_EQ(Obj(g, "Electric").ActiveSelf(), !c.pass);
+    EXPECT_EQ(g.Level<Wave>(form).ActiveSelf(), std::string(form) == c.form) << form;
+  EXPECT_EQ(g.Level<Wave>("Electric").ActiveSelf(), !c.pass);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAnswers, Level5,
