@@ -1,8 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -64,13 +66,36 @@ inline std::vector<std::string> WaveLinesAfter(const Level1World& g, size_t popu
   return out;
 }
 
-// "Object name" of every animation played, in order.
-inline std::vector<std::string> Animations(const Level1World& g) {
+// "Object name" of every animation played, in order, from the line at `from` on.
+inline std::vector<std::string> Animations(const Level1World& g, size_t from = 0) {
   std::vector<std::string> out;
-  for (const Fields& line : g.Events("anim"))
-    out.push_back(line["object"].get<std::string>() + " " + line["name"].get<std::string>());
+  for (size_t i = from; i < g.lines.size(); ++i)
+    if (g.lines[i]["ev"] == "anim")
+      out.push_back(g.lines[i]["object"].get<std::string>() + " " + g.lines[i]["name"].get<std::string>());
   return out;
 }
+
+// The run played `opening` then `more`, every one with the skeleton data's mix and at normal speed.
+inline void ExpectAnimations(const Level1World& g, std::vector<std::string> opening,
+                             const std::vector<std::string>& more) {
+  opening.insert(opening.end(), more.begin(), more.end());
+  EXPECT_EQ(Animations(g), opening);
+  for (const Fields& anim : g.Events("anim")) {
+    EXPECT_EQ(anim["mix"], -1.0) << anim.dump();
+    EXPECT_EQ(anim["timeScale"], 1.0) << anim.dump();
+  }
+}
+
+// One answer of a level whose whole sequence a test checks.
+struct AnswerCase {
+  bool pass;
+  const char* popup;
+  std::vector<std::string> sequence;                       // animations after the opening
+  std::vector<std::pair<const char*, const char*>> moved;  // object, flag it stands on at the result
+  const char* form;                                        // the one form left shown
+};
+
+inline void PrintTo(const AnswerCase& c, std::ostream* os) { *os << (c.pass ? "pass" : "fail"); }
 
 inline double TimeOf(const Fields& line) { return line["t"].get<double>(); }
 

@@ -15,6 +15,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "game/core/Gamemanager.h"
 #include "game/waves/CameraShake.h"
+#include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/level01/Level1World.h"
 
 namespace level01_test {
@@ -22,20 +23,12 @@ namespace {
 
 using Fields = eng::Trace::Fields;
 
-constexpr float kSamePlace = 1e-4f;
-// Waits end at the first frame at or past their time; trace times are rounded to milliseconds.
-constexpr double kOneFrame = Level1World::kFrame + 0.0011;
+using levels_test::Animations;
+using levels_test::ExpectAnimations;
+using levels_test::kOneFrame;
+using levels_test::kSamePlace;
 
 bool IsCardsShow(const Fields& line) { return line["ev"] == "cards" && line["op"] == "show"; }
-
-// "Object name" of every animation played, in order, from the line at `from` on.
-std::vector<std::string> Animations(const Level1World& g, size_t from = 0) {
-  std::vector<std::string> out;
-  for (size_t i = from; i < g.lines.size(); ++i)
-    if (g.lines[i]["ev"] == "anim")
-      out.push_back(g.lines[i]["object"].get<std::string>() + " " + g.lines[i]["name"].get<std::string>());
-  return out;
-}
 
 // Index of the first line at or after `from` that satisfies `match`; the line count when none does.
 template <class F>
@@ -95,13 +88,7 @@ TEST(Level1, PassPlaysTheOpeningThenTheMouseOpensTheWay) {
   g.Tap(true);
   g.RunUntilEvent("popup", 15);
 
-  std::vector<std::string> expected = kOpening;
-  for (const char* more : {"Mouse attack", "Mouse idle", "Boy 0/run"}) expected.push_back(more);
-  EXPECT_EQ(Animations(g), expected);
-  for (const Fields& anim : g.Events("anim")) {
-    EXPECT_EQ(anim["mix"], -1.0) << anim.dump();
-    EXPECT_EQ(anim["timeScale"], 1.0) << anim.dump();
-  }
+  ExpectAnimations(g, kOpening, {"Mouse attack", "Mouse idle", "Boy 0/run"});
   const size_t tap = Find(g, [](const Fields& l) { return l["ev"] == "cards" && l["op"] == "tap"; });
   const size_t item = Find(g, [](const Fields& l) { return l["ev"] == "item"; }, tap);
   const size_t result = Find(g, [](const Fields& l) { return l["ev"] == "result"; }, item);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,15 +14,7 @@ using Wave = Map2::Level4::Wave1;
 
 const std::vector<std::string> kOpening = {"Boy 0/jump", "Boy 0/run", "Boy 0/afraid"};
 
-struct Case {
-  bool pass;
-  const char* popup;
-  std::vector<std::string> sequence;                       // animations after the opening
-  std::vector<std::pair<const char*, const char*>> moved;  // object, flag it ends on
-  const char* form;                                        // the one form left shown
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << (c.pass ? "pass" : "fail"); }
+using Case = AnswerCase;
 
 class Level4 : public testing::TestWithParam<Case> {};
 
@@ -47,13 +38,7 @@ TEST_P(Level4, TheAnswerPlaysItsSequenceUpToItsPopup) {
   EXPECT_LT(cameraOffAtCards, kSamePlace) << "the cards show when the camera arrives";
   ASSERT_NO_FATAL_FAILURE(ExpectSettled(g, c.pass, c.popup, 2));
 
-  std::vector<std::string> expected = kOpening;
-  expected.insert(expected.end(), c.sequence.begin(), c.sequence.end());
-  EXPECT_EQ(Animations(g), expected);
-  for (const Fields& anim : g.Events("anim")) {
-    EXPECT_EQ(anim["mix"], -1.0) << anim.dump();
-    EXPECT_EQ(anim["timeScale"], 1.0) << anim.dump();
-  }
+  ExpectAnimations(g, kOpening, c.sequence);
   ASSERT_EQ(offAtResult.size(), 2 + c.moved.size());
   for (const auto& [object, off] : offAtResult) EXPECT_LT(off, kSamePlace) << object << " arrived";
   EXPECT_LT(PlanarDistance(g.CameraPosition(), g.Level<Wave>("FlagStopCameraMove").Position()), kSamePlace);

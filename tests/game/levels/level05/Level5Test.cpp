@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,15 +16,7 @@ using Wave = Map2::Level5::Wave1;
 const std::vector<std::string> kOpening = {"Boy 0/afraid", "Security1 idle", "Security2 idle",
                                            "Security3 idle"};
 
-struct Case {
-  bool pass;
-  const char* popup;
-  std::vector<std::string> sequence;                       // animations after the opening
-  std::vector<std::pair<const char*, const char*>> moved;  // object, flag it ends on by the result
-  const char* form;                                        // the one form left shown
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << (c.pass ? "pass" : "fail"); }
+using Case = AnswerCase;
 
 class Level5 : public testing::TestWithParam<Case> {};
 
@@ -48,13 +39,7 @@ TEST_P(Level5, TheAnswerPlaysItsSequenceUpToItsPopup) {
   // Long enough for the guards' flight, which may outlast the result.
   ASSERT_NO_FATAL_FAILURE(ExpectSettled(g, c.pass, c.popup, 2.5));
 
-  std::vector<std::string> expected = kOpening;
-  expected.insert(expected.end(), c.sequence.begin(), c.sequence.end());
-  EXPECT_EQ(Animations(g), expected);
-  for (const Fields& anim : g.Events("anim")) {
-    EXPECT_EQ(anim["mix"], -1.0) << anim.dump();
-    EXPECT_EQ(anim["timeScale"], 1.0) << anim.dump();
-  }
+  ExpectAnimations(g, kOpening, c.sequence);
   ASSERT_EQ(offAtResult.size(), c.moved.size());
   for (const auto& [object, off] : offAtResult) EXPECT_LT(off, kSamePlace) << object << " arrived";
   const char* guardsEnd = c.pass ? "FlagStopSecurityRunOut" : "FlagStopSecurityRun";
