@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/math/Saturating.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
@@ -97,8 +98,9 @@ void Completed::ShowCharacter(COMPLETE_TYPE type) {
 void Completed::AddCoins(int amount) {
   Data& data = Data::Require();
   const int before = data.Coin();
-  data.SetCoin(before + amount);
-  scoreCounter->Init(static_cast<float>(before), static_cast<float>(before + amount), 1);
+  const int after = eng::SaturatingAdd(before, amount);
+  data.SetCoin(after);
+  scoreCounter->Init(static_cast<float>(before), static_cast<float>(after), 1);
 }
 
 void Completed::OnClaim() {
