@@ -32,6 +32,9 @@ class Trace {
   }
 
   void Write(std::string_view ev, Fields fields = Fields::object());
+  // Hands the buffered lines to the system; the world does it at the end of every frame, so a
+  // killed run's file is whole up to its last whole frame.
+  void Flush();
   // How many events of this name have been written so far.
   int Count(std::string_view ev) const;
 

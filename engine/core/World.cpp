@@ -1,8 +1,14 @@
 #include "engine/core/World.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include <spdlog/spdlog.h>
+
+#include "engine/content/ContentError.h"
 
 namespace eng {
 
@@ -21,6 +27,36 @@ World::~World() {
   scheduler_.DestroyDetached();
   systems_.clear();
   gCurrent = previous_;
+}
+
+namespace {
+
+std::string TypeName(const Component& c) {
+  const char* mangled = typeid(c).name();
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+  return status == 0 && name ? name.get() : mangled;
+}
+
+}  // namespace
+
+void World::RunGuarded(Component& c, std::string_view hook, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const ContentError&) {
+    throw;
+  } catch (const std::exception& e) {
+    Object* o = c.object_.get();
+    const std::string object = o ? o->Name() : std::string("?");
+    const std::string type = TypeName(c);
+    spdlog::error("{} on '{}' threw in {}: {}; the component is disabled", type, object, hook, e.what());
+    trace_.Write("error", {{"object", object}, {"component", type}, {"hook", hook}, {"message", e.what()}});
+    try {
+      c.SetEnabled(false);
+    } catch (const std::exception& again) {
+      spdlog::error("{} on '{}' threw again while being disabled: {}", type, object, again.what());
+    }
+  }
 }
 
 World& World::Current() {
@@ -178,7 +214,7 @@ void World::RunStarts() {
     Component* c = components_[i];
     if (!c->started_ && c->IsActiveAndEnabled()) {
       c->started_ = true;
-      c->Start();
+      RunGuarded(*c, "Start", [c] { c->Start(); });
     }
   }
 }
@@ -187,7 +223,7 @@ void World::RunTicks(float dt) {
   size_t n = components_.size();
   for (size_t i = 0; i < n && i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->IsActiveAndEnabled()) c->Tick(dt);
+    if (c->started_ && c->IsActiveAndEnabled()) RunGuarded(*c, "Tick", [c, dt] { c->Tick(dt); });
   }
 }
 
@@ -216,7 +252,9 @@ void World::RunTimedCalls() {
     }
     Component* c = call.target.get();
     if (!c) continue;
-    if (!c->Call(call.method)) spdlog::warn("timed call: {} has no method '{}'", c->object_.get() ? c->object_.get()->Name() : "?", call.method);
+    bool called = true;
+    RunGuarded(*c, call.method, [&] { called = c->Call(call.method); });
+    if (!called) spdlog::warn("timed call: {} has no method '{}'", c->object_.get() ? c->object_.get()->Name() : "?", call.method);
   }
 }
 
@@ -243,6 +281,7 @@ void World::Step(double dt) {
     LoadSceneNow(name);
   }
   for (auto& s : systems_) s->EndFrame(*this);
+  trace_.Flush();
 }
 
 }  // namespace eng

@@ -75,6 +75,10 @@ class World {
 
   // --- frame
   void Step(double dt);
+  // Runs one hook of `c` (its start-up, tick, a click or timed call). An exception that escapes it
+  // is logged with the object and component, written to the trace as "error" and disables the
+  // component; the game plays on. Content errors still end the run.
+  void RunGuarded(Component& c, std::string_view hook, const std::function<void()>& fn);
   double Time() const { return time_; }
   float DeltaTime() const { return dt_; }
   uint64_t FrameCount() const { return frame_; }
