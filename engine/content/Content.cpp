@@ -261,7 +261,12 @@ Object& Content::Instantiate(World& world, const Template& t, Object* parent) {
     world.CancelBuild();
     throw;
   }
-  world.EndBuild(*root);
+  try {
+    world.EndBuild(*root);
+  } catch (...) {
+    Discard(world, *root);  // a component that failed to wake leaves nothing of the instance running
+    throw;
+  }
   return *root;
 }
 
@@ -297,6 +302,23 @@ void Content::BuildScene(World& world, const std::string& name) {
   }
 }
 
+void Content::ValidateTemplate(World& scratch, const std::string& name) {
+  const Template& t = GetTemplate(name);
+  BindContext ctx(this, t.file);
+  scratch.BeginBuild();
+  try {
+    Object& root = BuildNode(scratch, t.root, nullptr, ctx, 0);
+    ctx.SetInstanceRoot(&root);
+    ctx.RunDeferred();
+  } catch (...) {
+    scratch.CancelBuild();
+    throw;
+  }
+  scratch.CancelBuild();
+}
+
+void Content::ValidateScene(World& scratch, const std::string& name) { BuildSceneObjects(scratch, name); }
+
 void Content::ValidateAll() {
   World scratch;
   for (const char* folder : {"templates", "scenes"}) {
@@ -308,22 +330,10 @@ void Content::ValidateAll() {
     std::sort(files.begin(), files.end());
     for (auto& p : files) {
       std::string name = std::filesystem::relative(p, dir).replace_extension().generic_string();
-      if (std::string(folder) == "scenes") {
-        BuildSceneObjects(scratch, name);
-        continue;
-      }
-      const Template& t = GetTemplate(name);
-      BindContext ctx(this, t.file);
-      scratch.BeginBuild();
-      try {
-        Object& root = BuildNode(scratch, t.root, nullptr, ctx, 0);
-        ctx.SetInstanceRoot(&root);
-        ctx.RunDeferred();
-      } catch (...) {
-        scratch.CancelBuild();
-        throw;
-      }
-      scratch.CancelBuild();
+      if (std::string(folder) == "scenes")
+        ValidateScene(scratch, name);
+      else
+        ValidateTemplate(scratch, name);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -45,11 +46,11 @@ class RunnerTest : public testing::Test {
  protected:
   void SetUp() override { fs::copy(fs::path(BA_CONTENT_DIR), content_, fs::copy_options::recursive); }
 
-  Outcome Play(const std::string& args) {
+  Outcome Play(const std::string& args, const std::string& scene = "Demo") {
     fs::path out = dir_.path() / "out.txt", err = dir_.path() / "err.txt";
     std::string cmd =
         "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BA_CONTENT_DIR=" + Quote(content_.string()) + " " +
-        Quote(BA_BINARY) + " --scene Demo --data-dir " + Quote((dir_.path() / "data").string()) + " " + args + " >" +
+        Quote(BA_BINARY) + " --scene " + scene + " --data-dir " + Quote((dir_.path() / "data").string()) + " " + args + " >" +
         Quote(out.string()) + " 2>" + Quote(err.string());
     int raw = std::system(cmd.c_str());
     Outcome o;
@@ -138,6 +139,51 @@ TEST_F(RunnerTest, StoreWritesAreTracedAndKeptInTheDataFolder) {
   EXPECT_TRUE(fs::exists(dir_.path() / "data" / "prefs.json"));
   Outcome second = Play("--headless --max-seconds 2 --trace -");
   EXPECT_EQ(turns(second), (std::vector<int>{3, 4}));
+}
+
+// Every stored value at an extreme: the menus (home, level grid, start) and a whole level with its
+// reward and analytics run on, and the counters that move stay within int (the sanitizer build
+// halts on an overflow).
+TEST_F(RunnerTest, ExtremeStoredValuesPlayOnAndSaturate) {
+  const char* keys[] = {"INDEX_MAP", "INDEX_LEVEL", "INDEX_WAVE", "INDEX_PASSED", "COIN", "INDEX_INGAME", "IS_MUTE_SOUND", "IS_MUTE_SOUND_ALL"};
+  for (const int value : {INT_MIN, -1, INT_MAX}) {
+    SCOPED_TRACE(value);
+    // The level run keeps the one map selected: an index outside the maps leaves no level to play.
+    auto seed = [&](bool keepMap = false) {
+      fs::create_directories(dir_.path() / "data");
+      json values = json::object();
+      for (const char* key : keys) values[key] = value;
+      if (keepMap) values["INDEX_MAP"] = 0;
+      std::ofstream(dir_.path() / "data" / "prefs.json") << json{{"version", 1}, {"values", values}}.dump();
+    };
+    auto stored = [](const Outcome& o, const std::string& key) {
+      std::vector<int> seen;
+      for (const json& l : o.Trace())
+        if (l["ev"] == "store" && l["key"] == key) seen.push_back(l["value"]);
+      return seen;
+    };
+    seed();
+    Outcome grid = Play("--headless --platform android --tap 540,1520@2 --max-seconds 3 --trace -", "Loading");
+    EXPECT_EQ(grid.status, 0) << grid.err;
+    seed();
+    Outcome start = Play("--headless --platform android --tap 540,1300@2 --max-seconds 4 --trace -", "Loading");
+    EXPECT_EQ(start.status, 0) << start.err;
+    EXPECT_NE(start.out.find(R"("ev":"scene","name":"Game")"), std::string::npos);
+
+    seed(true);
+    Outcome level = Play("--headless --platform android --level 1 --answers pass,pass,pass,pass --on-complete claim "
+                         "--max-seconds 37 --trace -", "Loading");
+    ASSERT_EQ(level.status, 0) << level.err;
+    EXPECT_NE(level.out.find(R"("type":"COMPLETE")"), std::string::npos) << "the level was played to its end";
+    const std::vector<int> coins = stored(level, "COIN");
+    ASSERT_EQ(coins.size(), 2u) << "the reward and the claim";
+    EXPECT_EQ(coins.back() == INT_MAX, value == INT_MAX) << "a full balance stays full; a negative one counts as 0";
+    EXPECT_GT(coins.front(), 0);
+    EXPECT_LE(coins.front(), coins.back());
+    const std::vector<int> plays = stored(level, "INDEX_INGAME");
+    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(plays.front(), value == INT_MAX ? INT_MAX : value + 1);
+  }
 }
 
 }  // namespace
