@@ -73,6 +73,11 @@ int Play(const Options& o, const Setup& setup) {
   else
     world.LoadSceneNow(o.scene);
   RunFrames(world, *backend, o.stop);
+  // Automated runs must not pass over a component that failed and was switched off.
+  if (const int errors = world.trace().Count("error"); errors > 0 && o.headless) {
+    std::cerr << "boyanimal: " << errors << " error event(s) in the trace: a component failed\n";
+    return 4;
+  }
   return 0;
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/engine/content/TempDir.h"
@@ -184,6 +188,37 @@ TEST_F(RunnerTest, ExtremeStoredValuesPlayOnAndSaturate) {
     ASSERT_FALSE(plays.empty());
     EXPECT_EQ(plays.front(), value == INT_MAX ? INT_MAX : value + 1);
   }
+}
+
+// Killed at an arbitrary moment, the trace file still ends with a whole line and every line parses.
+TEST_F(RunnerTest, KilledRunLeavesAWholeTrace) {
+  const fs::path trace = dir_.path() / "trace.jsonl";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("BA_CONTENT_DIR", content_.c_str(), 1);
+    const std::string data = (dir_.path() / "data").string();
+    execl(BA_BINARY, BA_BINARY, "--headless", "--data-dir", data.c_str(), "--level", "1", "--answers",
+          "pass,pass,pass,pass,pass,pass,pass,pass,pass,pass,pass,pass", "--on-complete", "continue", "--max-seconds",
+          "100000", "--trace", trace.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Let it write a good deal, with the last frame most likely half done.
+  for (int i = 0; i < 200 && (!fs::exists(trace) || fs::file_size(trace) < 20000); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(kill(child, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended by itself: " << status;
+  const std::string text = ReadText(trace);
+  ASSERT_GT(text.size(), 20000u);
+  EXPECT_EQ(text.back(), '\n');
+  std::istringstream in(text);
+  int lines = 0;
+  for (std::string line; std::getline(in, line); ++lines) EXPECT_NO_THROW((void)json::parse(line)) << line;
+  EXPECT_GT(lines, 100);
 }
 
 }  // namespace
