@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/content/JsonReader.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -165,11 +166,7 @@ std::pair<Json, std::string> Content::ReadJson(const std::string& relative) cons
   if (!in) throw ContentError(file, "", "cannot read the file");
   std::stringstream buf;
   buf << in.rdbuf();
-  try {
-    return {Json::parse(buf.str()), file};
-  } catch (const Json::parse_error& e) {
-    throw ContentError(file, "", e.what());
-  }
+  return {ParseContentJson(buf.str(), file), file};
 }
 
 const Template& Content::GetTemplate(const std::string& name) {
