@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/content/Fields.h"
 
@@ -16,10 +18,17 @@ constexpr std::string_view TypeName() {
   return f.substr(start, f.find_first_of(";]", start) - start);
 }
 
-// Builds components from content by type name (the "type" key of a component entry).
+// Builds components from content by type name (the "type" key of a component entry), and copies
+// live components of every registered type.
 class Factory {
  public:
   using Maker = std::function<Component&(Object&, const Json&, BindContext&)>;
+  // Copying runs in two passes: every component of a subtree is made first, so that field
+  // references into the subtree can then be redirected to the copies.
+  struct Copier {
+    std::function<Component&(Object& target)> make;
+    std::function<void(const Component& original, Component& copy, const CopyMap&)> fields;
+  };
 
   template <class T>
   void Register(std::string typeName) {
@@ -32,6 +41,11 @@ class Factory {
       }
       return *c;
     };
+    copiers_[typeid(T)] = Copier{
+        [](Object& target) -> Component& { return *target.AddComponent<T>(); },
+        [](const Component& original, Component& copy, const CopyMap& map) {
+          if constexpr (HasFields<T>) FieldsOf<T>().Copy(static_cast<const T&>(original), static_cast<T&>(copy), map);
+        }};
   }
   // Registers each type under its qualified name, so content spells it as the code does.
   template <class... T>
@@ -42,9 +56,15 @@ class Factory {
     auto it = makers_.find(typeName);
     return it == makers_.end() ? nullptr : &it->second;
   }
+  // nullptr for a type that was never registered.
+  const Copier* FindCopier(const Component& c) const {
+    auto it = copiers_.find(typeid(c));
+    return it == copiers_.end() ? nullptr : &it->second;
+  }
 
  private:
   std::map<std::string, Maker, std::less<>> makers_;
+  std::unordered_map<std::type_index, Copier> copiers_;
 };
 
 }  // namespace eng

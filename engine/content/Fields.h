@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/BindContext.h"
+#include "engine/content/CopyMap.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -36,11 +37,12 @@ concept HasFields = requires(FieldList<T>& f) { T::Fields(f); };
 template <class E>
 struct EnumNames;
 
-// The declared fields of T: one list serves binding and error reporting.
+// The declared fields of T: one list serves binding, error reporting and copying.
 template <class T>
 class FieldList {
  public:
   using Reader = std::function<void(const Json&, T&, BindContext&)>;
+  using Copier = std::function<void(const T&, T&, const CopyMap&)>;
 
   template <class M, class B>
     requires std::is_base_of_v<B, T>
@@ -48,6 +50,9 @@ class FieldList {
     Entry e;
     e.name = std::move(name);
     e.read = [member](const Json& j, T& t, BindContext& ctx) { FieldCodec<M>::Read(j, static_cast<B&>(t).*member, ctx); };
+    e.copy = [member](const T& from, T& to, const CopyMap& map) {
+      FieldCopy<M>::Copy(static_cast<const B&>(from).*member, static_cast<B&>(to).*member, map);
+    };
     if constexpr (requires { FieldCodec<M>::ReadDefault; }) {
       e.byDefault = [member](const std::string& field, bool required, T& t, BindContext& ctx) {
         FieldCodec<M>::ReadDefault(field, required, static_cast<B&>(t).*member, ctx);
@@ -91,10 +96,16 @@ class FieldList {
     }
   }
 
+  // Gives `to` the current value of every declared field of `from`.
+  void Copy(const T& from, T& to, const CopyMap& map) const {
+    for (const Entry& e : entries_) e.copy(from, to, map);
+  }
+
  private:
   struct Entry {
     std::string name;
     Reader read;
+    Copier copy;
     bool required = false;
     // Set for object references: binds the field when content leaves it out.
     std::function<void(const std::string&, bool, T&, BindContext&)> byDefault;
@@ -275,6 +286,13 @@ template <HasFields T>
   requires(!std::is_base_of_v<Component, T>)
 struct FieldCodec<T> {
   static void Read(const Json& j, T& out, BindContext& ctx) { BindFields(j, out, ctx); }
+};
+
+// ... and copied field by field, so references inside it are redirected too.
+template <HasFields T>
+  requires(!std::is_base_of_v<Component, T>)
+struct FieldCopy<T> {
+  static void Copy(const T& from, T& to, const CopyMap& map) { FieldsOf<T>().Copy(from, to, map); }
 };
 
 }  // namespace eng

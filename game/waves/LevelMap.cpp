@@ -13,6 +13,10 @@ void LevelMap::Start() {
     AudioController::Require().Play(Const::Common::AUDIOS::BREATHING, true, 0.2f);
 }
 
+void LevelMap::OnDestroy() {
+  if (AudioController* audio = AudioController::Instance()) audio->StopLoopsOf(object());
+}
+
 WaveMap& LevelMap::CurrentWave() const {
   const int wave = Data::Require().IndexWave();
   if (wave < 0 || static_cast<size_t>(wave) >= listWave.size())

@@ -28,6 +28,8 @@ class LevelMap : public Level {
  protected:
   // Starts the breathing loop when the entry wave's flag asks for it.
   void Start() override;
+  // The level's own loops end with it.
+  void OnDestroy() override;
 
  private:
   WaveMap& CurrentWave() const;
