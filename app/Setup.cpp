@@ -64,7 +64,9 @@ void AddGameSystems(eng::World& world, const Options& o) {
   });
 }
 
-std::string Counted(size_t n, const char* noun) { return std::to_string(n) + " " + noun + (n == 1 ? "" : "s"); }
+std::string Counted(size_t n, const char* noun) {
+  return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
 
 // --level and --wave inside the current map, whose size only the loaded game data knows: Data
 // would quietly take a number outside it as the first level or wave.

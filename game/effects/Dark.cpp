@@ -24,7 +24,9 @@ void Dark::Fade(float step, bool in) {
     spdlog::warn("Dark on '{}': cannot fade while inactive", object().Name());
     return;
   }
-  world().trace().Write("fade", {{"object", object().Name()}, {"op", in ? "in" : "out"}, {"target", in ? maxOpacity : 0.0f}});
+  world().trace().Write("fade", {{"object", object().Name()},
+                                 {"op", in ? "in" : "out"},
+                                 {"target", in ? maxOpacity : 0.0f}});
   StartRoutine(StartFade(step));
 }
 

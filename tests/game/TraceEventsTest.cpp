@@ -92,7 +92,8 @@ TEST(TraceEvents, EffectsAndStagingToolsTraceWhatTheyStart) {
          Util::ShowMessage(*s.boy, *s.bubble, 0, 1);
          Util::ShowMessage(*s.boy, *s.plainBubble, 0, 1);
        },
-       Json::parse(R"([{"ev": "bubble", "object": "Boy", "text": "Help!"}, {"ev": "bubble", "object": "Boy"}])")},
+       Json::parse(
+           R"([{"ev": "bubble", "object": "Boy", "text": "Help!"}, {"ev": "bubble", "object": "Boy"}])")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
