@@ -2,10 +2,19 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/content/Fields.h"
 
 namespace eng {
+
+// The qualified name of T ("Map2::Level6::Wave1"), as the compiler spells it.
+template <class T>
+constexpr std::string_view TypeName() {
+  std::string_view f = __PRETTY_FUNCTION__;
+  const size_t start = f.find("T = ") + 4;
+  return f.substr(start, f.find_first_of(";]", start) - start);
+}
 
 // Builds components from content by type name (the "type" key of a component entry).
 class Factory {
@@ -23,6 +32,11 @@ class Factory {
       }
       return *c;
     };
+  }
+  // Registers each type under its qualified name, so content spells it as the code does.
+  template <class... T>
+  void Register() {
+    (Register<T>(std::string(TypeName<T>())), ...);
   }
   const Maker* Find(const std::string& typeName) const {
     auto it = makers_.find(typeName);

@@ -23,3 +23,9 @@ WaveMap& LevelMap::CurrentWave() const {
 void LevelMap::OnPass() { CurrentWave().OnPass(); }
 
 void LevelMap::OnFail() { CurrentWave().OnFail(); }
+
+int LevelMap::IndexOf(const WaveMap& wave) const {
+  for (size_t i = 0; i < listWave.size(); ++i)
+    if (listWave[i].get() == &wave) return static_cast<int>(i);
+  return -1;
+}

@@ -20,22 +20,21 @@
 #include "engine/store/StoreSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Gamemanager.h"
-#include "game/levels/level01/Wave1.h"
 #include "game/waves/Option.h"
 #include "game/waves/OptionController.h"
 #include "tests/engine/content/TempDir.h"
 
-namespace level01_test {
+namespace levels_test {
 
 // The game as the headless runner builds it, over the real content folder (or a copy): the
 // runner's own systems, the game's setup (components, systems, "Boot" then the first scene,
 // here "Game"), and a store in a temporary folder. Every trace line is kept; `onEvent` sees each
 // line as it is written, while the world is in the state that wrote it.
-class Level1World {
+class LevelWorld {
  public:
   static constexpr double kFrame = 1.0 / 60;
 
-  explicit Level1World(const std::filesystem::path& contentRoot = BA_CONTENT_DIR) : world(eng::WorldConfig{1}) {
+  explicit LevelWorld(const std::filesystem::path& contentRoot = BA_CONTENT_DIR) : world(eng::WorldConfig{1}) {
     world.trace().AddSink([this](const eng::Trace::Fields& line) {
       lines.push_back(line);
       if (onEvent) onEvent(line);
@@ -93,13 +92,15 @@ class Level1World {
     return nullptr;
   }
 
-  Map2::Level1::Wave1& Wave() const {
-    auto* wave = world.FindFirst<Map2::Level1::Wave1>();
-    if (!wave) throw std::logic_error("no Level 1 wave is running");
+  // The running wave script of type W.
+  template <class W>
+  W& Wave() const {
+    auto* wave = world.FindFirst<W>();
+    if (!wave) throw std::logic_error("the wave is not running");
     return *wave;
   }
   // An object of the running level (the level root holding the wave W) by its unique name.
-  template <class W = Map2::Level1::Wave1>
+  template <class W>
   eng::Object& Level(const std::string& name) const {
     W* wave = world.FindFirst<W>();
     if (!wave) throw std::logic_error("the level's wave is not running");
@@ -126,4 +127,4 @@ class Level1World {
 // Horizontal distance: camera positions and moves are compared in the plane of the views.
 inline float PlanarDistance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-}  // namespace level01_test
+}  // namespace levels_test
