@@ -129,6 +129,7 @@ class World {
   void RunTimedCalls();
   void FlushDestroyed();
   void DestroyNow(Object& object);
+  void RetireTree(Object& object);
   void Retire(Component& c);
   std::unique_ptr<Object> Detach(Object& object);
   void AddTimedCall(Component& c, std::string method, float delay, float rate);
