@@ -17,6 +17,8 @@ namespace {
 const char* const kNodeKeys[] = {"name", "active", "position", "rotation", "scale", "components", "children"};
 const char* const kInstanceKeys[] = {"template", "name", "active", "position", "rotation", "scale", "into"};
 constexpr int kMaxNesting = 32;  // a template that contains itself stops here
+constexpr int kMaxObjectNesting = 256;
+constexpr int kMaxObjects = 100000;
 
 template <size_t N>
 void CheckKeys(const Json& node, const char* const (&allowed)[N], BindContext& ctx) {
@@ -222,6 +224,17 @@ const Template& Content::GetTemplate(const std::string& name) {
 }
 
 Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindContext& ctx, int depth) {
+  // Bounds on what one instance may ask for, whatever its templates do: the building recursion
+  // (objects inside objects, across templates) and the objects made (templates that each hold the
+  // next twice would double at every step).
+  if (nesting_ == 0) built_ = 0;
+  if (nesting_ >= kMaxObjectNesting)
+    ctx.Fail("objects nest deeper than " + std::to_string(kMaxObjectNesting) + " levels");
+  ++nesting_;
+  struct Leave {
+    int& nesting;
+    ~Leave() { --nesting; }
+  } leave{nesting_};
   if (!node.is_object()) ctx.Fail("expected an object");
   if (node.contains("template")) {
     CheckKeys(node, kInstanceKeys, ctx);
@@ -257,6 +270,7 @@ Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindC
     if (!node.contains("name")) ctx.Fail("every object needs a name");
     FieldCodec<std::string>::Read(node["name"], name, ctx);
   }
+  if (++built_ > kMaxObjects) ctx.Fail("one instance may create at most " + std::to_string(kMaxObjects) + " objects");
   Object& o = world.CreateObject(name, parent);
   try {
     ApplyTransform(o, node, ctx);

@@ -74,6 +74,8 @@ class Content : public System {
   Factory factory_;
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
   std::map<std::string, std::any, std::less<>> assets_;
+  int nesting_ = 0;  // BuildNode calls in progress
+  int built_ = 0;    // objects made by the instance being built
 };
 
 // A template given by name; null writes no template.
