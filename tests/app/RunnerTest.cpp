@@ -262,4 +262,34 @@ TEST_F(RunnerTest, KilledRunLeavesAWholeTrace) {
   EXPECT_GT(lines, 100);
 }
 
+// SIGTERM or SIGINT in the middle of a level: a normal stop, the trace whole and the store on disk.
+TEST_F(RunnerTest, StopSignalsEndTheRunCleanly) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    const fs::path trace = dir_.path() / ("trace" + std::to_string(signal) + ".jsonl");
+    const fs::path data = dir_.path() / ("data" + std::to_string(signal));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      setenv("BA_CONTENT_DIR", content_.c_str(), 1);
+      execl(BA_BINARY, BA_BINARY, "--headless", "--data-dir", data.c_str(), "--level", "1", "--answers", "pass,pass",
+            "--max-seconds", "1000000", "--trace", trace.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 200 && (!fs::exists(trace) || fs::file_size(trace) < 5000); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(kill(child, signal), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself: " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string text = ReadText(trace);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_NE(ReadText(data / "prefs.json").find("INDEX_INGAME"), std::string::npos);
+  }
+}
+
 }  // namespace
