@@ -10,6 +10,9 @@
 #include "game/levels/level04/Wave1.h"
 #include "game/levels/level05/Level5.h"
 #include "game/levels/level05/Wave1.h"
+#include "game/levels/level06/Level6.h"
+#include "game/levels/level06/Wave1.h"
+#include "game/levels/level06/Wave2.h"
 
 // Every level class and wave script, once; content names each by its qualified type name.
 void RegisterLevelComponents(eng::Factory& factory) {
@@ -18,4 +21,5 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level3::Level3, Map2::Level3::Wave1>();
   factory.Register<Map2::Level4::Level4, Map2::Level4::Wave1>();
   factory.Register<Map2::Level5::Level5, Map2::Level5::Wave1>();
+  factory.Register<Map2::Level6::Level6, Map2::Level6::Wave1, Map2::Level6::Wave2>();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/audio/AudioController.h"
 #include "game/const/Common.h"
 #include "game/core/Data.h"
@@ -134,8 +135,7 @@ eng::Task WaveMap::Reach(eng::Ref<eng::Object> obj, eng::Ref<eng::Object> flag, 
 }
 
 void WaveMap::Push(eng::Object& obj, float up, float right) {
-  auto* body = obj.GetComponent<eng::Rigidbody2D>();
-  if (!body) throw std::logic_error("object '" + obj.Name() + "' has no Rigidbody2D to push");
+  eng::Rigidbody2D* body = &Need<eng::Rigidbody2D>(obj);
   const eng::Vec3 u = object().Rotation().Rotate({0, 1, 0});
   const eng::Vec3 r = object().Rotation().Rotate({1, 0, 0});
   body->AddForce({u.x * up, u.y * up});
@@ -143,9 +143,7 @@ void WaveMap::Push(eng::Object& obj, float up, float right) {
 }
 
 void WaveMap::SetGravity(eng::Object& obj, float scale) {
-  auto* body = obj.GetComponent<eng::Rigidbody2D>();
-  if (!body) throw std::logic_error("object '" + obj.Name() + "' has no Rigidbody2D");
-  body->SetGravityScale(scale);
+  Need<eng::Rigidbody2D>(obj).SetGravityScale(scale);
 }
 
 void WaveMap::Show(eng::Object& obj) {
@@ -164,6 +162,10 @@ eng::Object& WaveMap::LevelRoot() const {
 }
 
 eng::Object& WaveMap::Spawn(const eng::TemplateRef& t) { return eng::Instantiate(t, &LevelRoot()); }
+
+void WaveMap::Shake(eng::Object& obj, const eng::ShakeParams& params) {
+  world().GetSystem<eng::TweenSystem>().Shake(obj, params, world().random());
+}
 
 void WaveMap::Play(AUDIOS clip, bool loop, float volume) { AudioController::Require().Play(clip, loop, volume); }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/content/Content.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/tween/ShakeParams.h"
 #include "game/const/Common.h"
 #include "game/waves/GameObjectMoved.h"
 
@@ -80,6 +83,14 @@ class WaveMap : public eng::Component {
   void Hide(eng::Object& obj);
   // An instance of `t` under this wave's level, so that it goes with the level.
   eng::Object& Spawn(const eng::TemplateRef& t);
+  // Shakes obj's position with the tweening system.
+  void Shake(eng::Object& obj, const eng::ShakeParams& params);
+  // obj's component C (std::logic_error naming both when it has none).
+  template <class C>
+  static C& Need(eng::Object& obj) {
+    if (C* c = obj.GetComponent<C>()) return *c;
+    throw std::logic_error("object '" + obj.Name() + "' has no " + std::string(eng::TypeName<C>()));
+  }
   static void Play(AUDIOS clip, bool loop = false, float volume = 1);
   static void Stop(AUDIOS clip);
 

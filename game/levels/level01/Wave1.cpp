@@ -28,12 +28,6 @@ using Boy = Const::Boy2::M20;
 // The boy's walk into the doctors' room has a fixed speed of its own.
 constexpr float kSpeedBoyWalkNextScene = 1;
 
-template <class C>
-C& Need(const eng::Ref<eng::Object>& obj, const char* what) {
-  if (C* c = obj->GetComponent<C>()) return *c;
-  throw std::logic_error("Level 1: object '" + obj->Name() + "' has no " + what);
-}
-
 }  // namespace
 
 void Wave1::Fields(eng::FieldList<Wave1>& f) {
@@ -161,13 +155,13 @@ void Wave1::ChangeAnimal() {
 eng::Task Wave1::ShowDark() {
   Show(*dark);
   co_await Util::Delay(0.1f);
-  Dark& fade = Need<Dark>(dark, "Dark");
+  Dark& fade = Need<Dark>(*dark);
   fade.FadeIn(1);
   // Every later fade steps finer and so runs faster than the first one.
   fade.SetFadeTime(0.02f);
 }
 
-void Wave1::HideDark() { Need<Dark>(dark, "Dark").FadeOut(); }
+void Wave1::HideDark() { Need<Dark>(*dark).FadeOut(); }
 
 void Wave1::SetNextScene() {
   ChangeToCamera(1);
@@ -213,7 +207,7 @@ eng::Task Wave1::DoctorsSequence() {
   Show(*messageDoctor2);
   Util::ShowMessage(*doctor2, *messageDoctor2, -1.2f, 1.5f);
   co_await Util::Delay(2);
-  Need<eng::AudioSource>(earthquake, "audio source").Play();
+  Need<eng::AudioSource>(*earthquake).Play();
   Show(*dust);
   ShakeCamera();
   co_await Util::Delay(0.5f);
@@ -241,11 +235,11 @@ eng::Task Wave1::MachineSequence() {
   co_await Util::Delay(0.5f);
   Show(*electric2);
   co_await Util::Delay(1);
-  Need<Flickering>(boyShadow, "Flickering").StartFlicker();
+  Need<Flickering>(*boyShadow).StartFlicker();
   co_await Util::Delay(1);
   Show(*explosion);
   co_await Util::Delay(1);
-  Need<Flickering>(boyShadow, "Flickering").StopFlicker();
+  Need<Flickering>(*boyShadow).StopFlicker();
   Hide(*boyShadow);
   Show(*smokeFire);
   Show(*boy);
@@ -284,7 +278,7 @@ eng::Task Wave1::BoyAfraidSequence() {
 eng::Task Wave1::LaserSequence() {
   isBoyRun = false;
   PlayAni(*boy, Boy::AFRAID2, true);
-  Need<eng::AudioSource>(earthquake, "audio source").Stop();
+  Need<eng::AudioSource>(*earthquake).Stop();
   StopShakeCamera();
   Show(*laser);
   co_await Util::Delay(0.5f);
@@ -319,7 +313,7 @@ eng::Task Wave1::MosquitoDeathSequence() {
   Stop(AUDIOS::FLY);
   isMosquitoFly = false;
   PlayAni(*mosquito, Const::Mosquito::DIE, true);
-  Need<eng::Rigidbody2D>(mosquito, "Rigidbody2D").SetGravityScale(1);
+  Need<eng::Rigidbody2D>(*mosquito).SetGravityScale(1);
   Show(*smokeMosquito);
   ShowItem();
   co_await Util::Delay(1);

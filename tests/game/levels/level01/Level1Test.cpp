@@ -216,7 +216,7 @@ TEST(Level1, TemplateWithoutAnObjectTheWaveNeedsFailsClearly) {
     bool byLoader;  // named with its file and place; otherwise found by the wave when it wakes
   };
   const Case cases[] = {
-      {[](eng::Json& w) { w.erase("boy"); }, ": missing required field 'boy'", true},
+      {[](eng::Json& w) { w["boy"] = "Nobody"; }, "/boy: no object 'Nobody'", true},
       {[](eng::Json& w) { w["flagStopFly"] = nullptr; }, "/flagStopFly: required, may not be null", true},
       {[](eng::Json& w) { w["cameras"].erase(2); }, "cameras needs the opening, doctors' and laser views", false},
       {[](eng::Json& w) { w["animals"] = eng::Json::array(); }, "animals needs at least one picture", false},
