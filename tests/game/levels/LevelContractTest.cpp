@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,16 +75,18 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
     if (!known) unknownAnimations.push_back(object + " " + name);
   };
 
-  size_t from = 0;
+  size_t from = 0;  // the line after the last tap
   for (size_t i = 0; i < run.answers.size(); ++i) {
     g.RunUntil([&] { return FindLine(g, "cards", "show", from) < g.lines.size(); }, 60, "cards of answer " + std::to_string(i + 1));
     ASSERT_EQ(g.Count("popup"), 0) << "a popup before the cards of answer " << i + 1;
+    const size_t shown = FindLine(g, "cards", "show", from);
     g.Play(0.5);
     g.Tap(run.answers[i]);
     g.Play(LevelWorld::kFrame);  // the click is handled in the next frame
-    from = FindLine(g, "cards", "tap", from);
-    ASSERT_LT(from, g.lines.size()) << "the tap of answer " << i + 1 << " reached no card";
-    EXPECT_EQ(g.lines[from]["state"], run.answers[i] ? "PASS" : "FAIL");
+    const size_t tap = FindLine(g, "cards", "tap", shown);
+    ASSERT_LT(tap, g.lines.size()) << "the tap of answer " << i + 1 << " reached no card";
+    EXPECT_EQ(g.lines[tap]["state"], run.answers[i] ? "PASS" : "FAIL");
+    from = tap + 1;
   }
   if (run.popup) {
     g.RunUntilEvent("popup", 60);
@@ -99,7 +102,11 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
   EXPECT_EQ(unknownAnimations, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Map, EveryLevel, testing::ValuesIn(AllRuns()));
+INSTANTIATE_TEST_SUITE_P(Map, EveryLevel, testing::ValuesIn(AllRuns()), [](const testing::TestParamInfo<LevelRunCase>& info) {
+  std::ostringstream name;
+  PrintTo(info.param, &name);
+  return name.str();
+});
 
 }  // namespace
 }  // namespace levels_test
