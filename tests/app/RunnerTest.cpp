@@ -247,7 +247,8 @@ TEST_F(RunnerTest, KilledRunLeavesAWholeTrace) {
     _exit(127);
   }
   // Let it write a good deal, with the last frame most likely half done.
-  for (int i = 0; i < 200 && (!fs::exists(trace) || fs::file_size(trace) < 20000); ++i)
+  // Up to 10 s: the sanitizer build on a busy machine writes slowly.
+  for (int i = 0; i < 1000 && (!fs::exists(trace) || fs::file_size(trace) < 20000); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_EQ(kill(child, SIGKILL), 0);
   int status = 0;
