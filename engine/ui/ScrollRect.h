@@ -20,6 +20,7 @@ class ScrollRect : public Component {
     f.Add("deceleration", &ScrollRect::deceleration_);
   }
 
+  void SetContent(Object& content) { content_ = Ref<Object>(&content); }
   float Offset() const { return offset_; }
   float MaxOffset() const;
   // Moves the content to `offset`, within range, and stops any glide.
