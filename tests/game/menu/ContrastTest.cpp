@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -49,7 +50,7 @@ struct Measured {
 // with only that text blanked, which is its background. The glyphs' cores (the pixels farthest
 // from the background) are compared with the background under them; the text is as legible as
 // its worst 5% of those pixels. Texts drawn nowhere (covered) are not seen, so not measured.
-std::vector<Measured> MeasureTexts(eng::World& world, eng::Object& root) {
+std::vector<Measured> MeasureTexts(eng::World& world, eng::Object& root, const std::string& shot) {
   std::vector<eng::UiText*> texts;
   world.ForEach<eng::UiText>([&](eng::UiText& t) {
     if (!t.IsActiveAndEnabled() || t.Text().empty() || t.color().a <= 0) return;
@@ -58,6 +59,7 @@ std::vector<Measured> MeasureTexts(eng::World& world, eng::Object& root) {
   });
   eng::OffscreenFrame frame;
   frame.Render(world);
+  if (!shot.empty()) frame.SavePng(shot);
   const std::vector<uint8_t> shown = frame.Pixels();
   std::vector<Measured> out;
   for (eng::UiText* t : texts) {
@@ -84,15 +86,24 @@ std::vector<Measured> MeasureTexts(eng::World& world, eng::Object& root) {
   return out;
 }
 
+// With BA_SCREENSHOTS=DIR each screen's frame is also saved there as NAME.png (names with dashes).
+std::string ShotFile(const char* screen) {
+  const char* dir = std::getenv("BA_SCREENSHOTS");
+  if (!dir || !*dir) return "";
+  std::string name = screen;
+  std::replace(name.begin(), name.end(), ' ', '-');
+  return std::string(dir) + "/" + name + ".png";
+}
+
 struct Screen {
   const char* name;
   // Opens the screen and names the root of what it shows on top.
   std::function<std::string(ContentWorld&)> open;
 };
 
-std::string Menu(ContentWorld& w, const std::string& tap, const std::string& root) {
-  w.store->SetInt("INDEX_PASSED", 4);
-  w.store->SetInt("INDEX_LEVEL", 4);
+std::string Menu(ContentWorld& w, const std::string& tap, const std::string& root, int level = 4) {
+  w.store->SetInt("INDEX_PASSED", level);
+  w.store->SetInt("INDEX_LEVEL", level);
   w.store->SetInt("COIN", 1234);
   w.AddServices();
   w.world.LoadSceneNow("Menu");
@@ -116,6 +127,8 @@ TEST(Contrast, EveryTextOnEveryScreenStandsOutFromItsBackground) {
       {"home", [](ContentWorld& w) { return Menu(w, "", "MenuCanvas/Home"); }},
       {"settings", [](ContentWorld& w) { return Menu(w, "MenuCanvas/Home/SettingsButton", "MenuCanvas/Settings"); }},
       {"level grid", [](ContentWorld& w) { return Menu(w, "MenuCanvas/Home/LevelsButton", "MenuCanvas/Level"); }},
+      {"level grid scrolled",
+       [](ContentWorld& w) { return Menu(w, "MenuCanvas/Home/LevelsButton", "MenuCanvas/Level", 13); }},
       {"quit question",
        [](ContentWorld& w) {
          Menu(w, "", "");
@@ -169,7 +182,7 @@ TEST(Contrast, EveryTextOnEveryScreenStandsOutFromItsBackground) {
     SCOPED_TRACE(screen.name);
     ContentWorld w;
     const std::string root = screen.open(w);
-    const std::vector<Measured> texts = MeasureTexts(w.world, w.Find(root));
+    const std::vector<Measured> texts = MeasureTexts(w.world, w.Find(root), ShotFile(screen.name));
     EXPECT_GE(texts.size(), 1u) << "no text measured";
     for (const Measured& m : texts)
       EXPECT_GE(m.ratio, m.needed) << "'" << m.text << "' is " << m.ratio << ":1 on its background";
