@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/AppEvents.h"
+#include "game/services/AdsController.h"
 
 PauseController::PauseController() {
   Expose("Pause", [this] { Pause("control"); });
@@ -23,7 +24,9 @@ void PauseController::OnDestroy() {
 }
 
 void PauseController::Pause(const std::string& reason) {
-  if (isPaused) return;
+  // A full-screen advert already holds the game, and its close control needs the clock running.
+  AdsController* ads = AdsController::Instance();
+  if (isPaused || (ads && ads->AdvertOnScreen())) return;
   isPaused = true;
   panel->SetActive(true);
   HoldSounds();

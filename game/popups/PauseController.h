@@ -19,7 +19,8 @@ class PauseController : public Singleton<PauseController> {
 
   static void Fields(eng::FieldList<PauseController>& f) { f.Require("panel", &PauseController::panel); }
 
-  // `reason` names what asked (control, back, focus) in the trace. Nothing happens when paused.
+  // `reason` names what asked (control, back, focus) in the trace. Nothing happens when paused
+  // or while a full-screen advert is up.
   void Pause(const std::string& reason);
   void Resume();
   // Resumes and opens the "Menu" scene.

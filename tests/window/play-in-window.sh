@@ -56,6 +56,9 @@ export SDL_AUDIODRIVER=dummy
 stdbuf -oL "$bin" --data-dir "$work/data" --seed 1 --trace - >"$trace" 2>"$work/game.log" &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --name "Boy & Animals" | head -n 1) || fail "no game window appeared"
+# One name: the window's title is the home screen's.
+home_title=$(grep -A 8 '"name": "Title"' content/scenes/Menu.json | grep -m 1 -o '"text": "[^"]*"' | cut -d '"' -f 4)
+[ "$(xdotool getwindowname "$window")" = "$home_title" ] || fail "the window is called '$(xdotool getwindowname "$window")', the home screen '$home_title'"
 
 # Waits until the trace holds a line matching the pattern (extended regex); prints that line.
 wait_for() {

@@ -8,6 +8,7 @@
 #include "game/audio/AudioController.h"
 #include "game/core/Data.h"
 #include "game/popups/PauseController.h"
+#include "game/services/AdsController.h"
 #include "tests/game/levels/level01/Level1World.h"
 
 namespace {
@@ -86,6 +87,11 @@ TEST(PauseController, TheBackKeyAndLosingFocusPauseAndTheMenuControlLeaves) {
   EXPECT_TRUE(g.world.Paused());
   EXPECT_TRUE(setup.back(g.world));
   EXPECT_FALSE(g.world.Paused());
+  ASSERT_TRUE(AdsController::Require().ShowRewardedAd());
+  g.world.GetSystem<eng::AppEvents>().NotifyFocusLost();
+  EXPECT_FALSE(g.world.Paused()) << "an advert holds the game: its close control must come";
+  g.Play(4);  // the advert closes itself, as headless adverts do
+  ASSERT_FALSE(AdsController::Require().AdvertOnScreen());
   g.world.GetSystem<eng::AppEvents>().NotifyFocusLost();
   EXPECT_TRUE(g.world.Paused());
   g.world.Step(Level1World::kFrame);
