@@ -9,8 +9,8 @@ class World;
 namespace app {
 
 // What the frame loop runs on: a window with real time and sound, or nothing with a virtual
-// clock. The loop calls, once a frame and in this order: PumpEvents, FrameSeconds, World::Step,
-// Present.
+// clock. Each displayed frame (RunFrame) calls PumpEvents, StepsDue, World::Step that many times
+// with StepSeconds, then Present once.
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -18,12 +18,12 @@ class Backend {
   virtual std::unique_ptr<eng::Mixer> MakeMixer() = 0;
   // Hands the frame's input to the world; false once a quit was asked for (window closed, signal).
   virtual bool PumpEvents(eng::World& world) = 0;
-  // Seconds of game time the coming frame advances.
-  virtual double FrameSeconds() = 0;
+  // How many game steps the coming frame runs; 0 while paused (the frame is still drawn).
+  virtual int StepsDue() = 0;
+  // Seconds of game time of one step.
+  virtual double StepSeconds() const = 0;
   // Shows the frame that just ran.
   virtual void Present(eng::World& world) = 0;
-  // While true the loop still pumps and presents but the world does not advance.
-  virtual bool Paused() const { return false; }
 };
 
 }  // namespace app

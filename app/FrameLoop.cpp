@@ -4,11 +4,21 @@
 
 namespace app {
 
+bool RunFrame(eng::World& world, Backend& backend, const StopRules& stop) {
+  if (!backend.PumpEvents(world)) return false;
+  const int steps = backend.StepsDue();
+  bool stopped = false;
+  for (int i = 0; i < steps && !stopped; ++i) {
+    world.Step(backend.StepSeconds());
+    stopped = stop.Reached(world);
+  }
+  backend.Present(world);
+  return !stopped;
+}
+
 void RunFrames(eng::World& world, Backend& backend, const StopRules& stop) {
-  while (!stop.Reached(world) && backend.PumpEvents(world)) {
-    double dt = backend.FrameSeconds();
-    if (!backend.Paused()) world.Step(dt);
-    backend.Present(world);
+  if (stop.Reached(world)) return;
+  while (RunFrame(world, backend, stop)) {
   }
 }
 

@@ -16,7 +16,8 @@ class HeadlessBackend : public Backend {
 
   std::unique_ptr<eng::Mixer> MakeMixer() override;
   bool PumpEvents(eng::World& world) override;
-  double FrameSeconds() override { return frameSeconds_; }
+  int StepsDue() override { return 1; }
+  double StepSeconds() const override { return frameSeconds_; }
   void Present(eng::World&) override {}
 
  private:

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/FlagError.h"
 #include "app/FrameLoop.h"
 #include "app/GameWorld.h"
 #include "engine/audio/Mixer.h"
@@ -86,6 +87,9 @@ int Run(int argc, char** argv, const Setup& setup) {
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   try {
     return Play(std::get<Options>(parsed), setup);
+  } catch (const FlagError& e) {
+    std::cerr << "boyanimal: " << e.what() << "\n";
+    return 2;
   } catch (const eng::ContentError& e) {
     std::cerr << e.what() << "\n";
     return 3;

@@ -3,8 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <string>
 
 #include "app/Autoplay.h"
+#include "app/FlagError.h"
 #include "app/Options.h"
 #include "engine/EngineComponents.h"
 #include "engine/backend/OffscreenFrame.h"
@@ -65,8 +67,26 @@ void AddGameSystems(eng::World& world, const Options& o) {
   });
 }
 
-// The run-long objects first; then either the level asked for, as its level cell would open it,
-// or the first scene.
+std::string Counted(size_t n, const char* noun) {
+  return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
+// --level and --wave inside the current map, whose size only the loaded game data knows: Data
+// would quietly take a number outside it as the first level or wave.
+void CheckLevelAndWave(const Data& data, const AutoplayOptions& a) {
+  const MapData* map = data.CurrentMapData();
+  const size_t levels = map ? map->listLevel.size() : 0;
+  const int level = *a.level;
+  if (static_cast<size_t>(level) > levels)
+    throw FlagError("--level " + std::to_string(level) + ": the map has " + Counted(levels, "level"));
+  const size_t waves = map->listLevel[level - 1].listWave.size();
+  if (a.wave && static_cast<size_t>(*a.wave) > waves)
+    throw FlagError("--wave " + std::to_string(*a.wave) + ": level " + std::to_string(level) + " has " +
+                    Counted(waves, "wave"));
+}
+
+// The run-long objects first; then either the level asked for, as its level cell would open it
+// (or as a paid continue reopens it at a later wave), or the first scene.
 void Start(eng::World& world, const Options& o) {
   world.LoadSceneNow("Boot");
   if (!o.autoplay.level) {
@@ -74,6 +94,7 @@ void Start(eng::World& world, const Options& o) {
     return;
   }
   Data& data = Data::Require();
+  CheckLevelAndWave(data, o.autoplay);
   data.SetIndexLevel(*o.autoplay.level - 1);
   data.SetIndexWave(o.autoplay.wave.value_or(1) - 1);
   world.LoadSceneNow("Game");

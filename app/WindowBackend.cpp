@@ -1,18 +1,11 @@
 #include "app/WindowBackend.h"
 
-#include <algorithm>
-
 #include <spdlog/spdlog.h>
 
 #include "engine/audio/NullMixer.h"
 #include "engine/audio/SdlMixer.h"
 
 namespace app {
-
-namespace {
-// A frame longer than this (a stall, a breakpoint) advances the game by this much only.
-constexpr double kLongestFrame = 0.1;
-}  // namespace
 
 namespace {
 eng::SdlWindow::Options WindowOptions(std::filesystem::path sizeFile) {
@@ -24,9 +17,7 @@ eng::SdlWindow::Options WindowOptions(std::filesystem::path sizeFile) {
 }  // namespace
 
 WindowBackend::WindowBackend(std::filesystem::path sizeFile, std::function<bool(eng::World&)> back)
-    : window_(WindowOptions(std::move(sizeFile))), back_(std::move(back)) {
-  last_ = window_.Now();
-}
+    : window_(WindowOptions(std::move(sizeFile))), back_(std::move(back)) {}
 
 std::unique_ptr<eng::Mixer> WindowBackend::MakeMixer() {
   try {
@@ -45,13 +36,6 @@ bool WindowBackend::PumpEvents(eng::World& world) {
     });
   }
   return window_.PumpEvents(world) && !quit_;
-}
-
-double WindowBackend::FrameSeconds() {
-  double now = window_.Now();
-  double dt = std::clamp(now - last_, 0.0, kLongestFrame);
-  last_ = now;
-  return dt;
 }
 
 }  // namespace app

@@ -3,27 +3,29 @@
 #include <memory>
 
 #include "app/Backend.h"
+#include "app/FixedStepClock.h"
 #include "engine/backend/SdlWindow.h"
 
 namespace app {
 
-// The game in a window: real time, SDL_mixer sound, mouse and touch as taps.
+// The game in a window: fixed game steps kept to real time, SDL_mixer sound, mouse and touch as
+// taps. Focus loss and minimising pause the game.
 class WindowBackend : public Backend {
  public:
   WindowBackend(std::filesystem::path sizeFile, std::function<bool(eng::World&)> back);
 
   std::unique_ptr<eng::Mixer> MakeMixer() override;
   bool PumpEvents(eng::World& world) override;
-  double FrameSeconds() override;
+  int StepsDue() override { return clock_.Advance(window_.Now(), window_.Paused()); }
+  double StepSeconds() const override { return clock_.StepSeconds(); }
   void Present(eng::World& world) override { window_.Present(world); }
-  bool Paused() const override { return window_.Paused(); }
 
  private:
   eng::SdlWindow window_;
   std::function<bool(eng::World&)> back_;
   bool backBound_ = false;
   bool quit_ = false;
-  double last_ = 0;
+  FixedStepClock clock_;
 };
 
 }  // namespace app

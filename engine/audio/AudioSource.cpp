@@ -36,6 +36,7 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::OnDestroy() {
   if (!HasChannel()) return;
+  Stop();
   mixer_->ReleaseChannel(channel_);
   mixer_ = nullptr;
   channel_ = -1;
@@ -49,10 +50,18 @@ void AudioSource::Play() {
     return;
   }
   mixer_->Play(channel_, clip_, loop_, volume_.value);
+  TraceOp("play");
 }
 
 void AudioSource::Stop() {
-  if (HasChannel()) mixer_->Stop(channel_);
+  if (!HasChannel()) return;
+  bool sounding = mixer_->IsPlaying(channel_) || mixer_->IsPaused(channel_);
+  mixer_->Stop(channel_);
+  if (sounding) TraceOp("stop");
+}
+
+void AudioSource::TraceOp(const char* op) const {
+  if (traced_) world().trace().Write("source", {{"object", object().Name()}, {"op", op}, {"clip", clipName_}});
 }
 
 void AudioSource::Pause() {

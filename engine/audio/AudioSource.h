@@ -16,7 +16,12 @@ class AudioSystem;
 // AudioSystem clip library; the world must have an AudioSystem before the source wakes.
 //
 // Mute only silences: a muted source keeps playing and keeps its position. Disabling the source
-// (or deactivating its object) stops it; enabling it plays it again when playOnAwake is set.
+// (or deactivating its object) stops it, and so does destroying it, before its channel is given
+// back; enabling it plays it again when playOnAwake is set.
+//
+// Trace event "source" (`object`, `op`: play | stop, `clip`) when it starts a voice and when a stop
+// ends one (a stop with nothing playing or paused writes nothing); an owner that traces its
+// sources itself turns this off.
 class AudioSource : public Component {
  public:
   static void Fields(FieldList<AudioSource>& f);
@@ -52,6 +57,7 @@ class AudioSource : public Component {
   bool Mute() const { return mute_; }
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
   bool PlayOnAwake() const { return playOnAwake_; }
+  void SetTraced(bool traced) { traced_ = traced; }
 
  protected:
   // Takes a mixer channel and resolves the clip named by content.
@@ -65,12 +71,14 @@ class AudioSource : public Component {
   AudioSystem& Audio() const;
   std::shared_ptr<const AudioClip> Resolve(const std::string& name) const;
   bool HasChannel() const { return mixer_ != nullptr; }
+  void TraceOp(const char* op) const;
 
   std::string clipName_;
   bool loop_ = false;
   VolumeValue volume_;
   bool mute_ = false;
   bool playOnAwake_ = false;
+  bool traced_ = true;
 
   std::shared_ptr<const AudioClip> clip_;
   Mixer* mixer_ = nullptr;  // set while the source holds a channel

@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/content/ContentError.h"
@@ -16,7 +19,8 @@ class World;
 // the whole instance exists (Defer), so a field may name an object built after it.
 class BindContext {
  public:
-  BindContext(Content* content, std::string file) : content_(content), file_(std::move(file)) {}
+  BindContext(Content* content, std::string file, std::string pointer = "")
+      : content_(content), file_(std::move(file)), pointer_(std::move(pointer)) {}
 
   [[noreturn]] void Fail(const std::string& message) const { throw ContentError(file_, pointer_, message); }
   const std::string& File() const { return file_; }
@@ -41,10 +45,33 @@ class BindContext {
   Scope At(size_t index) { return Scope(*this, std::to_string(index)); }
 
   // Object lookup inside the instance being built ("Child/Grandchild" from its root).
-  void SetInstanceRoot(Object* root) { root_ = root; }
-  // Without an instance root, paths start at the scene root of this world.
+  void SetInstanceRoot(Object* root);
+  // Without an instance root, paths start at the scene root of this world, and bare names are
+  // looked up among the scene's roots and their descendants.
   void SetWorld(World* world) { world_ = world; }
-  Object* Resolve(std::string_view path) const;
+  void SetSceneRoots(std::vector<Object*> roots);
+
+  // The object whose component is being bound: bare names are looked up among its descendants
+  // before the whole instance.
+  class CarrierScope {
+   public:
+    CarrierScope(BindContext& ctx, Object* carrier) : ctx_(ctx), saved_(std::exchange(ctx.carrier_, carrier)) {}
+    ~CarrierScope() { ctx_.carrier_ = saved_; }
+    CarrierScope(const CarrierScope&) = delete;
+    CarrierScope& operator=(const CarrierScope&) = delete;
+
+   private:
+    BindContext& ctx_;
+    Object* saved_;
+  };
+  Object* Carrier() const { return carrier_; }
+
+  // A path from the root, else a bare name (FindByName); nullptr when nothing matches.
+  Object* Resolve(std::string_view path, Object* carrier = nullptr);
+  // The one object called by any of `names`, first among the carrier's descendants, then in the
+  // whole instance; nullptr when none is. Two matches in the scope where one is found fail.
+  Object* FindByName(std::initializer_list<std::string_view> names, Object* carrier);
+
   void Defer(std::function<void()> fn);
   void RunDeferred();
 
@@ -52,8 +79,17 @@ class BindContext {
   Content* content_;
   std::string file_;
   std::string pointer_;
+  // The path shown in errors: from the instance root, or from the scene root.
+  std::string PathOf(const Object& o) const;
+
   Object* root_ = nullptr;
   World* world_ = nullptr;
+  std::vector<Object*> sceneRoots_;
+  Object* carrier_ = nullptr;
+  // Every object of the instance by name, built on the first bare-name lookup (the instance is
+  // complete by then), so that lookups stay cheap in large files.
+  std::unordered_map<std::string, std::vector<Object*>> byName_;
+  bool indexed_ = false;
   std::vector<std::function<void()>> deferred_;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/content/Content.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <spdlog/spdlog.h>
@@ -12,7 +14,7 @@ namespace eng {
 namespace {
 
 const char* const kNodeKeys[] = {"name", "active", "position", "rotation", "scale", "components", "children"};
-const char* const kInstanceKeys[] = {"template", "name", "active", "position", "rotation", "scale"};
+const char* const kInstanceKeys[] = {"template", "name", "active", "position", "rotation", "scale", "into"};
 constexpr int kMaxNesting = 32;  // a template that contains itself stops here
 
 template <size_t N>
@@ -75,24 +77,66 @@ Content& BindContext::content() const {
   return *content_;
 }
 
-Object* BindContext::Resolve(std::string_view path) const {
-  if (!root_) return world_ ? world_->Find(path) : nullptr;
-  if (path.empty() || path == ".") return root_;
-  if (Object* o = root_->FindDescendant(path)) return o;
-  // A bare name is enough when it is unique inside the instance.
-  Object* found = nullptr;
-  int count = 0;
-  std::vector<Object*> stack{root_};
-  while (!stack.empty()) {
-    Object* o = stack.back();
-    stack.pop_back();
-    if (o->Name() == path) {
-      found = o;
-      ++count;
+void BindContext::SetInstanceRoot(Object* root) {
+  root_ = root;
+  indexed_ = false;
+}
+
+void BindContext::SetSceneRoots(std::vector<Object*> roots) {
+  sceneRoots_ = std::move(roots);
+  indexed_ = false;
+}
+
+Object* BindContext::Resolve(std::string_view path, Object* carrier) {
+  if (root_ && (path.empty() || path == ".")) return root_;
+  if (Object* o = root_ ? root_->FindDescendant(path) : world_ ? world_->Find(path) : nullptr) return o;
+  if (path.empty() || path.find('/') != std::string_view::npos) return nullptr;
+  return FindByName({path}, carrier);
+}
+
+Object* BindContext::FindByName(std::initializer_list<std::string_view> names, Object* carrier) {
+  if (!indexed_) {
+    byName_.clear();
+    std::vector<Object*> stack = root_ ? std::vector<Object*>{root_} : sceneRoots_;
+    std::reverse(stack.begin(), stack.end());  // file order
+    while (!stack.empty()) {
+      Object* o = stack.back();
+      stack.pop_back();
+      byName_[o->Name()].push_back(o);
+      for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(it->get());
     }
-    for (auto& ch : o->Children()) stack.push_back(ch.get());
+    indexed_ = true;
   }
-  return count == 1 ? found : nullptr;
+  std::vector<Object*> all;
+  for (const std::string_view* n = names.begin(); n != names.end(); ++n) {
+    if (std::find(names.begin(), n, *n) != n) continue;  // a name given twice counts once
+    if (auto it = byName_.find(std::string(*n)); it != byName_.end())
+      all.insert(all.end(), it->second.begin(), it->second.end());
+  }
+  auto below = [carrier](const Object* o) {
+    for (const Object* p = o->Parent(); p; p = p->Parent())
+      if (p == carrier) return true;
+    return false;
+  };
+  std::vector<Object*> inside;
+  if (carrier) std::copy_if(all.begin(), all.end(), std::back_inserter(inside), below);
+  std::vector<Object*>& found = inside.empty() ? all : inside;
+  if (found.empty()) return nullptr;
+  if (found.size() > 1) {
+    std::string list;
+    for (size_t i = 0; i < found.size(); ++i)
+      list += (i == 0 ? "" : i + 1 == found.size() ? " and " : ", ") + PathOf(*found[i]);
+    Fail("'" + std::string(*names.begin()) + "' matches " + (found.size() == 2 ? "two" : std::to_string(found.size())) +
+         " objects: " + list);
+  }
+  return found.front();
+}
+
+std::string BindContext::PathOf(const Object& o) const {
+  if (&o == root_) return ".";
+  std::string path = o.Name();
+  for (const Object* p = o.Parent(); p && p != root_; p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
 }
 
 void BindContext::Defer(std::function<void()> fn) {
@@ -195,6 +239,7 @@ Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindC
     try {
       inner.SetInstanceRoot(&o);
       inner.RunDeferred();
+      if (auto it = node.find("into"); it != node.end()) BuildInto(world, *it, o, *ref.t, ctx, depth);
       if (auto it = node.find("name"); it != node.end()) {
         auto scope = ctx.At("name");
         std::string name;
@@ -230,6 +275,7 @@ Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindC
           auto ts = ctx.At("type");
           ctx.Fail("unknown component type '" + cj["type"].get<std::string>() + "'");
         }
+        BindContext::CarrierScope carrier(ctx, &o);
         (*make)(o, cj, ctx);
       }
     }
@@ -246,6 +292,29 @@ Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindC
     throw;
   }
   return o;
+}
+
+// The template's own references are bound before the additions exist, so that a template
+// checked on its own binds the same way in every instance; the additions' references resolve in
+// the whole instance, additions included.
+void Content::BuildInto(World& world, const Json& into, Object& instance, const Template& t, BindContext& ctx,
+                        int depth) {
+  auto scope = ctx.At("into");
+  if (!into.is_object()) ctx.Fail("expected an object of paths in the instance, each with a list of objects");
+  BindContext added(this, ctx.File(), ctx.Pointer());
+  added.SetInstanceRoot(&instance);
+  for (auto& [path, nodes] : into.items()) {
+    auto ps = added.At(path);
+    Object* at = added.Resolve(path);
+    if (!at) added.Fail("no object '" + path + "' in template '" + t.name + "'");
+    if (!nodes.is_array()) added.Fail("expected a list of objects");
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      auto ns = added.At(i);
+      BuildNode(world, nodes[i], at, added, depth);
+    }
+  }
+  added.SetInstanceRoot(&instance);  // index the additions too
+  added.RunDeferred();
 }
 
 Object& Content::Instantiate(World& world, const Template& t, Object* parent) {
@@ -279,6 +348,7 @@ std::vector<Object*> Content::BuildSceneObjects(World& world, const std::string&
       auto os = ctx.At(i);
       roots.push_back(&BuildNode(world, json["objects"][i], nullptr, ctx, 0));
     }
+    ctx.SetSceneRoots(roots);
     ctx.RunDeferred();
   } catch (...) {
     for (Object* r : roots) Discard(world, *r);

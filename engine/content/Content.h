@@ -64,6 +64,8 @@ class Content : public System {
  private:
   std::vector<Object*> BuildSceneObjects(World& world, const std::string& name);
   Object& BuildNode(World& world, const Json& node, Object* parent, BindContext& ctx, int depth);
+  // The "into" of an instance node: objects appended below paths of the instance.
+  void BuildInto(World& world, const Json& into, Object& instance, const Template& t, BindContext& ctx, int depth);
 
   std::filesystem::path root_;
   Factory factory_;

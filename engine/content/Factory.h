@@ -2,15 +2,33 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/content/Fields.h"
 
 namespace eng {
 
-// Builds components from content by type name (the "type" key of a component entry).
+// The qualified name of T ("Map2::Level6::Wave1"), as the compiler spells it.
+template <class T>
+constexpr std::string_view TypeName() {
+  std::string_view f = __PRETTY_FUNCTION__;
+  const size_t start = f.find("T = ") + 4;
+  return f.substr(start, f.find_first_of(";]", start) - start);
+}
+
+// Builds components from content by type name (the "type" key of a component entry), and copies
+// live components of every registered type.
 class Factory {
  public:
   using Maker = std::function<Component&(Object&, const Json&, BindContext&)>;
+  // Copying runs in two passes: every component of a subtree is made first, so that field
+  // references into the subtree can then be redirected to the copies.
+  struct Copier {
+    std::function<Component&(Object& target)> make;
+    std::function<void(const Component& original, Component& copy, const CopyMap&)> fields;
+  };
 
   template <class T>
   void Register(std::string typeName) {
@@ -23,14 +41,30 @@ class Factory {
       }
       return *c;
     };
+    copiers_[typeid(T)] = Copier{
+        [](Object& target) -> Component& { return *target.AddComponent<T>(); },
+        [](const Component& original, Component& copy, const CopyMap& map) {
+          if constexpr (HasFields<T>) FieldsOf<T>().Copy(static_cast<const T&>(original), static_cast<T&>(copy), map);
+        }};
+  }
+  // Registers each type under its qualified name, so content spells it as the code does.
+  template <class... T>
+  void Register() {
+    (Register<T>(std::string(TypeName<T>())), ...);
   }
   const Maker* Find(const std::string& typeName) const {
     auto it = makers_.find(typeName);
     return it == makers_.end() ? nullptr : &it->second;
   }
+  // nullptr for a type that was never registered.
+  const Copier* FindCopier(const Component& c) const {
+    auto it = copiers_.find(typeid(c));
+    return it == copiers_.end() ? nullptr : &it->second;
+  }
 
  private:
   std::map<std::string, Maker, std::less<>> makers_;
+  std::unordered_map<std::type_index, Copier> copiers_;
 };
 
 }  // namespace eng

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cctype>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/BindContext.h"
+#include "engine/content/CopyMap.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -34,18 +37,28 @@ concept HasFields = requires(FieldList<T>& f) { T::Fields(f); };
 template <class E>
 struct EnumNames;
 
-// The declared fields of T: one list serves binding and error reporting.
+// The declared fields of T: one list serves binding, error reporting and copying.
 template <class T>
 class FieldList {
  public:
   using Reader = std::function<void(const Json&, T&, BindContext&)>;
+  using Copier = std::function<void(const T&, T&, const CopyMap&)>;
 
   template <class M, class B>
     requires std::is_base_of_v<B, T>
   void Add(std::string name, M B::*member) {
-    entries_.push_back({std::move(name), [member](const Json& j, T& t, BindContext& ctx) {
-                          FieldCodec<M>::Read(j, static_cast<B&>(t).*member, ctx);
-                        }});
+    Entry e;
+    e.name = std::move(name);
+    e.read = [member](const Json& j, T& t, BindContext& ctx) { FieldCodec<M>::Read(j, static_cast<B&>(t).*member, ctx); };
+    e.copy = [member](const T& from, T& to, const CopyMap& map) {
+      FieldCopy<M>::Copy(static_cast<const B&>(from).*member, static_cast<B&>(to).*member, map);
+    };
+    if constexpr (requires { FieldCodec<M>::ReadDefault; }) {
+      e.byDefault = [member](const std::string& field, bool required, T& t, BindContext& ctx) {
+        FieldCodec<M>::ReadDefault(field, required, static_cast<B&>(t).*member, ctx);
+      };
+    }
+    entries_.push_back(std::move(e));
   }
 
   // As Add, for a field the content must give and may not leave null (an object a script needs).
@@ -57,14 +70,18 @@ class FieldList {
   }
 
   // Binds every key of `obj` except those in `skip`; unknown keys are errors, so typos show, and
-  // so are required fields left out or null.
+  // so are required fields left out or null. A component's object reference that is left out
+  // binds to the object named like the field (see FieldCodec<Ref<T>>::ReadDefault).
   void Bind(const Json& obj, T& target, BindContext& ctx, std::initializer_list<std::string_view> skip = {}) const {
     if (!obj.is_object()) ctx.Fail("expected an object");
     for (const Entry& e : entries_) {
-      if (!e.required) continue;
       auto it = obj.find(e.name);
-      if (it == obj.end()) ctx.Fail("missing required field '" + e.name + "'");
-      if (it->is_null()) {
+      if (it == obj.end()) {
+        if (e.byDefault && std::is_base_of_v<Component, T>)
+          e.byDefault(e.name, e.required, target, ctx);
+        else if (e.required)
+          ctx.Fail("missing required field '" + e.name + "'");
+      } else if (e.required && it->is_null()) {
         auto scope = ctx.At(e.name);
         ctx.Fail("required, may not be null");
       }
@@ -79,11 +96,19 @@ class FieldList {
     }
   }
 
+  // Gives `to` the current value of every declared field of `from`.
+  void Copy(const T& from, T& to, const CopyMap& map) const {
+    for (const Entry& e : entries_) e.copy(from, to, map);
+  }
+
  private:
   struct Entry {
     std::string name;
     Reader read;
+    Copier copy;
     bool required = false;
+    // Set for object references: binds the field when content leaves it out.
+    std::function<void(const std::string&, bool, T&, BindContext&)> byDefault;
   };
   std::vector<Entry> entries_;
 };
@@ -199,8 +224,9 @@ struct FieldCodec<std::vector<E>> {
   }
 };
 
-// A reference to an object of the same template or scene, by path from its root; null for none.
-// Component references name the object and take its first component of that type.
+// A reference to an object of the same template or scene, by path from its root or by a bare
+// name (the carrier's descendants first, then the whole instance); null for none. Component
+// references name the object and take its first component of that type.
 template <class T>
   requires(std::is_same_v<T, Object> || std::is_base_of_v<Component, T>)
 struct FieldCodec<Ref<T>> {
@@ -212,17 +238,46 @@ struct FieldCodec<Ref<T>> {
     if (!j.is_string()) ctx.Fail("expected the path of an object");
     std::string path = j.get<std::string>();
     Ref<T>* slot = &out;
-    ctx.Defer([slot, path, &ctx] {
-      Object* o = ctx.Resolve(path);
+    Object* carrier = ctx.Carrier();
+    ctx.Defer([slot, path, carrier, &ctx] {
+      Object* o = ctx.Resolve(path, carrier);
       if (!o) ctx.Fail("no object '" + path + "' in this file");
-      if constexpr (std::is_same_v<T, Object>) {
-        *slot = Ref<Object>(o);
-      } else {
-        T* c = o->GetComponent<T>();
-        if (!c) ctx.Fail("object '" + path + "' has no component of the field's type");
-        *slot = Ref<T>(c);
-      }
+      Take(*o, path, *slot, ctx);
     });
+  }
+
+  // A field left out binds to the object named like the field with its first letter upper-cased
+  // ("flagStopBoyRun": "FlagStopBoyRun"), or exactly like it; none leaves it empty, unless the
+  // field is required.
+  static void ReadDefault(const std::string& field, bool required, Ref<T>& out, BindContext& ctx) {
+    Ref<T>* slot = &out;
+    Object* carrier = ctx.Carrier();
+    ctx.Defer([slot, field, required, carrier, &ctx] {
+      std::string name = field;
+      name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+      Object* o = nullptr;
+      {
+        auto scope = ctx.At(field);
+        o = ctx.FindByName({name, field}, carrier);
+      }
+      if (!o) {
+        if (required) ctx.Fail("missing required field '" + field + "' (no object named '" + name + "')");
+        return;
+      }
+      auto scope = ctx.At(field);
+      Take(*o, o->Name(), *slot, ctx);
+    });
+  }
+
+ private:
+  static void Take(Object& o, const std::string& name, Ref<T>& slot, BindContext& ctx) {
+    if constexpr (std::is_same_v<T, Object>) {
+      slot = Ref<Object>(&o);
+    } else {
+      T* c = o.GetComponent<T>();
+      if (!c) ctx.Fail("object '" + name + "' has no component of the field's type");
+      slot = Ref<T>(c);
+    }
   }
 };
 
@@ -231,6 +286,13 @@ template <HasFields T>
   requires(!std::is_base_of_v<Component, T>)
 struct FieldCodec<T> {
   static void Read(const Json& j, T& out, BindContext& ctx) { BindFields(j, out, ctx); }
+};
+
+// ... and copied field by field, so references inside it are redirected too.
+template <HasFields T>
+  requires(!std::is_base_of_v<Component, T>)
+struct FieldCopy<T> {
+  static void Copy(const T& from, T& to, const CopyMap& map) { FieldsOf<T>().Copy(from, to, map); }
 };
 
 }  // namespace eng

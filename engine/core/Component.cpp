@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
@@ -24,15 +26,26 @@ bool Component::IsActiveAndEnabled() const {
   return enabled_ && !destroyed_ && o && o->ActiveInHierarchy();
 }
 
-void Component::StartRoutine(Task task) {
-  std::erase_if(routines_, [](const Task& t) { return t.Done(); });
-  if (task.Done()) return;
+RoutineHandle Component::StartRoutine(Task task) {
+  std::erase_if(routines_, [](const Routine& r) { return r.task.Done(); });
+  if (task.Done()) return {};
   // A routine of an inactive component ends at once, as it would have on deactivation.
   if (destroyed_ || !IsActiveAndEnabled()) {
     task.Kill();
-    return;
+    return {};
   }
-  routines_.push_back(std::move(task));
+  task.h_.promise().routine = true;
+  routines_.push_back({++lastRoutine_, std::move(task)});
+  return {lastRoutine_};
+}
+
+void Component::StopRoutine(RoutineHandle routine) {
+  auto it = std::find_if(routines_.begin(), routines_.end(), [&](const Routine& r) { return r.id == routine.id; });
+  if (it == routines_.end()) return;
+  // Out of the list before the kill, which may run code that starts or stops routines.
+  Task task = std::move(it->task);
+  routines_.erase(it);
+  task.Kill();
 }
 
 void Component::StopAllRoutines() {
@@ -40,7 +53,7 @@ void Component::StopAllRoutines() {
   // so move the list out first.
   auto routines = std::move(routines_);
   routines_.clear();
-  for (auto& t : routines) t.Kill();
+  for (auto& r : routines) r.task.Kill();
 }
 
 void Component::Invoke(const std::string& method, float delay) { world_->AddTimedCall(*this, method, delay, 0); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/RoutineHandle.h"
 #include "engine/core/Task.h"
 
 namespace eng {
@@ -34,7 +35,9 @@ class Component : public Entity, public std::enable_shared_from_this<Component> 
   bool IsActiveAndEnabled() const;
 
   // Frame routines: owned by this component, ended when it is destroyed or its object deactivated.
-  void StartRoutine(Task task);
+  // The handle stops that routine alone; stopping one that has ended already does nothing.
+  RoutineHandle StartRoutine(Task task);
+  void StopRoutine(RoutineHandle routine);
   void StopAllRoutines();
 
   // Timed calls of a method exposed by name: once after `delay` seconds, or then every `rate`.
@@ -85,7 +88,12 @@ class Component : public Entity, public std::enable_shared_from_this<Component> 
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
   bool destroyed_ = false;
-  std::vector<Task> routines_;
+  struct Routine {
+    uint64_t id;
+    Task task;
+  };
+  std::vector<Routine> routines_;
+  uint64_t lastRoutine_ = 0;
   std::unordered_map<std::string, std::function<void(const CallArg&)>> methods_;
 };
 

@@ -49,6 +49,9 @@ class Object : public Entity {
   Quat Rotation() const;
   void SetRotation(Quat world);  // normalised, as the engine stores only unit rotations
   Vec3 LossyScale() const;
+  // World-space unit vectors of the object's local y and x axes (rotation only, scale ignored).
+  Vec3 Up() const { return Rotation().Rotate({0, 1, 0}); }
+  Vec3 Right() const { return Rotation().Rotate({1, 0, 0}); }
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 

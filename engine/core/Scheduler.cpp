@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 
@@ -47,9 +48,8 @@ void Scheduler::Resume(std::coroutine_handle<> h) {
   resuming_ = h.address();
   killResuming_ = false;
   h.resume();
-  resuming_ = nullptr;
-  if (killResuming_) h.destroy();
-  killResuming_ = false;
+  void* last = std::exchange(resuming_, nullptr);
+  if (std::exchange(killResuming_, false)) std::coroutine_handle<>::from_address(last).destroy();
 }
 
 void Scheduler::RunDue(double now) {

@@ -20,8 +20,12 @@ class Scheduler {
   uint64_t NextFrame(std::coroutine_handle<> h);
   void Cancel(uint64_t ticket);
   void RunDue(double now);
-  // A routine killed while it is the one being resumed is destroyed once it returns control.
+  // A routine killed while it is the one running is destroyed once it returns control.
   bool RequestKill(std::coroutine_handle<> h);
+  // A finished sub-sequence hands the thread to its caller, which is then the one running.
+  void Transfer(std::coroutine_handle<> from, std::coroutine_handle<> to) {
+    if (resuming_ == from.address()) resuming_ = to.address();
+  }
   double Now() const { return now_; }
   void SetNow(double now) { now_ = now; }
   size_t Pending() const { return timed_.size() + nextFrame_.size(); }

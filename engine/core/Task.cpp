@@ -14,7 +14,12 @@ std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
   promise_type& p = h.promise();
   p.done = true;
-  if (p.continuation) return p.continuation;
+  if (p.continuation) {
+    if (World::HasCurrent()) World::Current().scheduler().Transfer(h, p.continuation);
+    return p.continuation;
+  }
+  // A held Task that failed keeps its error for a caller that may still await it.
+  if (p.error && (p.detached || p.routine)) ReportEnd(std::exchange(p.error, nullptr));
   if (p.detached) {
     if (World::HasCurrent()) World::Current().scheduler().RemoveDetached(h);
     h.destroy();
@@ -22,22 +27,27 @@ std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
   return std::noop_coroutine();
 }
 
-void Task::promise_type::unhandled_exception() {
-  if (continuation) {
-    error = std::current_exception();
-    return;
-  }
+void Task::promise_type::unhandled_exception() { error = std::current_exception(); }
+
+void Task::ReportEnd(std::exception_ptr error) noexcept {
   std::string reason;
   try {
-    throw;
+    std::rethrow_exception(error);
   } catch (const DestroyedError& e) {
     reason = std::string("touched ") + e.what();
     spdlog::debug("sequence ended: {}", reason);
   } catch (const std::exception& e) {
     reason = std::string("error: ") + e.what();
     spdlog::error("sequence ended by an error: {}", e.what());
+  } catch (...) {
+    reason = "error: unknown";
+    spdlog::error("sequence ended by an unknown error");
   }
-  if (World::HasCurrent()) World::Current().trace().Write("ended", {{"reason", reason}});
+  try {
+    if (World::HasCurrent()) World::Current().trace().Write("ended", {{"reason", reason}});
+  } catch (const std::exception& e) {
+    spdlog::error("trace of an ended sequence failed: {}", e.what());
+  }
 }
 
 Task& Task::operator=(Task&& o) noexcept {
@@ -50,25 +60,33 @@ Task& Task::operator=(Task&& o) noexcept {
 
 Task::~Task() { Release(); }
 
-// A finished frame is freed; an unfinished one dropped by its caller runs on detached.
+// A finished frame is freed (an error nobody awaited is reported now); an awaited one dies with
+// its awaiting frame; an unfinished one dropped by its caller runs on detached.
 void Task::Release() {
   if (!h_) return;
-  if (h_.promise().done) {
+  promise_type& p = h_.promise();
+  if (p.done) {
+    if (p.error) ReportEnd(std::exchange(p.error, nullptr));
     h_.destroy();
+  } else if (p.continuation) {
+    Kill();
   } else {
-    h_.promise().detached = true;
+    p.detached = true;
     if (World::HasCurrent()) World::Current().scheduler().AddDetached(h_);
   }
   h_ = {};
 }
 
 void Task::Kill() {
-  if (h_ && !(World::HasCurrent() && World::Current().scheduler().RequestKill(h_))) h_.destroy();
+  if (!h_) return;
+  // A killed sequence never resumes whoever awaited it.
+  h_.promise().continuation = {};
+  if (!(World::HasCurrent() && World::Current().scheduler().RequestKill(h_))) h_.destroy();
   h_ = {};
 }
 
 void Task::Awaiter::await_resume() {
-  if (task.h_ && task.h_.promise().error) std::rethrow_exception(task.h_.promise().error);
+  if (task.h_ && task.h_.promise().error) std::rethrow_exception(std::exchange(task.h_.promise().error, nullptr));
 }
 
 void Delay::await_suspend(std::coroutine_handle<> h) {

@@ -13,7 +13,9 @@ class Scheduler;
 // The coroutine type of every sequence. A Task starts at once and runs until its first wait.
 // Dropped by its caller it runs on detached, like a fire-and-forget delayed task; handed to
 // Component::StartRoutine it becomes a frame routine that ends with its owner; co_awaited it is
-// a sub-sequence of its caller.
+// a sub-sequence of its caller and dies with the frame that awaits it (a routine ended while it
+// waits on a sub-sequence ends that sub-sequence too). An error in a sub-sequence ends its caller,
+// also when it happens before the sub-sequence's first wait.
 //
 // A coroutine that is a member of a component keeps that component's memory alive until it
 // finishes, so its own fields stay readable after the component was destroyed; touching a
@@ -39,8 +41,9 @@ class Task {
 
     std::shared_ptr<Component> keepAlive;
     std::coroutine_handle<> continuation;
-    std::exception_ptr error;  // handed to the awaiting caller
+    std::exception_ptr error;  // handed to the awaiting caller, else reported once
     bool detached = false;
+    bool routine = false;  // owned by a component: nobody will await it
     bool done = false;
   };
   using Handle = std::coroutine_handle<promise_type>;
@@ -68,7 +71,9 @@ class Task {
 
  private:
   explicit Task(Handle h) : h_(h) {}
+  friend class Component;
   static std::shared_ptr<Component> KeepAlive(Component& c);
+  static void ReportEnd(std::exception_ptr error) noexcept;
   void Release();
   Handle h_;
 };

@@ -1,6 +1,9 @@
 #include "engine/core/Trace.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <cmath>
+#include <cstdlib>
 
 namespace eng {
 
@@ -20,6 +23,11 @@ bool Trace::Open(const std::string& path) {
   file_ = std::fopen(path.c_str(), "w");
   ownsFile_ = file_ != nullptr;
   return file_ != nullptr;
+}
+
+double Trace::Number(float v) {
+  if (!std::isfinite(v)) return v;
+  return std::strtod(fmt::format("{}", v).c_str(), nullptr);
 }
 
 void Trace::Write(std::string_view ev, Fields fields) {

@@ -32,6 +32,9 @@ class Trace {
   }
 
   void Write(std::string_view ev, Fields fields = Fields::object());
+  // The shortest decimal that reads back as the same float, so a line says 0.1 and not
+  // 0.10000000149011612.
+  static double Number(float v);
   // How many events of this name have been written so far.
   int Count(std::string_view ev) const;
 

@@ -20,15 +20,20 @@ float Random::Range(float min, float max) {
   return std::clamp(static_cast<float>(value), std::min(min, max), std::max(min, max));
 }
 
-int Random::Range(int min, int maxExclusive) {
-  if (maxExclusive <= min) return min;
-  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - min);
+int Random::Range(int first, int second) {
+  if (first == second) return first;
+  const int64_t a = first, b = second;
+  if (a < b) return static_cast<int>(a + static_cast<int64_t>(Below(static_cast<uint64_t>(b - a))));
+  return static_cast<int>(a - static_cast<int64_t>(Below(static_cast<uint64_t>(a - b))));
+}
+
+uint64_t Random::Below(uint64_t span) {
   // Reject the top partial block of outputs so every residue is equally likely.
   constexpr uint64_t kOutputs = uint64_t{1} << 32;
   const uint64_t limit = kOutputs - kOutputs % span;
   uint64_t draw = engine_();
   while (draw >= limit) draw = engine_();
-  return static_cast<int>(min + static_cast<int64_t>(draw % span));
+  return draw % span;
 }
 
 Vec3 Random::InsideUnitSphere() {

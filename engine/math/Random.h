@@ -19,12 +19,16 @@ class Random {
   float Value();
   // Uniform in [min, max], both ends included.
   float Range(float min, float max);
-  // Uniform integer in [min, maxExclusive); min when maxExclusive <= min.
-  int Range(int min, int maxExclusive);
+  // Uniform whole number between the bounds, `first` included and `second` excluded: [first, second)
+  // for ordered bounds, (second, first] for reversed ones (Range(-5, -20) gives -19..-5); first
+  // when they are equal.
+  int Range(int first, int second);
   // Uniform inside the ball of radius 1.
   Vec3 InsideUnitSphere();
 
  private:
+  // Uniform in [0, span), span >= 1.
+  uint64_t Below(uint64_t span);
   std::mt19937 engine_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/render/DrawnBounds.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace eng {
@@ -12,6 +13,14 @@ void BoxCollider2D::Fields(FieldList<BoxCollider2D>& f) {
   f.Add("size", &BoxCollider2D::size_);
   f.Add("offset", &BoxCollider2D::offset_);
   f.Add("isTrigger", &BoxCollider2D::isTrigger_);
+}
+
+void BoxCollider2D::Awake() {
+  if (size_.value != Vec2{}) return;
+  auto drawn = DrawnBounds(object());
+  bool measured = drawn && drawn->Size().x > 0 && drawn->Size().y > 0;
+  size_.value = measured ? drawn->Size() : Vec2{1, 1};
+  if (measured && offset_ == Vec2{}) offset_ = drawn->Centre();
 }
 
 void BoxCollider2D::Attach() {

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 
 namespace eng {
@@ -33,6 +34,7 @@ void Rigidbody2D::Fields(FieldList<Rigidbody2D>& f) {
 
 void Rigidbody2D::SetGravityScale(float scale) {
   gravityScale_ = scale;
+  world().trace().Write("gravity", {{"object", object().Name()}, {"scale", Trace::Number(scale)}});
   if (b2Body* b = Body()) {
     b->SetGravityScale(scale);
     b->SetAwake(true);  // a body held still long enough has gone to sleep
@@ -54,7 +56,9 @@ bool Rigidbody2D::CanPush(const char* what) const {
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
-  if (CanPush("force")) Body()->ApplyForceToCenter(ToB2(force), true);
+  if (!CanPush("force")) return;
+  Body()->ApplyForceToCenter(ToB2(force), true);
+  world().trace().Write("force", {{"object", object().Name()}, {"x", Trace::Number(force.x)}, {"y", Trace::Number(force.y)}});
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {

@@ -1,8 +1,5 @@
 #include "game/audio/AudioController.h"
 
-#include <spdlog/fmt/fmt.h>
-
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -10,19 +7,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "game/core/Data.h"
+#include "game/core/Gamemanager.h"
+#include "game/waves/Level.h"
 
 namespace {
 
 constexpr size_t kMemberCount = static_cast<size_t>(Const::Common::AUDIOS::WIN_POPUP_ADDED) + 1;
-
-// The shortest decimal that reads back as the same float, so the trace says 0.1 and not
-// 0.10000000149011612.
-double TraceValue(float v) {
-  std::string text = fmt::format("{}", v);
-  double out = v;
-  std::from_chars(text.data(), text.data() + text.size(), out);
-  return out;
-}
 
 }  // namespace
 
@@ -31,9 +21,11 @@ void AudioController::Awake() {
   world().DontDestroyOnLoad(object());
   for (const std::string& clip : audioClips) {
     auto* source = object().AddComponent<eng::AudioSource>();
+    source->SetTraced(false);  // "audio" events say what these sources do
     source->SetClip(clip);
     audioSources.emplace_back(source);
   }
+  loopOwners.resize(audioSources.size());
   CheckMute();
 }
 
@@ -63,12 +55,27 @@ void AudioController::Play(AUDIOS index, bool loop, float volumn) {
   source.SetVolume(volumn);
   source.SetLoop(loop);
   source.Play();
-  world().trace().Write("audio", {{"op", "play"}, {"clip", Const::Name(index)}, {"loop", loop}, {"volume", TraceValue(volumn)}});
+  loopOwners[static_cast<size_t>(index)] = LevelOwning(index, loop);
+  world().trace().Write("audio", {{"op", "play"}, {"clip", Const::Name(index)}, {"loop", loop}, {"volume", eng::Trace::Number(volumn)}});
 }
 
 void AudioController::Stop(AUDIOS index) {
   Source(index).Stop();
+  loopOwners[static_cast<size_t>(index)] = {};
   world().trace().Write("audio", {{"op", "stop"}, {"clip", Const::Name(index)}});
+}
+
+void AudioController::StopLoopsOf(const eng::Object& level) {
+  for (size_t i = 0; i < loopOwners.size(); ++i)
+    if (loopOwners[i].get() == &level) Stop(static_cast<AUDIOS>(i));
+}
+
+eng::Ref<eng::Object> AudioController::LevelOwning(AUDIOS index, bool loop) {
+  if (!loop || index == AUDIOS::IN_GAME_BACKGROUND || index == AUDIOS::UI_BACKGROUND) return {};
+  Gamemanager* game = Gamemanager::Instance();
+  Level* level = game ? game->CurrentLevel() : nullptr;
+  if (!level || level->object().IsDestroying()) return {};
+  return level->objectRef();
 }
 
 void AudioController::Pause(AUDIOS index) {

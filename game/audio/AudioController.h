@@ -17,6 +17,11 @@ class AudioSource;
 // silences music and every effect except the click, the all-sound switch silences everything.
 // Muting never stops a source, so a muted track keeps its place and is heard once unmuted.
 // Lives for the whole run (it survives scene loads). Trace event "audio" on play, stop and pause.
+//
+// A loop started while a level is current (Gamemanager's, and not on its way out) belongs to that
+// level, so that StopLoopsOf ends it with the level; the two music tracks belong to no level. The
+// latest play of a member decides: a loop restarted by a later level is that level's, and a play
+// without loop or a stop frees the member.
 class AudioController : public Singleton<AudioController> {
  public:
   using AUDIOS = Const::Common::AUDIOS;
@@ -31,6 +36,8 @@ class AudioController : public Singleton<AudioController> {
   void Play(AUDIOS index, bool loop, float volumn);
   void Stop(AUDIOS index);
   void Pause(AUDIOS index);
+  // Stops the loops that `level` (a level instance's root object) owns.
+  void StopLoopsOf(const eng::Object& level);
 
   // Brings every source into the mute rule for both stored switches.
   void CheckMute();
@@ -52,6 +59,7 @@ class AudioController : public Singleton<AudioController> {
 
  private:
   static bool IsClick(const eng::AudioSource& source);
+  static eng::Ref<eng::Object> LevelOwning(AUDIOS index, bool loop);
   bool GetIsMuteSound() const;
   bool GetIsMuteSoundAll() const;
   void SetIsMuteSound(bool value);
@@ -60,4 +68,5 @@ class AudioController : public Singleton<AudioController> {
 
   std::vector<std::string> audioClips;
   std::vector<eng::Ref<eng::AudioSource>> audioSources;
+  std::vector<eng::Ref<eng::Object>> loopOwners;  // per member: the level whose loop plays
 };

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 
 void Dark::Awake() {
@@ -12,17 +13,20 @@ void Dark::Awake() {
 
 void Dark::FadeIn(float opacity) {
   maxOpacity = opacity;
-  Fade(fadeTime);
+  Fade(fadeTime, true);
 }
 
-void Dark::FadeOut() { Fade(-fadeTime); }
+void Dark::FadeOut() { Fade(-fadeTime, false); }
 
-void Dark::Fade(float step) {
+void Dark::Fade(float step, bool in) {
   // A routine of an inactive object would not be owned by it; such a fade does not start.
   if (!IsActiveAndEnabled()) {
     spdlog::warn("Dark on '{}': cannot fade while inactive", object().Name());
     return;
   }
+  world().trace().Write("fade", {{"object", object().Name()},
+                                 {"op", in ? "in" : "out"},
+                                 {"target", in ? maxOpacity : 0.0f}});
   StartRoutine(StartFade(step));
 }
 

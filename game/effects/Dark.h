@@ -30,7 +30,7 @@ class Dark : public eng::Component {
   void Awake() override;
 
  private:
-  void Fade(float step);
+  void Fade(float step, bool in);
   eng::Task StartFade(float step);
 
   float fadeTime = 0.05f;

@@ -18,7 +18,9 @@ void Flickering::Start() { render = eng::Ref<eng::Renderer>(object().GetComponen
 void Flickering::StartFlicker() { DelayThenFlicker(); }
 
 void Flickering::StopFlicker() {
-  if (flickerRoutine) *flickerRoutine = true;
+  if (!flickerRoutine) return;
+  world().trace().Write("flicker", {{"object", object().Name()}, {"op", "stop"}});
+  *flickerRoutine = true;
 }
 
 eng::Task Flickering::DelayThenFlicker() {
@@ -26,6 +28,7 @@ eng::Task Flickering::DelayThenFlicker() {
   co_await eng::Delay(static_cast<int>(delay * 1000));
   // Disabled or destroyed meanwhile: nothing owns a routine now, so none starts.
   if (!IsActiveAndEnabled()) co_return;
+  world().trace().Write("flicker", {{"object", object().Name()}, {"op", "start"}});
   auto stopped = std::make_shared<bool>(false);
   flickerRoutine = stopped;
   StartRoutine(Flicker(stopped));

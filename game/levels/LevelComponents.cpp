@@ -1,15 +1,25 @@
 #include "engine/content/Factory.h"
 #include "game/GameComponents.h"
-#include "game/levels/level01/Level01Components.h"
-#include "game/levels/level02/Level02Components.h"
-#include "game/levels/level03/Level03Components.h"
-#include "game/levels/level04/Level04Components.h"
-#include "game/levels/level05/Level05Components.h"
+#include "game/levels/level01/Level1.h"
+#include "game/levels/level01/Wave1.h"
+#include "game/levels/level02/Level2.h"
+#include "game/levels/level02/Wave1.h"
+#include "game/levels/level03/Level3.h"
+#include "game/levels/level03/Wave1.h"
+#include "game/levels/level04/Level4.h"
+#include "game/levels/level04/Wave1.h"
+#include "game/levels/level05/Level5.h"
+#include "game/levels/level05/Wave1.h"
+#include "game/levels/level06/Level6.h"
+#include "game/levels/level06/Wave1.h"
+#include "game/levels/level06/Wave2.h"
 
+// Every level class and wave script, once; content names each by its qualified type name.
 void RegisterLevelComponents(eng::Factory& factory) {
-  RegisterLevel01Components(factory);
-  RegisterLevel02Components(factory);
-  RegisterLevel03Components(factory);
-  RegisterLevel04Components(factory);
-  RegisterLevel05Components(factory);
+  factory.Register<Map2::Level1::Level1, Map2::Level1::Wave1>();
+  factory.Register<Map2::Level2::Level2, Map2::Level2::Wave1>();
+  factory.Register<Map2::Level3::Level3, Map2::Level3::Wave1>();
+  factory.Register<Map2::Level4::Level4, Map2::Level4::Wave1>();
+  factory.Register<Map2::Level5::Level5, Map2::Level5::Wave1>();
+  factory.Register<Map2::Level6::Level6, Map2::Level6::Wave1, Map2::Level6::Wave2>();
 }

@@ -13,6 +13,10 @@ void LevelMap::Start() {
     AudioController::Require().Play(Const::Common::AUDIOS::BREATHING, true, 0.2f);
 }
 
+void LevelMap::OnDestroy() {
+  if (AudioController* audio = AudioController::Instance()) audio->StopLoopsOf(object());
+}
+
 WaveMap& LevelMap::CurrentWave() const {
   const int wave = Data::Require().IndexWave();
   if (wave < 0 || static_cast<size_t>(wave) >= listWave.size())
@@ -23,3 +27,9 @@ WaveMap& LevelMap::CurrentWave() const {
 void LevelMap::OnPass() { CurrentWave().OnPass(); }
 
 void LevelMap::OnFail() { CurrentWave().OnFail(); }
+
+int LevelMap::IndexOf(const WaveMap& wave) const {
+  for (size_t i = 0; i < listWave.size(); ++i)
+    if (listWave[i].get() == &wave) return static_cast<int>(i);
+  return -1;
+}

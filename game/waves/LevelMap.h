@@ -21,10 +21,15 @@ class LevelMap : public Level {
   // std::out_of_range when listWave has no live entry at the stored wave index.
   void OnPass() override;
   void OnFail() override;
+  // Position of `wave` in listWave; -1 when it is not listed.
+  int IndexOf(const WaveMap& wave) const;
+  int WaveCount() const { return static_cast<int>(listWave.size()); }
 
  protected:
   // Starts the breathing loop when the entry wave's flag asks for it.
   void Start() override;
+  // The level's own loops end with it.
+  void OnDestroy() override;
 
  private:
   WaveMap& CurrentWave() const;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonAnimator.h"
+#include "engine/ui/UiText.h"
 #include "game/audio/AudioController.h"
 #include "game/const/Common.h"
 
@@ -36,7 +37,10 @@ void Util::SetAni(eng::Object& obj, const std::string& ani, bool loop, float mix
 
 void Util::SetAniDefault(eng::Object& obj) { AnimatorOf(obj).SetAnimationName(""); }
 
-void Util::SetSpeedAni(eng::Object& obj, float speed) { AnimatorOf(obj).SetTimeScale(speed); }
+void Util::SetSpeedAni(eng::Object& obj, float speed) {
+  AnimatorOf(obj).SetTimeScale(speed);
+  obj.world().trace().Write("animspeed", {{"object", obj.Name()}, {"timeScale", speed}});
+}
 
 float Util::GetDurationAnimation(const eng::SkeletonAnimator& skeleton, const std::string& nameAnimation) {
   return skeleton.Data() ? skeleton.Data()->Duration(nameAnimation) : 0.0f;
@@ -74,4 +78,7 @@ void Util::ShowMessage(const eng::Object& obj, eng::Object& message, float offse
   if (!camera) throw std::logic_error("ShowMessage needs a main camera");
   eng::Vec3 p = obj.Position();
   message.SetPosition(camera->WorldToScreenPoint({p.x + offsetX, p.y + offsetY, 0}));
+  eng::Trace::Fields fields{{"object", obj.Name()}};
+  if (const auto* text = message.GetComponentInChildren<eng::UiText>()) fields["text"] = text->Text();
+  obj.world().trace().Write("bubble", std::move(fields));
 }

@@ -22,7 +22,7 @@ class Util {
   static void SetAni(eng::Object& obj, const std::string& ani, bool loop, float mixDuration, float timeScale);
   // Clears track 0 (the empty animation name).
   static void SetAniDefault(eng::Object& obj);
-  // The animator-wide time scale, 1 = normal speed.
+  // The animator-wide time scale, 1 = normal speed; traced as "animspeed".
   static void SetSpeedAni(eng::Object& obj, float speed);
   // Seconds of the first animation named exactly `nameAnimation`, ignoring the time scale; 0 when
   // the skeleton has none of that name.
@@ -47,6 +47,6 @@ class Util {
                              const std::function<void()>& action);
 
   // Puts the screen-space `message` at the main camera's screen point of obj's position plus the
-  // offsets (z = 0).
+  // offsets (z = 0); traced as "bubble" with the text of the message's first UiText, if it has one.
   static void ShowMessage(const eng::Object& obj, eng::Object& message, float offsetX, float offsetY);
 };

@@ -4,12 +4,15 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/audio/AudioController.h"
 #include "game/const/Common.h"
 #include "game/core/Data.h"
 #include "game/core/Gamemanager.h"
 #include "game/waves/CameraShake.h"
+#include "game/waves/LevelMap.h"
 #include "game/waves/OptionController.h"
 #include "game/waves/ProgressBarController.h"
 #include "game/waves/Util.h"
@@ -88,13 +91,85 @@ void WaveMap::ShowSmoke(eng::Object& obj, int offsetTop, int offsetRight) {
   DestroyAfter(eng::Ref<eng::Object>(&puff), 2);
 }
 
-void WaveMap::TurnInto(std::initializer_list<eng::Object*> forms, eng::Object& form, int smokeOffsetTop) {
-  form.SetActive(true);
+void WaveMap::TurnInto(std::initializer_list<eng::Object*> forms, eng::Object& form, int smokeOffsetTop,
+                       int smokeOffsetRight) {
+  Show(form);
   for (eng::Object* other : forms)
-    if (other != &form) other->SetActive(false);
-  ShowSmoke(form, smokeOffsetTop, 0);
-  AudioController::Require().Play(Common::AUDIOS::TRANSFIGURE, false, 0.1f);
+    if (other != &form) Hide(*other);
+  ShowSmoke(form, smokeOffsetTop, smokeOffsetRight);
+  Play(Common::AUDIOS::TRANSFIGURE, false, 0.1f);
 }
+
+LevelMap* WaveMap::OwningLevel() const {
+  for (eng::Object* o = &object(); o; o = o->Parent())
+    if (auto* level = o->GetComponent<LevelMap>()) return level;
+  return nullptr;
+}
+
+int WaveMap::WaveIndex() const {
+  const LevelMap* level = OwningLevel();
+  return level ? level->IndexOf(*this) : -1;
+}
+
+bool WaveMap::IsCurrentWave() const { return WaveIndex() == Data::Require().IndexWave(); }
+
+eng::Object& WaveMap::MainCamera() const {
+  eng::Camera* camera = eng::Camera::Main(world());
+  if (!camera) throw std::logic_error("the scene has no main camera");
+  return camera->object();
+}
+
+void WaveMap::PlaceAt(eng::Object& obj, const eng::Object& flag) { obj.SetPosition(flag.Position()); }
+
+void WaveMap::MoveTo(eng::Object& obj, eng::Object& flag, float factor, std::function<void()> onArrive) {
+  Move(GameObjectMoved(&obj, &flag, world().DeltaTime() * factor, std::move(onArrive)));
+}
+
+eng::Task WaveMap::Reach(eng::Ref<eng::Object> obj, eng::Ref<eng::Object> flag, float factor) {
+  const float step = world().DeltaTime() * factor;
+  while (!eng::SamePoint(obj->Position(), flag->Position())) {
+    obj->SetPosition(eng::MoveTowards(obj->Position(), flag->Position(), step));
+    co_await eng::NextFrame();
+  }
+  Stop(Common::AUDIOS::BREATHING);
+}
+
+void WaveMap::Push(eng::Object& obj, float up, float right) {
+  eng::Rigidbody2D* body = &Need<eng::Rigidbody2D>(obj);
+  const eng::Vec3 u = object().Rotation().Rotate({0, 1, 0});
+  const eng::Vec3 r = object().Rotation().Rotate({1, 0, 0});
+  body->AddForce({u.x * up, u.y * up});
+  body->AddForce({r.x * right, r.y * right});
+}
+
+void WaveMap::SetGravity(eng::Object& obj, float scale) {
+  Need<eng::Rigidbody2D>(obj).SetGravityScale(scale);
+}
+
+void WaveMap::Show(eng::Object& obj) {
+  obj.SetActive(true);
+  world().trace().Write("active", {{"object", obj.Name()}, {"active", true}});
+}
+
+void WaveMap::Hide(eng::Object& obj) {
+  obj.SetActive(false);
+  world().trace().Write("active", {{"object", obj.Name()}, {"active", false}});
+}
+
+eng::Object& WaveMap::LevelRoot() const {
+  LevelMap* level = OwningLevel();
+  return level ? level->object() : object();
+}
+
+eng::Object& WaveMap::Spawn(const eng::TemplateRef& t) { return eng::Instantiate(t, &LevelRoot()); }
+
+void WaveMap::Shake(eng::Object& obj, const eng::ShakeParams& params) {
+  world().GetSystem<eng::TweenSystem>().Shake(obj, params, world().random());
+}
+
+void WaveMap::Play(AUDIOS clip, bool loop, float volume) { AudioController::Require().Play(clip, loop, volume); }
+
+void WaveMap::Stop(AUDIOS clip) { AudioController::Require().Stop(clip); }
 
 CameraShake& WaveMap::MainCameraShake() const {
   eng::Camera* camera = eng::Camera::Main(world());

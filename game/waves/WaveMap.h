@@ -1,19 +1,32 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
+#include "engine/content/Content.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/tween/ShakeParams.h"
+#include "game/const/Common.h"
 #include "game/waves/GameObjectMoved.h"
 
 class CameraShake;
+class LevelMap;
 
 // Base of every wave script. The script overrides OnPass and OnFail with its sequences and stages
 // them with the protected operations below. Sequences that await Util::Delay are not tied to the
 // wave and run on after the level is destroyed; move routines belong to the wave and end with it.
+//
+// Every wave of a level exists from the level's creation; only the current one (IsCurrentWave)
+// plays its introduction, the others wait until the wave before them hands over.
 class WaveMap : public eng::Component {
  public:
+  using AUDIOS = Const::Common::AUDIOS;
+
   // The player's answer for this wave, forwarded by LevelMap; the script's pass sequence.
   virtual void OnPass() {}
   // The script's fail sequence.
@@ -41,9 +54,45 @@ class WaveMap : public eng::Component {
   void Move(GameObjectMoved request);
   // A smoke puff at obj's position now plus the offsets (world units), destroyed 2 s later.
   void ShowSmoke(eng::Object& obj, int offsetTop, int offsetRight);
-  // The boy turns into `form`: it is shown, the rest of `forms` hidden, a smoke puff put
-  // `smokeOffsetTop` units above it and the transfigure sound played.
-  void TurnInto(std::initializer_list<eng::Object*> forms, eng::Object& form, int smokeOffsetTop);
+  // The boy turns into `form`: it is shown, the rest of `forms` hidden, a smoke puff put at the
+  // offsets from it (world units) and the transfigure sound played.
+  void TurnInto(std::initializer_list<eng::Object*> forms, eng::Object& form, int smokeOffsetTop,
+                int smokeOffsetRight = 0);
+
+  // ---- staging helpers shared by the level scripts
+
+  // This wave's position in its level's wave list; -1 when no level lists it.
+  int WaveIndex() const;
+  // The wave at the stored wave index: the one whose cards are loaded.
+  bool IsCurrentWave() const;
+  // The main camera's object (std::logic_error when the scene has none).
+  eng::Object& MainCamera() const;
+  // Puts obj where flag stands.
+  static void PlaceAt(eng::Object& obj, const eng::Object& flag);
+  // A Move towards flag with a step of this frame's duration times `factor`.
+  void MoveTo(eng::Object& obj, eng::Object& flag, float factor, std::function<void()> onArrive = [] {});
+  // The same move as a step of a sequence: `co_await Reach(boy, flag, speedBoyRun);` goes on in the
+  // frame a Move would run its action. Awaited from a routine of this wave it ends with the wave.
+  eng::Task Reach(eng::Ref<eng::Object> obj, eng::Ref<eng::Object> flag, float factor);
+  // Two forces on obj's body, once each: `up` along this wave object's up direction, then `right`
+  // along its right direction.
+  void Push(eng::Object& obj, float up, float right);
+  void SetGravity(eng::Object& obj, float scale);
+  // Shows or hides a scene object, in the trace as `active`.
+  void Show(eng::Object& obj);
+  void Hide(eng::Object& obj);
+  // An instance of `t` under this wave's level, so that it goes with the level.
+  eng::Object& Spawn(const eng::TemplateRef& t);
+  // Shakes obj's position with the tweening system.
+  void Shake(eng::Object& obj, const eng::ShakeParams& params);
+  // obj's component C (std::logic_error naming both when it has none).
+  template <class C>
+  static C& Need(eng::Object& obj) {
+    if (C* c = obj.GetComponent<C>()) return *c;
+    throw std::logic_error("object '" + obj.Name() + "' has no " + std::string(eng::TypeName<C>()));
+  }
+  static void Play(AUDIOS clip, bool loop = false, float volume = 1);
+  static void Stop(AUDIOS clip);
 
   // The main camera's CameraShake (std::logic_error when it has none).
   virtual void ShakeCamera();
@@ -55,4 +104,6 @@ class WaveMap : public eng::Component {
  private:
   eng::Task MoveRoutine(GameObjectMoved request);
   CameraShake& MainCameraShake() const;
+  LevelMap* OwningLevel() const;
+  eng::Object& LevelRoot() const;
 };

@@ -79,6 +79,47 @@ TEST_F(RunnerTest, BadFlagsExitWith2AndSayWhy) {
   }
 }
 
+TEST_F(RunnerTest, LevelAndWaveMustBeInTheMapAndEnterThere) {
+  // Level 1 gets a second wave, so that --wave 2 has one to enter.
+  json game = json::parse(ReadText(content_ / "assets/game.json"));
+  json& levels = game["listMap"][0]["listLevel"];
+  levels[0]["listWave"].push_back(levels[0]["listWave"][0]);
+  std::ofstream(content_ / "assets/game.json") << game.dump();
+  const int last = static_cast<int>(levels.size());
+
+  struct Case {
+    std::string flags;
+    std::string error;  // empty: the level loads
+    int level = 0, wave = 0;
+  };
+  const Case cases[] = {
+      {"--level " + std::to_string(last + 1), "--level " + std::to_string(last + 1) + ": the map has " +
+                                                   std::to_string(last) + " levels"},
+      {"--level 1 --wave 3", "--wave 3: level 1 has 2 waves"},
+      {"--level 2 --wave 2", "--wave 2: level 2 has 1 wave"},
+      {"--level " + std::to_string(last), "", last - 1, 0},
+      {"--level 1 --wave 2", "", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    Outcome o = Play("--headless --until level --max-seconds 5 --trace - " + c.flags);
+    if (!c.error.empty()) {
+      EXPECT_EQ(o.status, 2);
+      EXPECT_NE(o.err.find("boyanimal: " + c.error + "\n"), std::string::npos) << o.err;
+      for (const json& l : o.Trace()) EXPECT_NE(l["ev"], "level");
+      continue;
+    }
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::vector<json> loads;
+    for (const json& l : o.Trace())
+      if (l["ev"] == "level") loads.push_back(l);
+    // The stored indices are set before the level is built from them.
+    ASSERT_EQ(loads.size(), 1u) << o.out;
+    EXPECT_EQ(loads[0]["level"], c.level);
+    EXPECT_EQ(loads[0]["wave"], c.wave);
+  }
+}
+
 TEST_F(RunnerTest, MalformedContentExitsWith3AndTheErrorLine) {
   // Named by no scene: the start-up check must still find it.
   std::ofstream(content_ / "templates/demo/Broken.json")

@@ -3,7 +3,7 @@
 
 namespace Map2::Level1 {
 
-// Level 1: a LevelMap with its single wave (Wave1) and the default breathing flags.
+// Level 1: its single wave is Wave1; the breathing flags keep their defaults.
 class Level1 : public LevelMap {};
 
 }  // namespace Map2::Level1

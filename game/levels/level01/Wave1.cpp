@@ -28,12 +28,6 @@ using Boy = Const::Boy2::M20;
 // The boy's walk into the doctors' room has a fixed speed of its own.
 constexpr float kSpeedBoyWalkNextScene = 1;
 
-template <class C>
-C& Need(const eng::Ref<eng::Object>& obj, const char* what) {
-  if (C* c = obj->GetComponent<C>()) return *c;
-  throw std::logic_error("Level 1: object '" + obj->Name() + "' has no " + what);
-}
-
 }  // namespace
 
 void Wave1::Fields(eng::FieldList<Wave1>& f) {
@@ -104,7 +98,7 @@ void Wave1::Start() {
   if (!Gamemanager::Require().IsSkipBeforeWave1()) {
     ChangeToCamera(0);
     boyShadow->SetPosition(flagBoyShadowPosition->Position());
-    boyShadow->SetActive(true);
+    Show(*boyShadow);
     isMoveBoyShadow = true;
     HideItem();
     InvokeRepeating("ChangeAnimal", 0, 1);
@@ -138,9 +132,7 @@ void Wave1::OnFail() { FailSequence(); }
 // ---- operations
 
 void Wave1::ChangeToCamera(int index) {
-  eng::Camera* camera = eng::Camera::Main(world());
-  if (!camera) throw std::logic_error("Level 1 needs a main camera");
-  camera->object().SetPosition(cameras[static_cast<size_t>(index)]->Position());
+  PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]);
 }
 
 void Wave1::SwitchForm(eng::Object& form, int smokeOffsetTop) {
@@ -161,24 +153,24 @@ void Wave1::ChangeAnimal() {
 }
 
 eng::Task Wave1::ShowDark() {
-  dark->SetActive(true);
+  Show(*dark);
   co_await Util::Delay(0.1f);
-  Dark& fade = Need<Dark>(dark, "Dark");
+  Dark& fade = Need<Dark>(*dark);
   fade.FadeIn(1);
   // Every later fade steps finer and so runs faster than the first one.
   fade.SetFadeTime(0.02f);
 }
 
-void Wave1::HideDark() { Need<Dark>(dark, "Dark").FadeOut(); }
+void Wave1::HideDark() { Need<Dark>(*dark).FadeOut(); }
 
 void Wave1::SetNextScene() {
   ChangeToCamera(1);
-  demo->SetActive(true);
+  Show(*demo);
 }
 
 void Wave1::SetPreviewScene() {
   ChangeToCamera(0);
-  demo->SetActive(false);
+  Hide(*demo);
 }
 
 void Wave1::SetAniNextScene2() {
@@ -212,20 +204,20 @@ eng::Task Wave1::ShadowArrived() {
 
 eng::Task Wave1::DoctorsSequence() {
   co_await Util::Delay(0.5f);
-  messageDoctor2->SetActive(true);
+  Show(*messageDoctor2);
   Util::ShowMessage(*doctor2, *messageDoctor2, -1.2f, 1.5f);
   co_await Util::Delay(2);
-  Need<eng::AudioSource>(earthquake, "audio source").Play();
-  dust->SetActive(true);
+  Need<eng::AudioSource>(*earthquake).Play();
+  Show(*dust);
   ShakeCamera();
   co_await Util::Delay(0.5f);
-  messageDoctor1->SetActive(true);
-  messageDoctor2->SetActive(false);
+  Show(*messageDoctor1);
+  Hide(*messageDoctor2);
   Util::ShowMessage(*doctor1, *messageDoctor1, 0.5f, 2);
   PlayAni(*doctor1, Const::Doctor::WORRY1, false);
   PlayAni(*doctor2, Const::Doctor::WORRY1, false);
   co_await Util::Delay(1);
-  messageDoctor1->SetActive(false);
+  Hide(*messageDoctor1);
   PlayAni(*doctor1, Const::Doctor::WORRY2, true);
   PlayAni(*doctor2, Const::Doctor::WORRY2, true);
   co_await Util::Delay(2);
@@ -239,22 +231,22 @@ eng::Task Wave1::DoctorsSequence() {
 
 eng::Task Wave1::MachineSequence() {
   co_await Util::Delay(1);
-  electric1->SetActive(true);
+  Show(*electric1);
   co_await Util::Delay(0.5f);
-  electric2->SetActive(true);
+  Show(*electric2);
   co_await Util::Delay(1);
-  Need<Flickering>(boyShadow, "Flickering").StartFlicker();
+  Need<Flickering>(*boyShadow).StartFlicker();
   co_await Util::Delay(1);
-  explosion->SetActive(true);
+  Show(*explosion);
   co_await Util::Delay(1);
-  Need<Flickering>(boyShadow, "Flickering").StopFlicker();
-  boyShadow->SetActive(false);
-  smokeFire->SetActive(true);
-  boy->SetActive(true);
+  Need<Flickering>(*boyShadow).StopFlicker();
+  Hide(*boyShadow);
+  Show(*smokeFire);
+  Show(*boy);
   Util::SetSpeedAni(*boy, 0.7f);
   co_await Util::Delay(0.2f);
-  machine1->SetActive(false);
-  machine2->SetActive(true);
+  Hide(*machine1);
+  Show(*machine2);
   isBoyJump = true;
   co_await Util::Delay(1);
   Util::SetSpeedAni(*boy, 1);
@@ -267,10 +259,10 @@ eng::Task Wave1::MachineSequence() {
 eng::Task Wave1::BoyAfraidSequence() {
   isBoyWalkNextScene = false;
   PlayAni(*boy, Boy::AFRAID, true);
-  messageBoy->SetActive(true);
+  Show(*messageBoy);
   Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
   co_await Util::Delay(2);
-  messageBoy->SetActive(false);
+  Hide(*messageBoy);
   PlayAni(*boy, Boy::RUN, true);
   isBoyRun = true;
   co_await Util::Delay(0.5f);
@@ -278,7 +270,7 @@ eng::Task Wave1::BoyAfraidSequence() {
   co_await Util::Delay(1.5f);
   // He keeps running towards the laser from the edge of its view.
   boy->SetPosition(flagStopBoyWalk->Position());
-  dust->SetActive(false);
+  Hide(*dust);
   ChangeToCamera(2);
   HideDark();
 }
@@ -286,9 +278,9 @@ eng::Task Wave1::BoyAfraidSequence() {
 eng::Task Wave1::LaserSequence() {
   isBoyRun = false;
   PlayAni(*boy, Boy::AFRAID2, true);
-  Need<eng::AudioSource>(earthquake, "audio source").Stop();
+  Need<eng::AudioSource>(*earthquake).Stop();
   StopShakeCamera();
-  laser->SetActive(true);
+  Show(*laser);
   co_await Util::Delay(0.5f);
   ShowOption();
   ShowProgressBar();
@@ -300,9 +292,9 @@ eng::Task Wave1::PassSequence() {
   PlayAni(*mouse, Const::Mouse::ATTACK, true);
   co_await Util::Delay(2);
   PlayAni(*mouse, Const::Mouse::IDLE, true);
-  electricMouse->SetActive(true);
-  electricDie->SetActive(true);
-  laser->SetActive(false);
+  Show(*electricMouse);
+  Show(*electricDie);
+  Hide(*laser);
   ShowItem();
   co_await Util::Delay(1);
   ShowBoy();
@@ -311,18 +303,18 @@ eng::Task Wave1::PassSequence() {
 }
 
 eng::Task Wave1::FailSequence() {
-  AudioController::Require().Play(AUDIOS::FLY, false, 1);
+  Play(AUDIOS::FLY, false, 1);
   ShowMosquito();
   co_await Util::Delay(1);
   isMosquitoFly = true;
 }
 
 eng::Task Wave1::MosquitoDeathSequence() {
-  AudioController::Require().Stop(AUDIOS::FLY);
+  Stop(AUDIOS::FLY);
   isMosquitoFly = false;
   PlayAni(*mosquito, Const::Mosquito::DIE, true);
-  Need<eng::Rigidbody2D>(mosquito, "Rigidbody2D").SetGravityScale(1);
-  smokeMosquito->SetActive(true);
+  Need<eng::Rigidbody2D>(*mosquito).SetGravityScale(1);
+  Show(*smokeMosquito);
   ShowItem();
   co_await Util::Delay(1);
   ShowResult();

@@ -3,7 +3,7 @@
 
 namespace Map2::Level2 {
 
-// Level 2: a LevelMap with its single wave (Wave1) and the default breathing flags.
+// Level 2: its single wave is Wave1; the breathing flags keep their defaults.
 class Level2 : public LevelMap {};
 
 }  // namespace Map2::Level2

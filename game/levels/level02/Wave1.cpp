@@ -28,12 +28,6 @@ constexpr float kShakeAmount = 0.04f;
 // The follow move of the camera has a fixed speed of its own, in units per second.
 constexpr float kSpeedCameraMove = 1;
 
-eng::Camera& MainCamera(eng::World& world) {
-  eng::Camera* camera = eng::Camera::Main(world);
-  if (!camera) throw std::logic_error("Level 2 needs a main camera");
-  return *camera;
-}
-
 }  // namespace
 
 // security1 tests doctor1's x, not its own: it heads for its own place as soon as the doctor has
@@ -124,7 +118,7 @@ void Wave1::Tick(float dt) {
     if (flag) Util::MoveGameObject(**guard, *flagStopRunOut, speedSecurity * dt, [] {});
   if (isBoyRunOut) Util::MoveGameObject(*boy, *flagStopRunOut, speedBoyRun * dt, [] {});
   if (isCameraMoveWithBoy) {
-    eng::Object& camera = MainCamera(world()).object();
+    eng::Object& camera = MainCamera();
     const eng::Vec3 goal = flagStopCameraMoveWithBoy->Position();
     camera.SetPosition(eng::MoveTowards(camera.Position(), goal, kSpeedCameraMove * dt));
     if (eng::SamePoint(camera.Position(), goal)) isCameraMoveWithBoy = false;
@@ -164,7 +158,7 @@ void Wave1::OnFail() { FailSequence(); }
 // ---- operations
 
 void Wave1::ChangeToCamera(int index) {
-  MainCamera(world()).object().SetPosition(cameras[static_cast<size_t>(index)]->Position());
+  PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]);
 }
 
 void Wave1::SwitchForm(eng::Object& form) {
@@ -198,7 +192,7 @@ eng::Task Wave1::DoctorsSequence() {
   PlayAni(*doctor1, Const::Doctor::SHOUT, false);
   Util::SetTurnBack(*doctor2, 0);
   co_await Util::Delay(1);
-  messageDoctor1->SetActive(true);
+  Show(*messageDoctor1);
   Util::ShowMessage(*doctor1, *messageDoctor1, 0.5f, 2);
   PlayAni(*doctor2, Const::Doctor::SHOUT, true);
   isSecurity1Run = true;
@@ -207,7 +201,7 @@ eng::Task Wave1::DoctorsSequence() {
   co_await Util::Delay(1);
   PlayAni(*doctor1, Const::Doctor::IDLE, true);
   co_await Util::Delay(2);
-  messageDoctor1->SetActive(false);
+  Hide(*messageDoctor1);
   PlayAni(*doctor1, Const::Doctor::WALK, true);
   isDoctor1Run = true;
 }
@@ -215,11 +209,11 @@ eng::Task Wave1::DoctorsSequence() {
 eng::Task Wave1::BoySequence() {
   ChangeToCamera(0);
   co_await Util::Delay(1);
-  messageBoy->SetActive(true);
+  Show(*messageBoy);
   Util::ShowMessage(*boy, *messageBoy, -0.5f, 1.5f);
   co_await Util::Delay(1);
   Util::SetTurnBack(*boy, 0);
-  messageBoy->SetActive(false);
+  Hide(*messageBoy);
   PlayAni(*boy, Boy::RUN, true);
   isBoyRun = true;
   isCameraMoveWithBoy = true;
@@ -228,8 +222,8 @@ eng::Task Wave1::BoySequence() {
 eng::Task Wave1::PassSequence() {
   ShowGeckoGreen();
   co_await Util::Delay(1);
-  geckoGreen->SetActive(false);
-  geckoBlue->SetActive(true);
+  Hide(*geckoGreen);
+  Show(*geckoBlue);
   PlayAni(*geckoBlue, Const::Gecko::FADE_OUT, false);
   isSecurity1RunOut = true;
   co_await Util::Delay(0.5f);
@@ -237,8 +231,8 @@ eng::Task Wave1::PassSequence() {
   co_await Util::Delay(0.5f);
   isSecurity3RunOut = true;
   co_await Util::Delay(2);
-  gateRed->SetActive(false);
-  gateGreen->SetActive(true);
+  Hide(*gateRed);
+  Show(*gateGreen);
   co_await Util::Delay(3);
   ShowItem();
   eng::Vec3 at = boy->Position();
@@ -259,19 +253,19 @@ eng::Task Wave1::FailSequence() {
   rhino->GetComponent<eng::AudioSource>()->Play();
   ShakeCamera();
   co_await Util::Delay(1.5f);
-  electricRhino->SetActive(true);
+  Show(*electricRhino);
   ShowItem();
-  AudioController::Require().Play(AUDIOS::ELECTRIC, false, 1);
+  Play(AUDIOS::ELECTRIC, false, 1);
   PlayAni(*rhino, Const::Rhino::DIE, true);
   co_await Util::Delay(0.1f);
-  smokeFire->SetActive(true);
+  Show(*smokeFire);
   StopShakeCamera();
   co_await Util::Delay(1.5f);
-  electricRhino->SetActive(false);
+  Hide(*electricRhino);
   ShowBoy();
   Util::SetTurnBack(*boy, 0);
   PlayAni(*boy, Boy::ELECTRIC_DIE, true);
-  electricBoy->SetActive(true);
+  Show(*electricBoy);
   isDoctor1Run = true;
   isSecurity1Run = true;
   isSecurity2Run = true;

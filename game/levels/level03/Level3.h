@@ -3,7 +3,7 @@
 
 namespace Map2::Level3 {
 
-// Level 3: a LevelMap with its single wave (Wave1) and the default breathing flags.
+// Level 3: its single wave is Wave1; the breathing flags keep their defaults.
 class Level3 : public LevelMap {};
 
 }  // namespace Map2::Level3

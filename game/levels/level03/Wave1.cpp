@@ -57,22 +57,18 @@ void Wave1::OnPass() { PassSequence(); }
 void Wave1::OnFail() { FailSequence(); }
 
 void Wave1::PreparePlay() {
-  eng::Camera* camera = eng::Camera::Main(world());
-  if (!camera) throw std::logic_error("Level 3 needs a main camera");
-  const float dt = world().DeltaTime();
-  Move(GameObjectMoved(&camera->object(), flagStopCameraMove, dt * speedBoyRun, [] {}));
-  Move(GameObjectMoved(boy, flagStopBoyRun, dt * speedBoyRun, [this] { BoyStopped(); }));
+  MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun);
+  MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] { BoyStopped(); });
 }
 
 void Wave1::BoyStopped() {
   PlayAni(*boy, Const::Boy2::M20::AFRAID, true);
-  Move(GameObjectMoved(wall, flagStopWallMove, world().DeltaTime() * speedWallMove, [this] { ShowOption(); }));
+  MoveTo(*wall, *flagStopWallMove, speedWallMove, [this] { ShowOption(); });
 }
 
 void Wave1::MoveWall(float decrease) {
-  const float step = world().DeltaTime() * (speedWallMove / decrease);
-  Move(GameObjectMoved(wallLeft, flagStopWallLeftMove, step, [] {}));
-  Move(GameObjectMoved(wallRight, flagStopWallRightMove, step, [] {}));
+  MoveTo(*wallLeft, *flagStopWallLeftMove, speedWallMove / decrease);
+  MoveTo(*wallRight, *flagStopWallRightMove, speedWallMove / decrease);
 }
 
 void Wave1::SwitchForm(eng::Object& form) {
@@ -85,7 +81,7 @@ void Wave1::ShowTurtle() { SwitchForm(*turtle); }
 
 eng::Task Wave1::PassSequence() {
   MoveWall(kWallSlowdownPass);
-  AudioController::Require().Play(AUDIOS::GORILLA, false, 1);
+  Play(AUDIOS::GORILLA, false, 1);
   ShowGorilla();
   co_await Util::Delay(1);
   PlayAni(*gorilla, Const::Gorilla::SHOUT, true);
@@ -93,11 +89,11 @@ eng::Task Wave1::PassSequence() {
   ShowItem();
   PlayAni(*gorilla, Const::Gorilla::CLIMB, false);
   co_await Util::Delay(0.1f);
-  AudioController::Require().Play(AUDIOS::DOOR, false, 1);
-  door->GetComponent<eng::Rigidbody2D>()->SetGravityScale(kDoorGravityScale);
+  Play(AUDIOS::DOOR, false, 1);
+  SetGravity(*door, kDoorGravityScale);
   co_await Util::Delay(0.3f);
   Util::SetRotate(*gorilla, kGorillaTilt);
-  AudioController::Require().Stop(AUDIOS::GORILLA);
+  Stop(AUDIOS::GORILLA);
   co_await Util::Delay(3);
   ShowResult();
 }

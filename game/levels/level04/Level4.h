@@ -3,7 +3,7 @@
 
 namespace Map2::Level4 {
 
-// Level 4: a LevelMap with its single wave (Wave1) and the default breathing flags.
+// Level 4: its single wave is Wave1; the breathing flags keep their defaults.
 class Level4 : public LevelMap {};
 
 }  // namespace Map2::Level4

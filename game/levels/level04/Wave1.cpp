@@ -44,25 +44,14 @@ void Wave1::Fields(eng::FieldList<Wave1>& f) {
 }
 
 void Wave1::Start() {
-  boy->SetPosition(flagBoyPosition->Position());
-  MainCamera().SetPosition(flagCameraPosition->Position());
-  MoveBy(*door, flagStopDoorMove, 1, [this] { DoorOpened(); });
+  PlaceAt(*boy, *flagBoyPosition);
+  PlaceAt(MainCamera(), *flagCameraPosition);
+  MoveTo(*door, *flagStopDoorMove, 1, [this] { DoorOpened(); });
 }
 
 void Wave1::OnPass() { PassSequence(); }
 
 void Wave1::OnFail() { FailSequence(); }
-
-eng::Object& Wave1::MainCamera() const {
-  eng::Camera* camera = eng::Camera::Main(world());
-  if (!camera) throw std::logic_error("Level 4 needs a main camera");
-  return camera->object();
-}
-
-void Wave1::MoveBy(eng::Object& obj, const eng::Ref<eng::Object>& target, float factor,
-                   std::function<void()> action) {
-  Move(GameObjectMoved(&obj, target, world().DeltaTime() * factor, std::move(action)));
-}
 
 void Wave1::SwitchForm(eng::Object& form) {
   TurnInto({&*boy, &*mosquito, &*mouse}, form, 1);
@@ -74,29 +63,29 @@ void Wave1::ShowMouse() { SwitchForm(*mouse); }
 
 void Wave1::DoorOpened() {
   PlayAni(*boy, Boy::JUMP, false);
-  MoveBy(*boy, flagStopBoyJump, speedBoyJump, [this] { BoyLanded(); });
+  MoveTo(*boy, *flagStopBoyJump, speedBoyJump, [this] { BoyLanded(); });
 }
 
 eng::Task Wave1::BoyLanded() {
   // The cards wait for the camera alone, so they may show before or after the boy stops.
-  MoveBy(MainCamera(), flagStopCameraMove, speedBoyRun, [this] { ShowOption(); });
+  MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun, [this] { ShowOption(); });
   co_await Util::Delay(1);
   PlayAni(*boy, Boy::RUN, true);
-  MoveBy(*boy, flagStopBoyRun, speedBoyRun, [this] { BoyStopped(); });
+  MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] { BoyStopped(); });
 }
 
 void Wave1::BoyStopped() {
-  AudioController::Require().Play(AUDIOS::ROBOT, true, 1);
+  Play(AUDIOS::ROBOT, true, 1);
   PlayAni(*boy, Boy::AFRAID, true);
 }
 
 eng::Task Wave1::PassSequence() {
-  AudioController::Require().Play(AUDIOS::FLY, false, 1);
+  Play(AUDIOS::FLY, false, 1);
   ShowMosquito();
   co_await Util::Delay(1);
   ShowItem();
-  MoveBy(*mosquito, flagStopMosquitoFly, speedBoyRun, [this] {
-    AudioController::Require().Stop(AUDIOS::FLY);
+  MoveTo(*mosquito, *flagStopMosquitoFly, speedBoyRun, [this] {
+    Stop(AUDIOS::FLY);
     ShowResult();
   });
   // The robot settles while the mosquito is still on its way.
@@ -108,7 +97,7 @@ eng::Task Wave1::FailSequence() {
   ShowMouse();
   co_await Util::Delay(1);
   PlayAni(*robot, Const::Robot::WALK, true);
-  MoveBy(*robot, flagStopRobotWalk, speedRobotWalk, [this] { RobotArrived(); });
+  MoveTo(*robot, *flagStopRobotWalk, speedRobotWalk, [this] { RobotArrived(); });
 }
 
 eng::Task Wave1::RobotArrived() {
@@ -116,7 +105,7 @@ eng::Task Wave1::RobotArrived() {
   co_await Util::Delay(0.4f);
   ShowItem();
   PlayAni(*mouse, Const::Mouse::DIE, true);
-  MoveBy(*mouse, flagStopMouseDie, speedBoyRun, [this] { MouseFell(); });
+  MoveTo(*mouse, *flagStopMouseDie, speedBoyRun, [this] { MouseFell(); });
 }
 
 eng::Task Wave1::MouseFell() {

@@ -31,10 +31,6 @@ class Wave1 : public WaveMap {
   void SwitchForm(eng::Object& form);
   void ShowMosquito();
   void ShowMouse();
-  // A move of obj to target by the current frame's duration times `factor` a frame.
-  void MoveBy(eng::Object& obj, const eng::Ref<eng::Object>& target, float factor,
-              std::function<void()> action);
-  eng::Object& MainCamera() const;
 
   void DoorOpened();
   eng::Task BoyLanded();

@@ -3,7 +3,7 @@
 
 namespace Map2::Level5 {
 
-// Level 5: a LevelMap with its single wave (Wave1) and the default breathing flags.
+// Level 5: its single wave is Wave1; the breathing flags keep their defaults.
 class Level5 : public LevelMap {};
 
 }  // namespace Map2::Level5

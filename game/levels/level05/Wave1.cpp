@@ -47,26 +47,16 @@ void Wave1::Fields(eng::FieldList<Wave1>& f) {
 }
 
 void Wave1::Start() {
-  boy->SetPosition(flagBoyPosition->Position());
-  MainCamera().SetPosition(flagCameraPosition->Position());
+  PlaceAt(*boy, *flagBoyPosition);
+  PlaceAt(MainCamera(), *flagCameraPosition);
   // The cards wait for the camera alone, whatever the boy and the guards are doing.
-  MoveTo(MainCamera(), flagStopCameraMove, [this] { ShowOption(); });
-  MoveTo(*boy, flagStopBoyRun, [this] { BoyStopped(); });
+  MoveTo(MainCamera(), *flagStopCameraMove, kSpeed, [this] { ShowOption(); });
+  MoveTo(*boy, *flagStopBoyRun, kSpeed, [this] { BoyStopped(); });
 }
 
 void Wave1::OnPass() { PassSequence(); }
 
 void Wave1::OnFail() { FailSequence(); }
-
-eng::Object& Wave1::MainCamera() const {
-  eng::Camera* camera = eng::Camera::Main(world());
-  if (!camera) throw std::logic_error("Level 5 needs a main camera");
-  return camera->object();
-}
-
-void Wave1::MoveTo(eng::Object& obj, const eng::Ref<eng::Object>& target, std::function<void()> action) {
-  Move(GameObjectMoved(&obj, target, world().DeltaTime() * kSpeed, std::move(action)));
-}
 
 std::vector<eng::Object*> Wave1::Guards() const { return {&*security1, &*security2, &*security3}; }
 
@@ -83,8 +73,8 @@ void Wave1::ShowTiger() { SwitchForm(*tiger); }
 void Wave1::BoyStopped() {
   PlayAni(*boy, Boy::AFRAID, true);
   // Ended by the next arrival of any move.
-  AudioController::Require().Play(AUDIOS::BREATHING, true, 0.2f);
-  MoveTo(*security, flagStopSecurityRun, [this] { GuardsArrived(); });
+  Play(AUDIOS::BREATHING, true, 0.2f);
+  MoveTo(*security, *flagStopSecurityRun, kSpeed, [this] { GuardsArrived(); });
 }
 
 void Wave1::GuardsArrived() {
@@ -102,7 +92,7 @@ eng::Task Wave1::PassSequence() {
   Util::SetTurnBack(*security2, 180);
   Util::SetTurnBack(*security3, 180);
   for (eng::Object* guard : Guards()) PlayAni(*guard, Security::RUN_AFRAID, true);
-  MoveTo(*security, flagStopSecurityRunOut, [] {});
+  MoveTo(*security, *flagStopSecurityRunOut, kSpeed, [] {});
   ShowItem();
   co_await Util::Delay(1);
   PlayAni(*dino, Const::Dino::IDLE, true);
@@ -110,7 +100,7 @@ eng::Task Wave1::PassSequence() {
   StopShakeCamera();
   ShowBoy();
   PlayAni(*boy, Boy::RUN, true);
-  MoveTo(*boy, flagStopBoyRunOut, [this] { ShowResult(); });
+  MoveTo(*boy, *flagStopBoyRunOut, kSpeed, [this] { ShowResult(); });
 }
 
 eng::Task Wave1::FailSequence() {
@@ -118,10 +108,10 @@ eng::Task Wave1::FailSequence() {
   co_await Util::Delay(0.5f);
   ShowItem();
   PlayAni(*security1, Security::ELECTRIC2, false);
-  AudioController::Require().Play(AUDIOS::ELECTRIC, false, 1);
+  Play(AUDIOS::ELECTRIC, false, 1);
   co_await Util::Delay(0.5f);
   PlayAni(*tiger, Const::Tiger::ELECTRIC, true);
-  electric->SetActive(true);
+  Show(*electric);
   co_await Util::Delay(1);
   ShowResult();
 }

@@ -36,8 +36,6 @@ class Wave1 : public WaveMap {
   void ShowTiger();
   // The three guards, in field order.
   std::vector<eng::Object*> Guards() const;
-  void MoveTo(eng::Object& obj, const eng::Ref<eng::Object>& target, std::function<void()> action);
-  eng::Object& MainCamera() const;
 
   void BoyStopped();
   void GuardsArrived();

@@ -139,6 +139,54 @@ TEST_F(AudioSourceTest, DestroyingGivesTheChannelBack) {
   EXPECT_EQ(audio.mixer().Gain(ch), 1.0f);
 }
 
+// The sink owns its lines: the world may still write while it is torn down.
+std::shared_ptr<std::vector<std::string>> SourceEvents(World& world) {
+  auto lines = std::make_shared<std::vector<std::string>>();
+  world.trace().AddSink([lines](const Trace::Fields& f) {
+    if (f["ev"] == "source")
+      lines->push_back(f["object"].get<std::string>() + " " + f["op"].get<std::string>() + " " +
+                       f["clip"].get<std::string>());
+  });
+  return lines;
+}
+
+TEST_F(AudioSourceTest, DestroyDisableAndDeactivateEachStopTheVoiceOnceAndSaySo) {
+  enum class End { Destroy, Disable, Deactivate };
+  for (End end : {End::Destroy, End::Disable, End::Deactivate}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    auto events = SourceEvents(world);
+    Object& o = world.CreateObject("Robot");
+    auto* loop = o.AddComponent<AudioSource>();
+    loop->SetClip("Short");
+    loop->SetLoop(true);
+    loop->Play();
+    const Mixer::Channel ch = loop->Channel();
+    world.Step(0.6);
+    ASSERT_TRUE(audio.mixer().IsPlaying(ch));
+    if (end == End::Destroy) world.Destroy(o);
+    if (end == End::Disable) loop->SetEnabled(false);
+    if (end == End::Deactivate) o.SetActive(false);
+    world.Step(0.1);
+    // A destroyed source's channel is given back (see DestroyingGivesTheChannelBack).
+    if (end != End::Destroy) {
+      EXPECT_FALSE(audio.mixer().IsPlaying(ch));
+    }
+    loop->Stop();  // nothing left to stop: no second line
+    EXPECT_EQ(*events, (std::vector<std::string>{"Robot play Short", "Robot stop Short"}));
+    if (end != End::Destroy) world.Destroy(o);
+    world.Step(0.1);
+    events->clear();
+  }
+}
+
+TEST_F(AudioSourceTest, AnOwnerThatTracesItselfSilencesTheSourceEvents) {
+  auto events = SourceEvents(world);
+  source->SetTraced(false);
+  source->Play();
+  source->Stop();
+  EXPECT_TRUE(events->empty());
+}
+
 TEST_F(AudioSourceTest, ContentFieldsBindAndWakeIntoPlayback) {
   Object& o = world.CreateObject("Music");
   o.SetActive(false);

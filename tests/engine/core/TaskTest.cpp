@@ -124,5 +124,68 @@ TEST(TimedCalls, FirstDelayRateAndCancel) {
   EXPECT_NEAR(t.calls[3], 3.0, 1e-6);
 }
 
+// A routine waiting on a sub-sequence; `Stop` says how the routine's object goes away meanwhile.
+struct Caller : Component {
+  enum class Stop { Deactivate, Destroy, SubDeactivates };
+  std::vector<std::string> log;
+  Stop stop = Stop::Deactivate;
+  Task Run() {
+    log.push_back("caller");
+    co_await Sub();
+    log.push_back("caller after sub");
+  }
+  Task Sub() {
+    co_await WaitSeconds(0.5f);
+    log.push_back("sub");
+    if (stop == Stop::SubDeactivates) object().SetActive(false);
+    co_await WaitSeconds(0.5f);
+    log.push_back("sub after stop");
+  }
+  Task FailingSub() {
+    object().Name().at(99);  // throws before the first wait
+    co_await NextFrame();
+    log.push_back("failing sub after wait");
+  }
+  Task RunFailing() {
+    co_await FailingSub();
+    log.push_back("caller after failing sub");
+  }
+};
+
+TEST(Tasks, AwaitedSubSequenceDiesWithTheRoutineThatAwaitsIt) {
+  using Stop = Caller::Stop;
+  for (Stop stop : {Stop::Deactivate, Stop::Destroy, Stop::SubDeactivates}) {
+    World w;
+    auto& c = *w.CreateObject("caller").AddComponent<Caller>();
+    c.stop = stop;
+    std::shared_ptr<Component> keep = c.shared_from_this();
+    c.StartRoutine(c.Run());
+    Play(w, 0.2, 0.1);
+    if (stop == Stop::Deactivate) c.object().SetActive(false);
+    if (stop == Stop::Destroy) w.Destroy(c.object());
+    Play(w, 2, 0.1);
+    std::vector<std::string> expected{"caller"};
+    if (stop == Stop::SubDeactivates) expected.push_back("sub");
+    EXPECT_EQ(static_cast<Caller*>(keep.get())->log, expected) << static_cast<int>(stop);
+    EXPECT_EQ(w.scheduler().Pending(), 0u) << static_cast<int>(stop);
+  }
+}
+
+TEST(Tasks, SubSequenceFailingBeforeItsFirstWaitEndsItsCaller) {
+  for (bool asRoutine : {true, false}) {
+    World w;
+    int ended = 0;
+    w.trace().AddSink([&](const Trace::Fields& f) { ended += f["ev"] == "ended"; });
+    auto& c = *w.CreateObject("caller").AddComponent<Caller>();
+    if (asRoutine)
+      c.StartRoutine(c.RunFailing());
+    else
+      c.RunFailing();
+    Play(w, 0.5, 0.1);
+    EXPECT_TRUE(c.log.empty()) << asRoutine;
+    EXPECT_EQ(ended, 1) << asRoutine;
+  }
+}
+
 }  // namespace
 }  // namespace eng

@@ -82,31 +82,26 @@ TEST(RandomTest, ValueIsUniformOnTheUnitInterval) {
   for (int count : buckets) EXPECT_NEAR(count, kDraws / 10.0, kDraws / 100.0);
 }
 
-TEST(RandomTest, IntegerRangesExcludeTheUpperBoundAndAreEven) {
+TEST(RandomTest, IntegerRangesIncludeTheFirstBoundExcludeTheSecondAndAreEven) {
   struct Case {
-    int min, maxExclusive;
+    int first, second;
+    int lowest, highest;
   };
-  const Case cases[] = {{-1, 1}, {0, 6}, {-1, 0}, {10, 13}};
+  // Reversed bounds draw between them too, still with the first bound included.
+  const Case cases[] = {{-1, 1, -1, 0}, {0, 6, 0, 5}, {-1, 0, -1, -1}, {10, 13, 10, 12},
+                        {-5, -20, -19, -5}, {4, -2, -1, 4}, {4, 4, 4, 4}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "[" << c.min << ", " << c.maxExclusive << ")");
+    SCOPED_TRACE(testing::Message() << "Range(" << c.first << ", " << c.second << ")");
     Random random(11);
     std::map<int, int> counts;
     constexpr int kDraws = 12000;
-    for (int i = 0; i < kDraws; ++i) ++counts[random.Range(c.min, c.maxExclusive)];
-    const int span = c.maxExclusive - c.min;
+    for (int i = 0; i < kDraws; ++i) ++counts[random.Range(c.first, c.second)];
+    const int span = c.highest - c.lowest + 1;
     ASSERT_EQ(static_cast<int>(counts.size()), span) << "every value in range, none outside";
-    EXPECT_EQ(counts.begin()->first, c.min);
-    EXPECT_EQ(counts.rbegin()->first, c.maxExclusive - 1);
+    EXPECT_EQ(counts.begin()->first, c.lowest);
+    EXPECT_EQ(counts.rbegin()->first, c.highest);
     for (const auto& [value, count] : counts)
       EXPECT_NEAR(count, double(kDraws) / span, 0.1 * kDraws / span) << value;
-  }
-}
-
-TEST(RandomTest, EmptyOrReversedIntegerRangeGivesMin) {
-  Random random(5);
-  for (int i = 0; i < 100; ++i) {
-    EXPECT_EQ(random.Range(4, 4), 4);
-    EXPECT_EQ(random.Range(4, -2), 4);
   }
 }
 
@@ -115,6 +110,9 @@ TEST(RandomTest, FullIntegerRangeReachesBothHalves) {
   int negative = 0;
   constexpr int kDraws = 4000;
   for (int i = 0; i < kDraws; ++i) negative += random.Range(INT_MIN, INT_MAX) < 0;
+  EXPECT_NEAR(negative, kDraws / 2.0, kDraws / 20.0);
+  negative = 0;
+  for (int i = 0; i < kDraws; ++i) negative += random.Range(INT_MAX, INT_MIN) < 0;
   EXPECT_NEAR(negative, kDraws / 2.0, kDraws / 20.0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/ContentError.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 namespace eng {
@@ -68,6 +69,51 @@ TEST_F(BoxCollider2DPlacement, BoxTakesTheObjectsScaleTurnAndMirroring) {
     o.SetRotation(Quat::Euler(c.euler.x, c.euler.y, c.euler.z));
     o.SetLocalScale(c.scale);
     Add<BoxCollider2D>(o, c.box);
+    EXPECT_TRUE(Touches(c.inside));
+    EXPECT_FALSE(Touches(c.outside));
+    world.Destroy(o);
+    world.Step(kStep);
+  }
+}
+
+// A box given no size fits what its object draws; the object's world scale applies on top.
+TEST_F(BoxCollider2DPlacement, ABoxGivenNoSizeFitsTheObjectsSprites) {
+  struct Case {
+    const char* name;
+    Vec2 ownSprite;    // zero: none
+    Vec2 childSprite;  // zero: none; the child stands at (1, 0) with scale 2
+    Json box;
+    Vec2 size, offset;
+    Vec2 inside, outside;  // world points, with the object at the origin and scale (2, 1)
+  };
+  const Case cases[] = {
+      {"own sprite", {1.5f, 1}, {}, Json::object(), {1.5f, 1}, {}, {1.4f, 0.4f}, {1.65f, 0}},
+      {"sprite and child", {1, 1}, {1, 1}, Json::object(), {2.5f, 2}, {0.75f, 0}, {3.9f, 0.9f}, {4.2f, 0}},
+      {"child only, offset kept", {}, {1, 1}, {{"offset", {0, 1}}}, {2, 2}, {0, 1}, {0, 1.9f}, {2.3f, 1}},
+      {"nothing drawn", {}, {}, Json::object(), {1, 1}, {}, {0.9f, 0.4f}, {1.2f, 0}},
+      {"size given", {3, 3}, {}, {{"size", {0.5, 0.5}}}, {0.5f, 0.5f}, {}, {0.4f, 0.2f}, {0.6f, 0}},
+  };
+  auto draw = [](Object& o, Vec2 size) {
+    Sprite sprite;
+    sprite.size = size;
+    o.AddComponent<SpriteRenderer>()->SetSprite(sprite);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Object& o = world.CreateObject("box");
+    o.SetLocalScale({2, 1, 1});
+    if (c.ownSprite != Vec2{}) draw(o, c.ownSprite);
+    if (c.childSprite != Vec2{}) {
+      Object& child = world.CreateObject("part", &o);
+      child.SetLocalPosition({1, 0, 0});
+      child.SetLocalScale({2, 2, 1});
+      draw(child, c.childSprite);
+    }
+    auto& box = Add<BoxCollider2D>(o, c.box);
+    EXPECT_NEAR(box.Size().x, c.size.x, 1e-5);
+    EXPECT_NEAR(box.Size().y, c.size.y, 1e-5);
+    EXPECT_NEAR(box.Offset().x, c.offset.x, 1e-5);
+    EXPECT_NEAR(box.Offset().y, c.offset.y, 1e-5);
     EXPECT_TRUE(Touches(c.inside));
     EXPECT_FALSE(Touches(c.outside));
     world.Destroy(o);
@@ -152,7 +198,7 @@ TEST_F(BoxCollider2DTest, BadFieldsFailAtTheirPointerAndKeepTheDefaults) {
       EXPECT_EQ(e.pointer, "/size");
     }
   }
-  EXPECT_EQ(box.Size(), (Vec2{1, 1}));
+  EXPECT_EQ(box.Size(), (Vec2{})) << "not given, so fitted when it wakes";
   BindContext ctx(nullptr, "level.json");
   BindFields({{"size", {2, 0.5}}, {"offset", {0, 1}}, {"isTrigger", true}}, box, ctx);
   EXPECT_EQ(box.Size(), (Vec2{2, 0.5f}));

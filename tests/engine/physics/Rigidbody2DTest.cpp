@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/content/ContentError.h"
 #include "tests/engine/physics/PhysicsScene.h"
@@ -33,6 +35,24 @@ TEST_F(Rigidbody2DTest, GravityScaleZeroHoldsStillUntilRaised) {
   rb.SetGravityScale(3);
   world.Step(kStep);
   ExpectNear(rb.Velocity(), {0, -9.81f * kStep * 4});
+}
+
+TEST_F(Rigidbody2DTest, GravityChangesAndAppliedForcesAreTraced) {
+  auto lines = std::make_shared<std::vector<Trace::Fields>>();
+  world.trace().AddSink([lines](const Trace::Fields& f) {
+    Trace::Fields own = f;
+    for (const char* key : {"t", "f"}) own.erase(key);
+    lines->push_back(own);
+  });
+  Rigidbody2D& rb = Body("stone", {0, 5, 0}, {{"gravityScale", 0}});
+  rb.SetGravityScale(0.1f);
+  rb.AddForce({150, -100.5f});
+  rb.object().SetActive(false);
+  rb.AddForce({1, 1});  // dropped: no body to push
+  EXPECT_EQ(*lines, (std::vector<Trace::Fields>{
+                        {{"ev", "gravity"}, {"object", "stone"}, {"scale", 0.1}},
+                        {{"ev", "force"}, {"object", "stone"}, {"x", 150.0}, {"y", -100.5}},
+                    }));
 }
 
 TEST_F(Rigidbody2DTest, PushesChangeVelocityByTheirModeOverTheMass) {

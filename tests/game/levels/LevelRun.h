@@ -9,18 +9,16 @@
 
 #include "engine/core/World.h"
 #include "game/core/Data.h"
-#include "tests/game/levels/level01/Level1World.h"
+#include "tests/game/levels/LevelWorld.h"
 
 // Playing a level other than the first in the Level 1 fixture, and reading what it wrote.
 namespace levels_test {
 
-using level01_test::Level1World;
-using level01_test::PlanarDistance;
 using Fields = eng::Trace::Fields;
 
 constexpr float kSamePlace = 1e-4f;
 // Waits end at the first frame at or past their time; trace times are rounded to milliseconds.
-constexpr double kOneFrame = Level1World::kFrame + 0.0011;
+constexpr double kOneFrame = LevelWorld::kFrame + 0.0011;
 
 // The game opened at `level` (1-based) instead of the first one: the index is set before the first
 // frame, when the game manager loads the level.
@@ -31,7 +29,7 @@ inline void SelectLevel(int level) {
 
 // The game reopened at `level` (1-based), wave 1, as the level grid opens it; the lines of the
 // first opening (Level 1, never stepped) are dropped.
-inline void OpenLevel(Level1World& g, int level) {
+inline void OpenLevel(LevelWorld& g, int level) {
   Data& data = Data::Require();
   data.SetIndexLevel(level - 1);
   data.SetIndexWave(0);
@@ -41,22 +39,22 @@ inline void OpenLevel(Level1World& g, int level) {
 
 // How far apart two of the running level's objects stand on the ground plane.
 template <class W>
-float Gap(const Level1World& g, const std::string& a, const std::string& b) {
+float Gap(const LevelWorld& g, const std::string& a, const std::string& b) {
   return PlanarDistance(g.Level<W>(a).Position(), g.Level<W>(b).Position());
 }
 
 // Index of the first line at or after `from` with event `ev` (and op `op` when given); the line
 // count when there is none.
-inline size_t FindLine(const Level1World& g, const std::string& ev, const std::string& op = "", size_t from = 0) {
+inline size_t FindLine(const LevelWorld& g, const std::string& ev, const std::string& op = "", size_t from = 0) {
   for (size_t i = from; i < g.lines.size(); ++i)
     if (g.lines[i]["ev"] == ev && (op.empty() || (g.lines[i].contains("op") && g.lines[i]["op"] == op))) return i;
   return g.lines.size();
 }
 
-inline double TimeOf(const Level1World& g, size_t line) { return g.lines.at(line)["t"].get<double>(); }
+inline double TimeOf(const LevelWorld& g, size_t line) { return g.lines.at(line)["t"].get<double>(); }
 
 // What the wave wrote after its popup: anything but sound, bar and popup lines.
-inline std::vector<std::string> WaveLinesAfter(const Level1World& g, size_t popup) {
+inline std::vector<std::string> WaveLinesAfter(const LevelWorld& g, size_t popup) {
   std::vector<std::string> out;
   for (size_t i = popup + 1; i < g.lines.size(); ++i) {
     const std::string ev = g.lines[i]["ev"];
@@ -67,7 +65,7 @@ inline std::vector<std::string> WaveLinesAfter(const Level1World& g, size_t popu
 }
 
 // "Object name" of every animation played, in order, from the line at `from` on.
-inline std::vector<std::string> Animations(const Level1World& g, size_t from = 0) {
+inline std::vector<std::string> Animations(const LevelWorld& g, size_t from = 0) {
   std::vector<std::string> out;
   for (size_t i = from; i < g.lines.size(); ++i)
     if (g.lines[i]["ev"] == "anim")
@@ -76,7 +74,7 @@ inline std::vector<std::string> Animations(const Level1World& g, size_t from = 0
 }
 
 // The run played `opening` then `more`, every one with the skeleton data's mix and at normal speed.
-inline void ExpectAnimations(const Level1World& g, std::vector<std::string> opening,
+inline void ExpectAnimations(const LevelWorld& g, std::vector<std::string> opening,
                              const std::vector<std::string>& more) {
   opening.insert(opening.end(), more.begin(), more.end());
   EXPECT_EQ(Animations(g), opening);
@@ -101,7 +99,7 @@ inline double TimeOf(const Fields& line) { return line["t"].get<double>(); }
 
 // Plays up to the cards, lets them settle, taps the pass or the fail card and plays up to the
 // popup.
-inline void PlayAnswer(Level1World& g, bool pass, double maxSecondsToCards) {
+inline void PlayAnswer(LevelWorld& g, bool pass, double maxSecondsToCards) {
   g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, maxSecondsToCards, "cards shown");
   g.Play(0.5);
   g.Tap(pass);
@@ -109,7 +107,7 @@ inline void PlayAnswer(Level1World& g, bool pass, double maxSecondsToCards) {
 }
 
 // PlayAnswer, then on for `after` seconds. Returns the line of the tap.
-inline size_t AnswerAndSettle(Level1World& g, bool pass, double maxToCards, double after) {
+inline size_t AnswerAndSettle(LevelWorld& g, bool pass, double maxToCards, double after) {
   const size_t start = g.lines.size();
   PlayAnswer(g, pass, maxToCards);
   g.Play(after);
@@ -118,7 +116,7 @@ inline size_t AnswerAndSettle(Level1World& g, bool pass, double maxToCards, doub
 
 // The answer's tap, mark, result and one popup of `popupType`, in this order, and no other
 // result, popup or failed routine during `afterSeconds` more.
-inline void ExpectSettled(Level1World& g, bool pass, const std::string& popupType, double afterSeconds) {
+inline void ExpectSettled(LevelWorld& g, bool pass, const std::string& popupType, double afterSeconds) {
   const Fields tap = g.First("cards", "op", "tap");
   ASSERT_NE(tap, nullptr);
   EXPECT_EQ(tap["state"], pass ? "PASS" : "FAIL");

@@ -16,29 +16,28 @@
 #include "game/core/Gamemanager.h"
 #include "game/waves/CameraShake.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/level01/Level1World.h"
+#include "game/levels/level01/Wave1.h"
+#include "tests/game/levels/LevelWorld.h"
 
 namespace level01_test {
+
+using namespace levels_test;
 namespace {
 
 using Fields = eng::Trace::Fields;
 
-using levels_test::Animations;
-using levels_test::ExpectAnimations;
-using levels_test::kOneFrame;
-using levels_test::kSamePlace;
 
 bool IsCardsShow(const Fields& line) { return line["ev"] == "cards" && line["op"] == "show"; }
 
 // Index of the first line at or after `from` that satisfies `match`; the line count when none does.
 template <class F>
-size_t Find(const Level1World& g, F match, size_t from = 0) {
+size_t Find(const LevelWorld& g, F match, size_t from = 0) {
   for (size_t i = from; i < g.lines.size(); ++i)
     if (match(g.lines[i])) return i;
   return g.lines.size();
 }
 
-void RunToCards(Level1World& g, double maxSeconds, int n = 1) {
+void RunToCards(LevelWorld& g, double maxSeconds, int n = 1) {
   g.RunUntil([&] { return static_cast<int>(std::count_if(g.lines.begin(), g.lines.end(), IsCardsShow)) >= n; },
              maxSeconds, "cards shown");
   // Let the cards take their places (their start-up runs in the next frame) before a tap.
@@ -50,7 +49,7 @@ const std::vector<std::string> kOpening = {"Doctor1 worry 1", "Doctor2 worry 1",
                                            "Boy 0/laser"};
 
 TEST(Level1, PassPlaysTheOpeningThenTheMouseOpensTheWay) {
-  Level1World g;
+  LevelWorld g;
   struct {
     bool quakeHeardAtShake = false;
     float boyFromStopAtCards = -1, cameraFromLaserView = -1;
@@ -60,17 +59,17 @@ TEST(Level1, PassPlaysTheOpeningThenTheMouseOpensTheWay) {
   } seen;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "camera" && line["op"] == "shake")
-      seen.quakeHeardAtShake = g.Level("Earthquake").GetComponent<eng::AudioSource>()->IsPlaying();
+      seen.quakeHeardAtShake = g.Level<Map2::Level1::Wave1>("Earthquake").GetComponent<eng::AudioSource>()->IsPlaying();
     if (IsCardsShow(line) && seen.boyFromStopAtCards < 0) {
-      seen.boyFromStopAtCards = PlanarDistance(g.Level("Boy").Position(), g.Level("FlagStopBoyRun").Position());
-      seen.cameraFromLaserView = PlanarDistance(g.CameraPosition(), g.Level("CameraView2").Position());
-      seen.laserShownAtCards = g.Level("Laser").ActiveInHierarchy();
-      seen.quakeHeardAtCards = g.Level("Earthquake").GetComponent<eng::AudioSource>()->IsPlaying();
+      seen.boyFromStopAtCards = PlanarDistance(g.Level<Map2::Level1::Wave1>("Boy").Position(), g.Level<Map2::Level1::Wave1>("FlagStopBoyRun").Position());
+      seen.cameraFromLaserView = PlanarDistance(g.CameraPosition(), g.Level<Map2::Level1::Wave1>("CameraView2").Position());
+      seen.laserShownAtCards = g.Level<Map2::Level1::Wave1>("Laser").ActiveInHierarchy();
+      seen.quakeHeardAtCards = g.Level<Map2::Level1::Wave1>("Earthquake").GetComponent<eng::AudioSource>()->IsPlaying();
       seen.shakingAtCards = eng::Camera::Main(g.world)->object().GetComponent<CameraShake>()->IsShaking();
     }
     if (line["ev"] == "result") {
-      seen.boyFromFinishAtResult = PlanarDistance(g.Level("Boy").Position(), g.Level("FlagStopBoyRun2").Position());
-      seen.movingAtResult = g.Wave().AnyMoveRunning();
+      seen.boyFromFinishAtResult = PlanarDistance(g.Level<Map2::Level1::Wave1>("Boy").Position(), g.Level<Map2::Level1::Wave1>("FlagStopBoyRun2").Position());
+      seen.movingAtResult = g.Wave<Map2::Level1::Wave1>().AnyMoveRunning();
     }
   };
 
@@ -108,23 +107,23 @@ TEST(Level1, PassPlaysTheOpeningThenTheMouseOpensTheWay) {
 }
 
 TEST(Level1, FailDropsTheMosquitoThenTheReplayStartsAtTheLaser) {
-  Level1World g;
+  LevelWorld g;
   float mosquitoFromFlagAtDeath = -1, mosquitoDrop = 0;
   bool movingAtPopup = true;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "anim" && line["name"] == "die")
-      mosquitoFromFlagAtDeath = PlanarDistance(g.Level("Mosquito").Position(), g.Level("FlagStopFly").Position());
+      mosquitoFromFlagAtDeath = PlanarDistance(g.Level<Map2::Level1::Wave1>("Mosquito").Position(), g.Level<Map2::Level1::Wave1>("FlagStopFly").Position());
     if (line["ev"] == "popup") {
-      mosquitoDrop = g.Level("FlagStopFly").Position().y - g.Level("Mosquito").Position().y;
-      movingAtPopup = g.Wave().AnyMoveRunning();
+      mosquitoDrop = g.Level<Map2::Level1::Wave1>("FlagStopFly").Position().y - g.Level<Map2::Level1::Wave1>("Mosquito").Position().y;
+      movingAtPopup = g.Wave<Map2::Level1::Wave1>().AnyMoveRunning();
     }
   };
   RunToCards(g, 40);
-  const eng::Vec3 hovering = g.Level("Mosquito").Position();
+  const eng::Vec3 hovering = g.Level<Map2::Level1::Wave1>("Mosquito").Position();
   g.Tap(false);
   g.Play(0.9);
-  EXPECT_TRUE(g.Level("Mosquito").ActiveSelf());
-  EXPECT_LT(PlanarDistance(g.Level("Mosquito").Position(), hovering), kSamePlace) << "it must not fall before it dies";
+  EXPECT_TRUE(g.Level<Map2::Level1::Wave1>("Mosquito").ActiveSelf());
+  EXPECT_LT(PlanarDistance(g.Level<Map2::Level1::Wave1>("Mosquito").Position(), hovering), kSamePlace) << "it must not fall before it dies";
 
   g.RunUntilEvent("popup", 5);
   EXPECT_LT(mosquitoFromFlagAtDeath, kSamePlace);
@@ -147,11 +146,11 @@ TEST(Level1, FailDropsTheMosquitoThenTheReplayStartsAtTheLaser) {
     if (g.lines[i]["ev"] == "bar" && g.lines[i]["op"] == "mark") marks.push_back(g.lines[i]["picture"]);
   EXPECT_EQ(marks, std::vector<std::string>{"Normal"}) << "the rebuilt bar shows the failed wave undecided";
 
-  g.world.Step(Level1World::kFrame);  // the new level's start-up
-  EXPECT_LT(PlanarDistance(g.CameraPosition(), g.Level("CameraView2").Position()), kSamePlace);
-  EXPECT_TRUE(g.Level("Boy").ActiveSelf());
-  for (const char* idle : {"BoyShadow", "Explosion", "Machine2", "Dust"}) EXPECT_FALSE(g.Level(idle).ActiveSelf()) << idle;
-  EXPECT_TRUE(g.Level("Machine1").ActiveSelf());
+  g.world.Step(LevelWorld::kFrame);  // the new level's start-up
+  EXPECT_LT(PlanarDistance(g.CameraPosition(), g.Level<Map2::Level1::Wave1>("CameraView2").Position()), kSamePlace);
+  EXPECT_TRUE(g.Level<Map2::Level1::Wave1>("Boy").ActiveSelf());
+  for (const char* idle : {"BoyShadow", "Explosion", "Machine2", "Dust"}) EXPECT_FALSE(g.Level<Map2::Level1::Wave1>(idle).ActiveSelf()) << idle;
+  EXPECT_TRUE(g.Level<Map2::Level1::Wave1>("Machine1").ActiveSelf());
 
   RunToCards(g, 5, 2);
   EXPECT_EQ(Animations(g, replay), (std::vector<std::string>{"Boy 0/run", "Boy 0/laser"}));
@@ -161,11 +160,11 @@ TEST(Level1, FailDropsTheMosquitoThenTheReplayStartsAtTheLaser) {
 }
 
 TEST(Level1, AnimalPicturesChangeEverySecond) {
-  Level1World g;
+  LevelWorld g;
   auto shown = [&] {
     std::vector<std::string> names;
     for (const char* name : {"AnimalMouse", "AnimalMosquito", "AnimalBird", "AnimalFish"})
-      if (g.Level(name).ActiveSelf()) names.push_back(name);
+      if (g.Level<Map2::Level1::Wave1>(name).ActiveSelf()) names.push_back(name);
     return names;
   };
   g.Play(0.1);
@@ -182,7 +181,7 @@ TEST(Level1, AnimalPicturesChangeEverySecond) {
 TEST(Level1, RestartWhileSequencesWaitRunsClean) {
   for (double restartAt : {5.0, 16.9}) {
     SCOPED_TRACE(restartAt);
-    Level1World g;
+    LevelWorld g;
     g.Play(restartAt);
     Gamemanager::Require().ResetLevel();
     const size_t restart = g.lines.size();
@@ -217,7 +216,7 @@ TEST(Level1, TemplateWithoutAnObjectTheWaveNeedsFailsClearly) {
     bool byLoader;  // named with its file and place; otherwise found by the wave when it wakes
   };
   const Case cases[] = {
-      {[](eng::Json& w) { w.erase("boy"); }, ": missing required field 'boy'", true},
+      {[](eng::Json& w) { w["boy"] = "Nobody"; }, "/boy: no object 'Nobody'", true},
       {[](eng::Json& w) { w["flagStopFly"] = nullptr; }, "/flagStopFly: required, may not be null", true},
       {[](eng::Json& w) { w["cameras"].erase(2); }, "cameras needs the opening, doctors' and laser views", false},
       {[](eng::Json& w) { w["animals"] = eng::Json::array(); }, "animals needs at least one picture", false},
@@ -225,7 +224,7 @@ TEST(Level1, TemplateWithoutAnObjectTheWaveNeedsFailsClearly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     BrokenTemplate broken(c.edit);
-    Level1World g(broken.Root());
+    LevelWorld g(broken.Root());
     try {
       g.Play(0.1);
       ADD_FAILURE() << "the level loaded";
@@ -248,7 +247,7 @@ TEST(Level1, SkeletonsHaveTheAnimationsTheLevelPlays) {
       {"mouse", {"idle", "attack"}},
       {"mosquito", {"fly", "die"}},
   };
-  Level1World g;
+  LevelWorld g;
   for (const auto& [rig, names] : rigs) {
     auto [json, file] = g.content->ReadJson("skeletons/" + rig + ".json");
     eng::BindContext ctx(g.content, file);

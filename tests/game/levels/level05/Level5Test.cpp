@@ -22,7 +22,7 @@ class Level5 : public testing::TestWithParam<Case> {};
 
 TEST_P(Level5, TheAnswerPlaysItsSequenceUpToItsPopup) {
   const Case& c = GetParam();
-  Level1World g;
+  LevelWorld g;
   OpenLevel(g, 5);
   std::vector<std::pair<std::string, float>> offAtResult;
   float cameraOffAtCards = -1;
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(BothAnswers, Level5,
 TEST(Level5Timing, TheStampShakesTheCameraForTwoSeconds) {
   for (const bool pass : {true, false}) {
     SCOPED_TRACE(pass ? "pass" : "fail");
-    Level1World g;
+    LevelWorld g;
     OpenLevel(g, 5);
     bool shakingAtIdle = false, shakingAtBoy = true;
     g.onEvent = [&](const Fields& line) {

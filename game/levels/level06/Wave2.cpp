@@ -1,0 +1,74 @@
+#include "game/levels/level06/Wave2.h"
+
+#include "engine/tween/ShakeParams.h"
+#include "game/const/Boy2.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level6 {
+
+namespace {
+
+using Boy = Const::Boy2;
+
+constexpr float kSpeedSpiderWalk = 2;
+// The fish leaps up and to the left: two forces along the wave's own up and right directions.
+constexpr float kLeapUp = 150;
+constexpr float kLeapRight = -100;
+constexpr eng::ShakeParams kElectrified{.duration = 10, .strength = 0.1f, .vibrato = 10, .randomness = 90};
+
+}  // namespace
+
+void Wave2::Fields(eng::FieldList<Wave2>& f) {
+  f.Add("speedBoyRun", &Wave2::speedBoyRun);
+  f.Require("boy", &Wave2::boy);
+  f.Require("spider", &Wave2::spider);
+  f.Require("fish", &Wave2::fish);
+  f.Require("electric", &Wave2::electric);
+  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
+  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
+  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
+  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
+  f.Require("flagStopSpiderWalk", &Wave2::flagStopSpiderWalk);
+}
+
+void Wave2::Start() {
+  if (!IsCurrentWave()) return;
+  PlaceAt(*boy, *flagBoyPosition);
+  PlaceAt(MainCamera(), *flagCameraPosition);
+  MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] {
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M26::FALL, true);
+  });
+  MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun, [this] { ShowOption(); });
+}
+
+void Wave2::OnPass() { PassSequence(); }
+
+void Wave2::OnFail() { FailSequence(); }
+
+void Wave2::ShowSpider() { TurnInto({&*boy, &*spider, &*fish}, *spider, 1); }
+
+void Wave2::ShowFish() { TurnInto({&*boy, &*spider, &*fish}, *fish, 1); }
+
+eng::Task Wave2::PassSequence() {
+  PlayAni(*boy, Boy::M20::JUMP_SPIDER, false);
+  co_await Util::Delay(0.5f);
+  ShowSpider();
+  co_await Util::Delay(0.5f);
+  ShowItem();
+  MoveTo(*spider, *flagStopSpiderWalk, kSpeedSpiderWalk, [this] { ShowResult(); });
+}
+
+eng::Task Wave2::FailSequence() {
+  ShowItem();
+  ShowFish();
+  Push(*fish, kLeapUp, kLeapRight);
+  co_await Util::Delay(1);
+  Play(AUDIOS::ELECTRIC);
+  Show(*electric);
+  Shake(*fish, kElectrified);
+  co_await Util::Delay(1);
+  ShowResult();
+}
+
+}  // namespace Map2::Level6

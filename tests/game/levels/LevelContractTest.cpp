@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/skeleton/SkeletonAnimator.h"
+#include "game/core/Data.h"
+#include "game/core/MapData.h"
+#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelWorld.h"
+
+// Every level of the map, every wave, both answers: played through from the level's start and
+// entered at the wave, each run ends as the game manager's rules say, with no sequence ended early
+// and only animations that the rigs have.
+namespace levels_test {
+namespace {
+
+struct LevelRunCase {
+  int level;                  // 1-based
+  int waves;                  // the level's wave count
+  int enterAt;                // 1-based wave the level is opened at
+  std::vector<bool> answers;  // one per set of cards, in order
+  const char* popup;          // nullptr: the run hands over to the next wave instead
+  int nextWaves;
+};
+
+void PrintTo(const LevelRunCase& r, std::ostream* os) {
+  *os << "L" << r.level << "_at" << r.enterAt << "_";
+  for (bool a : r.answers) *os << (a ? 'P' : 'F');
+}
+
+const char* PopupFor(bool pass, int wave) { return pass ? "COMPLETE" : wave == 1 ? "GAME_OVER" : "CONTINUE"; }
+
+// The map's levels and wave counts, read once from the game data the game runs on.
+std::vector<LevelRunCase> AllRuns() {
+  LevelWorld g;
+  std::vector<LevelRunCase> runs;
+  const std::vector<LevelData>& levels = Data::Require().CurrentMapData()->listLevel;
+  for (int level = 1; level <= static_cast<int>(levels.size()); ++level) {
+    const int waves = static_cast<int>(levels[static_cast<size_t>(level - 1)].listWave.size());
+    // From the start: all passed, or passed up to a wave and failed there.
+    runs.push_back({level, waves, 1, std::vector<bool>(static_cast<size_t>(waves), true), "COMPLETE", waves - 1});
+    for (int fail = 1; fail <= waves; ++fail) {
+      std::vector<bool> answers(static_cast<size_t>(fail - 1), true);
+      answers.push_back(false);
+      runs.push_back({level, waves, 1, answers, PopupFor(false, fail), fail - 1});
+    }
+    // Entered at a later wave: its own answer, then the popup or the next wave's cards.
+    for (int at = 2; at <= waves; ++at)
+      for (bool pass : {true, false}) {
+        const bool last = at == waves;
+        runs.push_back({level, waves, at, {pass}, pass && !last ? nullptr : PopupFor(pass, at), pass && !last ? 1 : 0});
+      }
+  }
+  return runs;
+}
+
+class EveryLevel : public testing::TestWithParam<LevelRunCase> {};
+
+TEST_P(EveryLevel, EndsAsTheRulesSay) {
+  const LevelRunCase& run = GetParam();
+  LevelWorld g;
+  Data::Require().SetIndexLevel(run.level - 1);
+  Data::Require().SetIndexWave(run.enterAt - 1);
+  std::vector<std::string> unknownAnimations;
+  g.onEvent = [&](const Fields& line) {
+    if (line["ev"] != "anim") return;
+    const std::string object = line["object"], name = line["name"];
+    bool known = false;
+    g.world.ForEach<eng::SkeletonAnimator>([&](const eng::SkeletonAnimator& rig) {
+      known = known || (rig.object().Name() == object && rig.Data() && rig.Data()->FindAnimation(name));
+    });
+    if (!known) unknownAnimations.push_back(object + " " + name);
+  };
+
+  size_t from = 0;
+  for (size_t i = 0; i < run.answers.size(); ++i) {
+    g.RunUntil([&] { return FindLine(g, "cards", "show", from) < g.lines.size(); }, 60, "cards of answer " + std::to_string(i + 1));
+    ASSERT_EQ(g.Count("popup"), 0) << "a popup before the cards of answer " << i + 1;
+    g.Play(0.5);
+    g.Tap(run.answers[i]);
+    g.Play(LevelWorld::kFrame);  // the click is handled in the next frame
+    from = FindLine(g, "cards", "tap", from);
+    ASSERT_LT(from, g.lines.size()) << "the tap of answer " << i + 1 << " reached no card";
+    EXPECT_EQ(g.lines[from]["state"], run.answers[i] ? "PASS" : "FAIL");
+  }
+  if (run.popup) {
+    g.RunUntilEvent("popup", 60);
+    EXPECT_EQ(g.First("popup", "type", run.popup) != nullptr, true) << g.Events("popup").front().dump();
+  } else {
+    g.RunUntil([&] { return FindLine(g, "cards", "show", from) < g.lines.size(); }, 60, "the next wave's cards");
+  }
+  g.Play(2);
+  EXPECT_EQ(g.Count("popup"), run.popup ? 1 : 0);
+  EXPECT_EQ(g.Count("nextwave"), run.nextWaves);
+  EXPECT_EQ(g.Count("ended"), 0);
+  EXPECT_EQ(unknownAnimations, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, EveryLevel, testing::ValuesIn(AllRuns()));
+
+}  // namespace
+}  // namespace levels_test
