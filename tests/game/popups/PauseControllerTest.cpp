@@ -9,16 +9,18 @@
 #include "game/core/Data.h"
 #include "game/popups/PauseController.h"
 #include "game/services/AdsController.h"
-#include "tests/game/levels/level01/Level1World.h"
+#include "game/levels/level01/Wave1.h"
+#include "tests/game/levels/LevelWorld.h"
 
 namespace {
 
-using level01_test::Level1World;
+using levels_test::LevelWorld;
+using Map2::Level1::Wave1;
 using AUDIOS = Const::Common::AUDIOS;
 
 // What the game did, without the frame numbers and without the pause itself: the taps on the
 // pause panel, its click sounds and the pause lines.
-std::vector<std::string> GameLines(const Level1World& g) {
+std::vector<std::string> GameLines(const LevelWorld& g) {
   std::vector<std::string> out;
   for (auto line : g.lines) {
     const std::string ev = line["ev"];
@@ -29,11 +31,11 @@ std::vector<std::string> GameLines(const Level1World& g) {
   return out;
 }
 
-void TapObject(Level1World& g, const std::string& path) {
+void TapObject(LevelWorld& g, const std::string& path) {
   eng::Object* o = g.world.Find(path);
   ASSERT_NE(o, nullptr) << path;
   g.ui->Click({o->Position().x, o->Position().y});
-  g.world.Step(Level1World::kFrame);
+  g.world.Step(LevelWorld::kFrame);
 }
 
 // Level 1 paused by its control at 20 s, while the boy walks, the mosquito flies and the music
@@ -43,28 +45,28 @@ TEST(PauseController, HoldsTheClockMovesAndSoundsAndResumesExactlyWhereItStood) 
   std::vector<std::string> straightLines;
   eng::Vec3 straightBoy;
   {
-    Level1World straight;
+    LevelWorld straight;
     straight.Play(20);
-    straight.world.Step(Level1World::kFrame);  // as the frame of the pause tap
+    straight.world.Step(LevelWorld::kFrame);  // as the frame of the pause tap
     straight.Play(15);
     straightLines = GameLines(straight);
-    straightBoy = straight.Level("Boy").Position();
+    straightBoy = straight.Level<Wave1>("Boy").Position();
   }
-  Level1World paused;
+  LevelWorld paused;
   paused.Play(20);
   TapObject(paused, "Pause/PauseButton");
   ASSERT_TRUE(paused.world.Paused());
   EXPECT_TRUE(paused.world.Find("Pause/Panel")->ActiveInHierarchy());
   const double at = paused.world.Time();
-  const eng::Vec3 boy = paused.Level("Boy").Position(), mosquito = paused.Level("Mosquito").Position();
+  const eng::Vec3 boy = paused.Level<Wave1>("Boy").Position(), mosquito = paused.Level<Wave1>("Mosquito").Position();
   const eng::AudioSource& music = AudioController::Require().Source(AUDIOS::IN_GAME_BACKGROUND);
   const float heard = music.Time();
   EXPECT_TRUE(music.IsPaused());
   const size_t lines = GameLines(paused).size();
-  for (int i = 0; i < 120; ++i) paused.world.Step(Level1World::kFrame);
+  for (int i = 0; i < 120; ++i) paused.world.Step(LevelWorld::kFrame);
   EXPECT_EQ(paused.world.Time(), at);
-  EXPECT_EQ(paused.Level("Boy").Position(), boy);
-  EXPECT_EQ(paused.Level("Mosquito").Position(), mosquito);
+  EXPECT_EQ(paused.Level<Wave1>("Boy").Position(), boy);
+  EXPECT_EQ(paused.Level<Wave1>("Mosquito").Position(), mosquito);
   EXPECT_EQ(music.Time(), heard);
   EXPECT_EQ(GameLines(paused).size(), lines) << "no sequence, timed call or sound moved on";
 
@@ -74,13 +76,13 @@ TEST(PauseController, HoldsTheClockMovesAndSoundsAndResumesExactlyWhereItStood) 
   EXPECT_TRUE(music.IsPlaying());
   paused.Play(15);
   EXPECT_EQ(GameLines(paused), straightLines);
-  EXPECT_EQ(paused.Level("Boy").Position(), straightBoy);
+  EXPECT_EQ(paused.Level<Wave1>("Boy").Position(), straightBoy);
 }
 
 // The back key pauses and resumes; losing the window's focus pauses the same way; the menu
 // control leaves the level with the clock running again.
 TEST(PauseController, TheBackKeyAndLosingFocusPauseAndTheMenuControlLeaves) {
-  Level1World g;
+  LevelWorld g;
   const app::Setup setup = app::DefaultSetup();
   g.Play(3);
   EXPECT_TRUE(setup.back(g.world));
@@ -94,7 +96,7 @@ TEST(PauseController, TheBackKeyAndLosingFocusPauseAndTheMenuControlLeaves) {
   ASSERT_FALSE(AdsController::Require().AdvertOnScreen());
   g.world.GetSystem<eng::AppEvents>().NotifyFocusLost();
   EXPECT_TRUE(g.world.Paused());
-  g.world.Step(Level1World::kFrame);
+  g.world.Step(LevelWorld::kFrame);
   TapObject(g, "Pause/Panel/MenuButton");
   EXPECT_FALSE(g.world.Paused());
   EXPECT_EQ(g.world.SceneName(), "Menu");
@@ -107,7 +109,7 @@ TEST(PauseController, TheBackKeyAndLosingFocusPauseAndTheMenuControlLeaves) {
 
 // The panel's two sound switches are the settings' own: they flip the stored switches.
 TEST(PauseController, ThePanelsSoundSwitchesFlipTheStoredSwitches) {
-  Level1World g;
+  LevelWorld g;
   g.Play(1);
   TapObject(g, "Pause/PauseButton");
   TapObject(g, "Pause/Panel/Switches/SoundButton");
