@@ -6,6 +6,7 @@
 #include "game/levels/level07/Wave1.h"
 #include "game/levels/level07/Wave2.h"
 #include "engine/render/Camera.h"
+#include "game/core/Gamemanager.h"
 #include "game/waves/CameraShake.h"
 #include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/LevelSteps.h"
@@ -90,8 +91,8 @@ TEST(Level7, TheCrawlCoughsBeforeItStops) {
 
 CameraShake& CameraShakeOf(LevelWorld& g) { return *eng::Camera::Main(g.world)->object().GetComponent<CameraShake>(); }
 
-// Both shakes of the pass use the one amount it sets, and it stays on the camera after the level;
-// the only animation off normal speed is the jump.
+// Both shakes of the pass use the one amount it sets, and it stays on the camera for the levels
+// after; the only animation off normal speed is the jump.
 TEST(Level7, TheShakeAmountStaysSet) {
   LevelWorld g;
   const float authored = CameraShakeOf(g).ShakeAmount();
@@ -106,11 +107,15 @@ TEST(Level7, TheShakeAmountStaysSet) {
   EXPECT_NEAR(camera.front()["amount"].get<double>(), 0.02, 1e-6);
   EXPECT_NE(authored, 0.02f);
   EXPECT_EQ(g.First("popup", "type", "COMPLETE") != nullptr, true);
-  EXPECT_FLOAT_EQ(CameraShakeOf(g).ShakeAmount(), 0.02f);
   for (const Fields& anim : g.Events("anim")) {
     EXPECT_EQ(anim["mix"], -1.0) << anim.dump();
     EXPECT_NEAR(anim["timeScale"].get<double>(), anim["name"] == "0/jump" ? 0.7 : 1.0, 1e-6) << anim.dump();
   }
+  // The next level loads into the same scene and camera: it inherits the amount.
+  Gamemanager::Require().NextWave();
+  g.Play(0.1);
+  ASSERT_NE(g.First("level", "level", kLevel), nullptr) << "Level 8 (index 7) is loaded";
+  EXPECT_FLOAT_EQ(CameraShakeOf(g).ShakeAmount(), 0.02f);
 }
 
 }  // namespace
