@@ -13,6 +13,12 @@
 #include "game/levels/level06/Level6.h"
 #include "game/levels/level06/Wave1.h"
 #include "game/levels/level06/Wave2.h"
+#include "game/levels/level07/Level7.h"
+#include "game/levels/level07/Wave1.h"
+#include "game/levels/level07/Wave2.h"
+#include "game/levels/level08/Level8.h"
+#include "game/levels/level08/Wave1.h"
+#include "game/levels/level08/Wave2.h"
 
 // Every level class and wave script, once; content names each by its qualified type name.
 void RegisterLevelComponents(eng::Factory& factory) {
@@ -22,4 +28,6 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level4::Level4, Map2::Level4::Wave1>();
   factory.Register<Map2::Level5::Level5, Map2::Level5::Wave1>();
   factory.Register<Map2::Level6::Level6, Map2::Level6::Wave1, Map2::Level6::Wave2>();
+  factory.Register<Map2::Level7::Level7, Map2::Level7::Wave1, Map2::Level7::Wave2>();
+  factory.Register<Map2::Level8::Level8, Map2::Level8::Wave1, Map2::Level8::Wave2>();
 }
