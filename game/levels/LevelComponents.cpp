@@ -17,6 +17,10 @@
 #include "game/levels/level11/Wave1.h"
 #include "game/levels/level11/Wave2.h"
 #include "game/levels/level11/Wave3.h"
+#include "game/levels/level12/Level12.h"
+#include "game/levels/level12/Wave1.h"
+#include "game/levels/level12/Wave2.h"
+#include "game/levels/level12/Wave3.h"
 
 // Every level class and wave script, once; content names each by its qualified type name.
 void RegisterLevelComponents(eng::Factory& factory) {
@@ -27,4 +31,5 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level5::Level5, Map2::Level5::Wave1>();
   factory.Register<Map2::Level6::Level6, Map2::Level6::Wave1, Map2::Level6::Wave2>();
   factory.Register<Map2::Level11::Level11, Map2::Level11::Wave1, Map2::Level11::Wave2, Map2::Level11::Wave3>();
+  factory.Register<Map2::Level12::Level12, Map2::Level12::Wave1, Map2::Level12::Wave2, Map2::Level12::Wave3>();
 }
