@@ -21,6 +21,10 @@
 #include "game/levels/level12/Wave1.h"
 #include "game/levels/level12/Wave2.h"
 #include "game/levels/level12/Wave3.h"
+#include "game/levels/level13/Level13.h"
+#include "game/levels/level13/Wave1.h"
+#include "game/levels/level13/Wave2.h"
+#include "game/levels/level13/Wave3.h"
 
 // Every level class and wave script, once; content names each by its qualified type name.
 void RegisterLevelComponents(eng::Factory& factory) {
@@ -32,4 +36,5 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level6::Level6, Map2::Level6::Wave1, Map2::Level6::Wave2>();
   factory.Register<Map2::Level11::Level11, Map2::Level11::Wave1, Map2::Level11::Wave2, Map2::Level11::Wave3>();
   factory.Register<Map2::Level12::Level12, Map2::Level12::Wave1, Map2::Level12::Wave2, Map2::Level12::Wave3>();
+  factory.Register<Map2::Level13::Level13, Map2::Level13::Wave1, Map2::Level13::Wave2, Map2::Level13::Wave3>();
 }
