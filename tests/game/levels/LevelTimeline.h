@@ -48,7 +48,7 @@ inline size_t PlayFrom(LevelWorld& g, int level, int wave, const std::string& an
     g.Play(seconds);
     return load;
   }
-  g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 20, "cards shown");
+  g.RunUntil([&] { return FindCardsUp(g) < g.lines.size(); }, 20, "cards shown");
   g.Play(0.5);
   const size_t from = g.lines.size();
   g.Tap(answer == "pass");
