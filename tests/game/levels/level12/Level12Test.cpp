@@ -57,20 +57,26 @@ TEST(Level12, StepsComeAtTheirTimes) {
   ExpectTimeline(12, table, 7, kSlack);
 }
 
-// The camera jumps to the wave-3 view 2 s after the boy starts running; its follow of the
-// dinosaur ended long before, so nothing pulls it back, and the wave-3 cards show with it there.
+// The shake's jitter keeps the camera's follow of the dinosaur from arriving until the shake stops,
+// so the camera comes to rest on its follow flag, not where the jitter left it. It jumps to the
+// wave-3 view 2 s after the boy starts running, long after the follow ended, so nothing pulls it
+// back, and the wave-3 cards show with it there.
 TEST(Level12, CameraJumpsToTheCliffAndStaysThere) {
   LevelWorld g;
   std::vector<float> offView;
+  float offFollowAtReveal = -1;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "cards" && line["op"] == "show")
       offView.push_back(PlanarDistance(g.CameraPosition(), g.Level<Map2::Level12::Wave2>("FlagCameraPositionNextWave").Position()));
+    if (line["ev"] == "item")
+      offFollowAtReveal = PlanarDistance(g.CameraPosition(), g.Level<Map2::Level12::Wave2>("FlagStopCameraMoveWithDino").Position());
   };
   const size_t tap = PlayFrom(g, 12, 2, "pass", 7);
   const double run = TimeOf(g, FindLine(g, "nextwave", "", tap));
   ASSERT_EQ(offView.size(), 2u) << "the wave-2 cards, then the wave-3 ones";
   EXPECT_GT(offView[0], 1.0f);
   EXPECT_LT(offView[1], kSamePlace);
+  EXPECT_LT(offFollowAtReveal, kSamePlace) << "1 s after the shake stopped";
   EXPECT_GT(TimeOf(g, FindLine(g, "cards", "show", tap)) - run, 2.0) << "the jump comes while the boy still runs";
 }
 
