@@ -19,6 +19,18 @@
 #include "game/levels/level08/Level8.h"
 #include "game/levels/level08/Wave1.h"
 #include "game/levels/level08/Wave2.h"
+#include "game/levels/level11/Level11.h"
+#include "game/levels/level11/Wave1.h"
+#include "game/levels/level11/Wave2.h"
+#include "game/levels/level11/Wave3.h"
+#include "game/levels/level12/Level12.h"
+#include "game/levels/level12/Wave1.h"
+#include "game/levels/level12/Wave2.h"
+#include "game/levels/level12/Wave3.h"
+#include "game/levels/level13/Level13.h"
+#include "game/levels/level13/Wave1.h"
+#include "game/levels/level13/Wave2.h"
+#include "game/levels/level13/Wave3.h"
 
 // Every level class and wave script, once; content names each by its qualified type name.
 void RegisterLevelComponents(eng::Factory& factory) {
@@ -30,4 +42,7 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level6::Level6, Map2::Level6::Wave1, Map2::Level6::Wave2>();
   factory.Register<Map2::Level7::Level7, Map2::Level7::Wave1, Map2::Level7::Wave2>();
   factory.Register<Map2::Level8::Level8, Map2::Level8::Wave1, Map2::Level8::Wave2>();
+  factory.Register<Map2::Level11::Level11, Map2::Level11::Wave1, Map2::Level11::Wave2, Map2::Level11::Wave3>();
+  factory.Register<Map2::Level12::Level12, Map2::Level12::Wave1, Map2::Level12::Wave2, Map2::Level12::Wave3>();
+  factory.Register<Map2::Level13::Level13, Map2::Level13::Wave1, Map2::Level13::Wave2, Map2::Level13::Wave3>();
 }
