@@ -19,6 +19,14 @@
 #include "game/levels/level08/Level8.h"
 #include "game/levels/level08/Wave1.h"
 #include "game/levels/level08/Wave2.h"
+#include "game/levels/level09/Level9.h"
+#include "game/levels/level09/Wave1.h"
+#include "game/levels/level09/Wave2.h"
+#include "game/levels/level09/Wave3.h"
+#include "game/levels/level10/Level10.h"
+#include "game/levels/level10/Wave1.h"
+#include "game/levels/level10/Wave2.h"
+#include "game/levels/level10/Wave3.h"
 #include "game/levels/level11/Level11.h"
 #include "game/levels/level11/Wave1.h"
 #include "game/levels/level11/Wave2.h"
@@ -31,6 +39,10 @@
 #include "game/levels/level13/Wave1.h"
 #include "game/levels/level13/Wave2.h"
 #include "game/levels/level13/Wave3.h"
+#include "game/levels/level20/Level20.h"
+#include "game/levels/level20/Wave1.h"
+#include "game/levels/level20/Wave2.h"
+#include "game/levels/level20/Wave3.h"
 
 // Every level class and wave script, once; content names each by its qualified type name.
 void RegisterLevelComponents(eng::Factory& factory) {
@@ -42,7 +54,10 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level6::Level6, Map2::Level6::Wave1, Map2::Level6::Wave2>();
   factory.Register<Map2::Level7::Level7, Map2::Level7::Wave1, Map2::Level7::Wave2>();
   factory.Register<Map2::Level8::Level8, Map2::Level8::Wave1, Map2::Level8::Wave2>();
+  factory.Register<Map2::Level9::Level9, Map2::Level9::Wave1, Map2::Level9::Wave2, Map2::Level9::Wave3>();
+  factory.Register<Map2::Level10::Level10, Map2::Level10::Wave1, Map2::Level10::Wave2, Map2::Level10::Wave3>();
   factory.Register<Map2::Level11::Level11, Map2::Level11::Wave1, Map2::Level11::Wave2, Map2::Level11::Wave3>();
   factory.Register<Map2::Level12::Level12, Map2::Level12::Wave1, Map2::Level12::Wave2, Map2::Level12::Wave3>();
   factory.Register<Map2::Level13::Level13, Map2::Level13::Wave1, Map2::Level13::Wave2, Map2::Level13::Wave3>();
+  factory.Register<Map2::Level20::Level20, Map2::Level20::Wave1, Map2::Level20::Wave2, Map2::Level20::Wave3>();
 }
