@@ -17,6 +17,10 @@
 #include "game/levels/level14/Wave1.h"
 #include "game/levels/level14/Wave2.h"
 #include "game/levels/level14/Wave3.h"
+#include "game/levels/level15/Level15.h"
+#include "game/levels/level15/Wave1.h"
+#include "game/levels/level15/Wave2.h"
+#include "game/levels/level15/Wave3.h"
 
 // Every level class and wave script, once; content names each by its qualified type name.
 void RegisterLevelComponents(eng::Factory& factory) {
@@ -27,4 +31,5 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level5::Level5, Map2::Level5::Wave1>();
   factory.Register<Map2::Level6::Level6, Map2::Level6::Wave1, Map2::Level6::Wave2>();
   factory.Register<Map2::Level14::Level14, Map2::Level14::Wave1, Map2::Level14::Wave2, Map2::Level14::Wave3>();
+  factory.Register<Map2::Level15::Level15, Map2::Level15::Wave1, Map2::Level15::Wave2, Map2::Level15::Wave3>();
 }
