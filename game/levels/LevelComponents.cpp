@@ -21,6 +21,11 @@
 #include "game/levels/level15/Wave1.h"
 #include "game/levels/level15/Wave2.h"
 #include "game/levels/level15/Wave3.h"
+#include "game/levels/level16/Level16.h"
+#include "game/levels/level16/Wave1.h"
+#include "game/levels/level16/Wave2.h"
+#include "game/levels/level16/Wave3.h"
+#include "game/levels/level16/WaveDemo.h"
 
 // Every level class and wave script, once; content names each by its qualified type name.
 void RegisterLevelComponents(eng::Factory& factory) {
@@ -32,4 +37,6 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level6::Level6, Map2::Level6::Wave1, Map2::Level6::Wave2>();
   factory.Register<Map2::Level14::Level14, Map2::Level14::Wave1, Map2::Level14::Wave2, Map2::Level14::Wave3>();
   factory.Register<Map2::Level15::Level15, Map2::Level15::Wave1, Map2::Level15::Wave2, Map2::Level15::Wave3>();
+  factory.Register<Map2::Level16::Level16, Map2::Level16::Wave1, Map2::Level16::Wave2, Map2::Level16::Wave3,
+                   Map2::Level16::WaveDemo>();
 }
