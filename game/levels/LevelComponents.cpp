@@ -39,6 +39,19 @@
 #include "game/levels/level13/Wave1.h"
 #include "game/levels/level13/Wave2.h"
 #include "game/levels/level13/Wave3.h"
+#include "game/levels/level14/Level14.h"
+#include "game/levels/level14/Wave1.h"
+#include "game/levels/level14/Wave2.h"
+#include "game/levels/level14/Wave3.h"
+#include "game/levels/level15/Level15.h"
+#include "game/levels/level15/Wave1.h"
+#include "game/levels/level15/Wave2.h"
+#include "game/levels/level15/Wave3.h"
+#include "game/levels/level16/Level16.h"
+#include "game/levels/level16/Wave1.h"
+#include "game/levels/level16/Wave2.h"
+#include "game/levels/level16/Wave3.h"
+#include "game/levels/level16/WaveDemo.h"
 #include "game/levels/level20/Level20.h"
 #include "game/levels/level20/Wave1.h"
 #include "game/levels/level20/Wave2.h"
@@ -59,5 +72,9 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level11::Level11, Map2::Level11::Wave1, Map2::Level11::Wave2, Map2::Level11::Wave3>();
   factory.Register<Map2::Level12::Level12, Map2::Level12::Wave1, Map2::Level12::Wave2, Map2::Level12::Wave3>();
   factory.Register<Map2::Level13::Level13, Map2::Level13::Wave1, Map2::Level13::Wave2, Map2::Level13::Wave3>();
+  factory.Register<Map2::Level14::Level14, Map2::Level14::Wave1, Map2::Level14::Wave2, Map2::Level14::Wave3>();
+  factory.Register<Map2::Level15::Level15, Map2::Level15::Wave1, Map2::Level15::Wave2, Map2::Level15::Wave3>();
+  factory.Register<Map2::Level16::Level16, Map2::Level16::Wave1, Map2::Level16::Wave2, Map2::Level16::Wave3,
+                   Map2::Level16::WaveDemo>();
   factory.Register<Map2::Level20::Level20, Map2::Level20::Wave1, Map2::Level20::Wave2, Map2::Level20::Wave3>();
 }
