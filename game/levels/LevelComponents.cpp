@@ -13,6 +13,18 @@
 #include "game/levels/level06/Level6.h"
 #include "game/levels/level06/Wave1.h"
 #include "game/levels/level06/Wave2.h"
+#include "game/levels/level17/Level17.h"
+#include "game/levels/level17/Wave1.h"
+#include "game/levels/level17/Wave2.h"
+#include "game/levels/level17/Wave3.h"
+#include "game/levels/level18/Level18.h"
+#include "game/levels/level18/Wave1.h"
+#include "game/levels/level18/Wave2.h"
+#include "game/levels/level18/Wave3.h"
+#include "game/levels/level19/Level19.h"
+#include "game/levels/level19/Wave1.h"
+#include "game/levels/level19/Wave2.h"
+#include "game/levels/level19/Wave3.h"
 
 // Every level class and wave script, once; content names each by its qualified type name.
 void RegisterLevelComponents(eng::Factory& factory) {
@@ -22,4 +34,7 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level4::Level4, Map2::Level4::Wave1>();
   factory.Register<Map2::Level5::Level5, Map2::Level5::Wave1>();
   factory.Register<Map2::Level6::Level6, Map2::Level6::Wave1, Map2::Level6::Wave2>();
+  factory.Register<Map2::Level17::Level17, Map2::Level17::Wave1, Map2::Level17::Wave2, Map2::Level17::Wave3>();
+  factory.Register<Map2::Level18::Level18, Map2::Level18::Wave1, Map2::Level18::Wave2, Map2::Level18::Wave3>();
+  factory.Register<Map2::Level19::Level19, Map2::Level19::Wave1, Map2::Level19::Wave2, Map2::Level19::Wave3>();
 }
