@@ -52,6 +52,18 @@
 #include "game/levels/level16/Wave2.h"
 #include "game/levels/level16/Wave3.h"
 #include "game/levels/level16/WaveDemo.h"
+#include "game/levels/level17/Level17.h"
+#include "game/levels/level17/Wave1.h"
+#include "game/levels/level17/Wave2.h"
+#include "game/levels/level17/Wave3.h"
+#include "game/levels/level18/Level18.h"
+#include "game/levels/level18/Wave1.h"
+#include "game/levels/level18/Wave2.h"
+#include "game/levels/level18/Wave3.h"
+#include "game/levels/level19/Level19.h"
+#include "game/levels/level19/Wave1.h"
+#include "game/levels/level19/Wave2.h"
+#include "game/levels/level19/Wave3.h"
 #include "game/levels/level20/Level20.h"
 #include "game/levels/level20/Wave1.h"
 #include "game/levels/level20/Wave2.h"
@@ -76,5 +88,8 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level15::Level15, Map2::Level15::Wave1, Map2::Level15::Wave2, Map2::Level15::Wave3>();
   factory.Register<Map2::Level16::Level16, Map2::Level16::Wave1, Map2::Level16::Wave2, Map2::Level16::Wave3,
                    Map2::Level16::WaveDemo>();
+  factory.Register<Map2::Level17::Level17, Map2::Level17::Wave1, Map2::Level17::Wave2, Map2::Level17::Wave3>();
+  factory.Register<Map2::Level18::Level18, Map2::Level18::Wave1, Map2::Level18::Wave2, Map2::Level18::Wave3>();
+  factory.Register<Map2::Level19::Level19, Map2::Level19::Wave1, Map2::Level19::Wave2, Map2::Level19::Wave3>();
   factory.Register<Map2::Level20::Level20, Map2::Level20::Wave1, Map2::Level20::Wave2, Map2::Level20::Wave3>();
 }
