@@ -13,6 +13,10 @@
 #include "game/levels/level06/Level6.h"
 #include "game/levels/level06/Wave1.h"
 #include "game/levels/level06/Wave2.h"
+#include "game/levels/level09/Level9.h"
+#include "game/levels/level09/Wave1.h"
+#include "game/levels/level09/Wave2.h"
+#include "game/levels/level09/Wave3.h"
 
 // Every level class and wave script, once; content names each by its qualified type name.
 void RegisterLevelComponents(eng::Factory& factory) {
@@ -22,4 +26,5 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level4::Level4, Map2::Level4::Wave1>();
   factory.Register<Map2::Level5::Level5, Map2::Level5::Wave1>();
   factory.Register<Map2::Level6::Level6, Map2::Level6::Wave1, Map2::Level6::Wave2>();
+  factory.Register<Map2::Level9::Level9, Map2::Level9::Wave1, Map2::Level9::Wave2, Map2::Level9::Wave3>();
 }
