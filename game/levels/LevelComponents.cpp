@@ -21,6 +21,10 @@
 #include "game/levels/level10/Wave1.h"
 #include "game/levels/level10/Wave2.h"
 #include "game/levels/level10/Wave3.h"
+#include "game/levels/level20/Level20.h"
+#include "game/levels/level20/Wave1.h"
+#include "game/levels/level20/Wave2.h"
+#include "game/levels/level20/Wave3.h"
 
 // Every level class and wave script, once; content names each by its qualified type name.
 void RegisterLevelComponents(eng::Factory& factory) {
@@ -32,4 +36,5 @@ void RegisterLevelComponents(eng::Factory& factory) {
   factory.Register<Map2::Level6::Level6, Map2::Level6::Wave1, Map2::Level6::Wave2>();
   factory.Register<Map2::Level9::Level9, Map2::Level9::Wave1, Map2::Level9::Wave2, Map2::Level9::Wave3>();
   factory.Register<Map2::Level10::Level10, Map2::Level10::Wave1, Map2::Level10::Wave2, Map2::Level10::Wave3>();
+  factory.Register<Map2::Level20::Level20, Map2::Level20::Wave1, Map2::Level20::Wave2, Map2::Level20::Wave3>();
 }
