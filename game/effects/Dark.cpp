@@ -26,7 +26,7 @@ void Dark::Fade(float step, bool in) {
   }
   world().trace().Write("fade", {{"object", object().Name()},
                                  {"op", in ? "in" : "out"},
-                                 {"target", in ? maxOpacity : 0.0f}});
+                                 {"target", eng::Trace::Number(in ? maxOpacity : 0.0f)}});
   StartRoutine(StartFade(step));
 }
 

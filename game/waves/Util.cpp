@@ -39,7 +39,7 @@ void Util::SetAniDefault(eng::Object& obj) { AnimatorOf(obj).SetAnimationName(""
 
 void Util::SetSpeedAni(eng::Object& obj, float speed) {
   AnimatorOf(obj).SetTimeScale(speed);
-  obj.world().trace().Write("animspeed", {{"object", obj.Name()}, {"timeScale", speed}});
+  obj.world().trace().Write("animspeed", {{"object", obj.Name()}, {"timeScale", eng::Trace::Number(speed)}});
 }
 
 float Util::GetDurationAnimation(const eng::SkeletonAnimator& skeleton, const std::string& nameAnimation) {

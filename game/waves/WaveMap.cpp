@@ -136,8 +136,8 @@ eng::Task WaveMap::Reach(eng::Ref<eng::Object> obj, eng::Ref<eng::Object> flag, 
 
 void WaveMap::Push(eng::Object& obj, float up, float right) {
   eng::Rigidbody2D* body = &Need<eng::Rigidbody2D>(obj);
-  const eng::Vec3 u = object().Rotation().Rotate({0, 1, 0});
-  const eng::Vec3 r = object().Rotation().Rotate({1, 0, 0});
+  const eng::Vec3 u = object().Up();
+  const eng::Vec3 r = object().Right();
   body->AddForce({u.x * up, u.y * up});
   body->AddForce({r.x * right, r.y * right});
 }

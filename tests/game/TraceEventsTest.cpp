@@ -70,11 +70,11 @@ TEST(TraceEvents, EffectsAndStagingToolsTraceWhatTheyStart) {
   const Case cases[] = {
       {"a fade in heads for its opacity, a fade out for 0",
        [](Stage& s) {
-         s.dark->FadeIn(0.5f);
+         s.dark->FadeIn(0.7f);
          s.f.Step(3);
          s.dark->FadeOut();
        },
-       Json::parse(R"([{"ev": "fade", "object": "Overlay", "op": "in", "target": 0.5},
+       Json::parse(R"([{"ev": "fade", "object": "Overlay", "op": "in", "target": 0.7},
                        {"ev": "fade", "object": "Overlay", "op": "out", "target": 0}])")},
       {"a flicker starts once its delay has run, and stops",
        [](Stage& s) {
@@ -85,8 +85,8 @@ TEST(TraceEvents, EffectsAndStagingToolsTraceWhatTheyStart) {
        },
        Json::parse(R"([{"ev": "flicker", "object": "Laser", "op": "start"},
                        {"ev": "flicker", "object": "Laser", "op": "stop"}])")},
-      {"an animator's speed", [](Stage& s) { Util::SetSpeedAni(*s.boy, 0.25f); },
-       Json::parse(R"([{"ev": "animspeed", "object": "Boy", "timeScale": 0.25}])")},
+      {"an animator's speed", [](Stage& s) { Util::SetSpeedAni(*s.boy, 0.3f); },
+       Json::parse(R"([{"ev": "animspeed", "object": "Boy", "timeScale": 0.3}])")},
       {"a bubble over an object, with its text when it has one",
        [](Stage& s) {
          Util::ShowMessage(*s.boy, *s.bubble, 0, 1);

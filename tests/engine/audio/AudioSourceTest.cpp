@@ -167,11 +167,11 @@ TEST_F(AudioSourceTest, DestroyDisableAndDeactivateEachStopTheVoiceOnceAndSaySo)
     if (end == End::Disable) loop->SetEnabled(false);
     if (end == End::Deactivate) o.SetActive(false);
     world.Step(0.1);
-    // A destroyed source's channel is given back (see DestroyingGivesTheChannelBack).
+    // A destroyed source is gone with its channel (see DestroyingGivesTheChannelBack).
     if (end != End::Destroy) {
       EXPECT_FALSE(audio.mixer().IsPlaying(ch));
+      loop->Stop();  // nothing left to stop: no second line
     }
-    loop->Stop();  // nothing left to stop: no second line
     EXPECT_EQ(*events, (std::vector<std::string>{"Robot play Short", "Robot stop Short"}));
     if (end != End::Destroy) world.Destroy(o);
     world.Step(0.1);

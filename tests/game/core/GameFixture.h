@@ -306,11 +306,11 @@ class GameFixture {
   std::filesystem::path root_;
 
  public:
+  std::vector<eng::Trace::Fields> events;  // before the world: its teardown may still write
   eng::World world;
   eng::Content* content = nullptr;
   eng::KeyValueStore* store = nullptr;
   eng::UiSystem* ui = nullptr;
-  std::vector<eng::Trace::Fields> events;
 };
 
 }  // namespace game_test
