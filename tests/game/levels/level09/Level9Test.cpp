@@ -40,8 +40,8 @@ struct Step {
   int darts;         // mantis darts before the step (wave 2's pass), timed from the scene
 };
 
-// The fixed times of every sequence, entered at its wave; each wait or dart may end up to a frame
-// late, so the allowance grows with the steps before.
+// The fixed times of every sequence, entered at its wave, within two frames: waits end at the
+// first frame past their time and darts one pass after their last step.
 TEST(Level9, SequencesKeepTheirTimes) {
   const std::vector<Step> steps = {
       {1, true, "item", "", 0, 0},
@@ -106,7 +106,8 @@ TEST(Level9, SequencesKeepTheirTimes) {
         ASSERT_LT(line, g.lines.size());
         double expected = s.waits;
         for (int d = 0; d < s.darts; ++d) expected += darts[static_cast<size_t>(d)];
-        EXPECT_NEAR(TimeOf(g, line) - TimeOf(g, tap), expected, (++n + 1) * LevelWorld::kFrame + 0.0011);
+        EXPECT_NEAR(TimeOf(g, line) - TimeOf(g, tap), expected, 2 * LevelWorld::kFrame + 0.0011);
+        ++n;
       }
       EXPECT_GT(n, 0);
       EXPECT_EQ(g.Count("ended"), 0);
