@@ -74,7 +74,12 @@ class World {
   const std::string& SceneName() const { return sceneName_; }
 
   // --- frame
+  // While paused a step advances the frame but not the game clock: only input (the systems'
+  // BeginFrame), end-of-frame destruction, scene loads and drawing run, so a pause panel can be
+  // used and seen while sequences, ticks, timed calls, physics and sound stand still.
   void Step(double dt);
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool Paused() const { return paused_; }
   double Time() const { return time_; }
   float DeltaTime() const { return dt_; }
   uint64_t FrameCount() const { return frame_; }
@@ -124,6 +129,7 @@ class World {
   void RunTicks(float dt);
   void RunTimedCalls();
   void FlushDestroyed();
+  void FinishFrame();
   void DestroyNow(Object& object);
   void Retire(Component& c);
   std::unique_ptr<Object> Detach(Object& object);
@@ -152,6 +158,7 @@ class World {
   double fixedTime_ = 0;
   float dt_ = 0;
   uint64_t frame_ = 0;
+  bool paused_ = false;
 };
 
 }  // namespace eng
