@@ -182,6 +182,8 @@ void WaveMap::Play(AUDIOS clip, bool loop, float volume) { AudioController::Requ
 
 void WaveMap::Stop(AUDIOS clip) { AudioController::Require().Stop(clip); }
 
+void WaveMap::Pause(AUDIOS clip) { AudioController::Require().Pause(clip); }
+
 CameraShake& WaveMap::MainCameraShake() const {
   eng::Camera* camera = eng::Camera::Main(world());
   CameraShake* shake = camera ? camera->object().GetComponent<CameraShake>() : nullptr;

@@ -96,6 +96,7 @@ class WaveMap : public eng::Component {
   }
   static void Play(AUDIOS clip, bool loop = false, float volume = 1);
   static void Stop(AUDIOS clip);
+  static void Pause(AUDIOS clip);
 
   // The main camera's CameraShake (std::logic_error when it has none).
   virtual void ShakeCamera();
