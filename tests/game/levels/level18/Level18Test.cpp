@@ -7,6 +7,7 @@
 #include "game/levels/level18/Wave1.h"
 #include "game/levels/level18/Wave3.h"
 #include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelSteps.h"
 #include "tests/game/levels/LevelWorld.h"
 
 namespace level18_test {
@@ -15,19 +16,6 @@ namespace {
 using namespace levels_test;
 using Wave1 = Map2::Level18::Wave1;
 using Wave3 = Map2::Level18::Wave3;
-
-// A trace line: its event and, when given, the value of one more field.
-struct Step {
-  const char* ev;
-  const char* key = nullptr;
-  const char* value = nullptr;
-};
-
-size_t Find(const LevelWorld& g, const Step& s, size_t from) {
-  for (size_t i = from; i < g.lines.size(); ++i)
-    if (g.lines[i]["ev"] == s.ev && (!s.key || (g.lines[i].contains(s.key) && g.lines[i][s.key] == s.value))) return i;
-  return g.lines.size();
-}
 
 // Opens Level 18 at `wave` (1-based) and plays to its cards.
 void ToCards(LevelWorld& g, int wave) {
