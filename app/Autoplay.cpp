@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/World.h"
+#include "engine/services/AdsService.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/popups/Completed.h"
@@ -88,6 +89,18 @@ void Autoplay::ActOnPopups(eng::World& world) {
   popupActedOn_ = eng::Ref<eng::Object>(popup);
 }
 
+void Autoplay::CloseAdvert(eng::World& world) {
+  auto* ads = world.FindSystem<eng::AdsService>();
+  eng::Object* close = ads ? ads->overlay().CloseControl() : nullptr;
+  if (options_.onAdvert != "close" || !close || !close->ActiveInHierarchy()) return;
+  // Once it is shown, a frame after it appeared, as with the popups' controls.
+  if (advertCloseSeen_.get() != close) {
+    advertCloseSeen_ = eng::Ref<eng::Object>(close);
+    return;
+  }
+  Click(world, *close);
+}
+
 void Autoplay::LateTick(eng::World& world, float) {
   while (nextTap_ < options_.taps.size() && options_.taps[nextTap_].at <= world.Time() + 1e-9) {
     const TimedTap& t = options_.taps[nextTap_++];
@@ -95,6 +108,7 @@ void Autoplay::LateTick(eng::World& world, float) {
   }
   AnswerCards(world);
   ActOnPopups(world);
+  CloseAdvert(world);
   if (!shot_ && !options_.screenshot.empty() && world.Time() + 1e-9 >= options_.screenshotAt) {
     shot_ = true;
     screenshot_(world, options_.screenshot);

@@ -13,7 +13,7 @@ class Object;
 namespace app {
 
 // Plays the game from the command line: answers each set of cards once it is shown, acts on the
-// result popups, taps given points, takes a screenshot. Every action is a click at a screen
+// result popups, closes full-screen adverts, taps given points, takes a screenshot. Every action is a click at a screen
 // point through the user-interface system, as a player's tap would be.
 class Autoplay : public eng::System {
  public:
@@ -25,6 +25,7 @@ class Autoplay : public eng::System {
  private:
   void AnswerCards(eng::World& world);
   void ActOnPopups(eng::World& world);
+  void CloseAdvert(eng::World& world);
   void Click(eng::World& world, eng::Object& control);
 
   AutoplayOptions options_;
@@ -38,6 +39,7 @@ class Autoplay : public eng::System {
   bool cardsTapped_ = false;
   eng::Ref<eng::Object> popupActedOn_;
   eng::Ref<eng::Object> controlSeen_;
+  eng::Ref<eng::Object> advertCloseSeen_;
 };
 
 }  // namespace app

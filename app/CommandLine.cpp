@@ -177,6 +177,14 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
   cli.add_option("--on-continue", a.onContinue, "Autoplay on the continue popup")
       ->type_name("pay|ad|wait")
       ->check(CLI::IsMember({"pay", "ad", "wait"}));
+  cli.add_option("--on-advert", a.onAdvert, "Autoplay: tap a full-screen advert's close control once shown")
+      ->type_name("close")
+      ->check(CLI::IsMember({"close"}));
+  std::string selfClose;
+  auto* selfCloseOpt =
+      cli.add_option("--ads-self-close", selfClose, "Whether full-screen adverts close by themselves (default: headless)")
+          ->type_name("on|off")
+          ->check(CLI::IsMember({"on", "off"}));
   cli.add_option("--tap", taps, "Tap the design-screen point X,Y (origin top left) at game time S")
       ->type_name("X,Y@S")
       ->check(Check([](const std::string& s) { return ParseTap(s).has_value(); },
@@ -198,6 +206,7 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
   if (*seedOpt) o.seed = ParseSeed(seed);
   if (*maxOpt) o.stop.maxSeconds = maxSeconds;
   if (*untilOpt) o.stop.until = ParseStopAtEvent(until);
+  if (*selfCloseOpt) o.adsSelfClose = selfClose == "on";
   if (*levelOpt) a.level = level;
   if (*waveOpt) a.wave = wave;
   if (!answers.empty()) a.answers = *ParseAnswers(answers);

@@ -24,6 +24,7 @@ struct AutoplayOptions {
   double answerDelay = 0.5;
   std::string onComplete;  // continue | claim | menu
   std::string onContinue;  // pay | ad | wait
+  std::string onAdvert;    // close: tap a full-screen advert's close control once it shows
   std::vector<TimedTap> taps;
   std::string screenshot;  // PNG written at screenshotAt
   double screenshotAt = 0;
@@ -38,6 +39,7 @@ struct Options {
   std::filesystem::path dataDir;  // empty: the per-user folder
   std::string trace;              // empty: none; "-": standard output
   std::string scene;
+  std::optional<bool> adsSelfClose;  // unset: full-screen adverts close themselves headless only
   StopRules stop;
   AutoplayOptions autoplay;
 };

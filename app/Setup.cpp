@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/demo/DemoComponents.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/services/AdsService.h"
 #include "engine/services/AnalyticsService.h"
@@ -26,6 +27,7 @@
 #include "game/const/Common.h"
 #include "game/core/Data.h"
 #include "game/menu/MenuController.h"
+#include "game/popups/PauseController.h"
 
 namespace app {
 
@@ -42,12 +44,13 @@ std::shared_ptr<eng::ServiceSettings> LoadSettings(eng::Content& content) {
 void AddGameSystems(eng::World& world, const Options& o) {
   world.AddSystem<eng::SortingLayers>(Const::Common::listLayer());
   world.AddSystem<eng::UiSystem>();
+  world.AddSystem<eng::AppEvents>();
   world.AddSystem<eng::PhysicsSystem>();
   world.AddSystem<eng::TweenSystem>();
   auto settings = LoadSettings(world.GetSystem<eng::Content>());
   eng::AdsSettings ads = settings->ads;
-  // With no one to close a full-screen advert, it closes itself once it may.
-  ads.autoClose = ads.autoClose || o.headless;
+  // With no one to close a full-screen advert, it closes itself once it may, unless asked not to.
+  ads.autoClose = o.adsSelfClose.value_or(ads.autoClose || o.headless);
   world.AddSystem<eng::AdsService>(world, ads, world.config().seed);
   world.AddSystem<eng::AnalyticsService>(world, world.GetSystem<eng::StoreSystem>().store().File().parent_path());
   world.AddSystem<eng::AttributionService>(world, settings->attribution);
@@ -97,11 +100,16 @@ void Start(eng::World& world, const Options& o) {
   world.LoadSceneNow("Game");
 }
 
-// Escape in the game leaves for the menu; in the menu it closes the open panel, and on the home
-// panel it ends the run.
+// Escape closes a full-screen advert once it may be closed (and does nothing else while one is
+// up); in a level it pauses or resumes; in the menu it closes the open panel or asks before
+// quitting.
 bool Back(eng::World& world) {
-  if (world.SceneName() == "Game") {
-    world.LoadScene("Menu");
+  if (auto* ads = world.FindSystem<eng::AdsService>(); ads && ads->Showing()) {
+    ads->CloseShowing();
+    return true;
+  }
+  if (auto* pause = PauseController::Instance()) {
+    pause->Back();
     return true;
   }
   auto* menu = MenuController::Instance();

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
@@ -31,6 +32,7 @@ void RegisterEngineComponents(Factory& f) {
   f.Register<UiText>("UiText");
   f.Register<Button>("Button");
   f.Register<GridLayout>("GridLayout");
+  f.Register<ScrollRect>("ScrollRect");
 }
 
 }  // namespace eng

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Regenerates the README's screenshots headless: ./tools/screenshots.sh (after ./play has built).
+# Regenerates the README's screenshots: ./tools/screenshots.sh (after ./test has built). Most are
+# headless; the screens the contrast test measures come from its frames (a map of twenty levels
+# there, so the grid scrolls), and the pause panel from the game in a window under Xvfb (which also
+# needs xwd and ImageMagick's convert).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${BA_BIN:-build/boyanimal}
@@ -13,12 +16,19 @@ shot() {  # name, flags...
   "$bin" --headless --data-dir "$data" "$@" --screenshot "$out/$name.png"
 }
 shot home --at 1
-# The LEVELS button of the home panel (design pixels from the top left).
-shot level-grid --tap 540,1520@1 --at 2
 shot level1-opening --level 1 --at 3
 shot level1-laser --level 1 --at 29
 shot level1-mouse --level 1 --answers pass --at 32
 shot level-complete --level 1 --answers pass --at 37
+
+frames=$(mktemp -d)
+trap 'rm -rf "$data" "$frames"' EXIT
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BA_SCREENSHOTS="$frames" build/tests --gtest_filter='Contrast.*' >/dev/null
+for screen in level-grid level-grid-scrolled rewarded-advert interstitial-advert; do
+  cp "$frames/$screen.png" "$out/$screen.png"
+done
+SHOTS="$frames" tests/window/play-in-window.sh "$bin"
+cp "$frames/pause-window.png" "$out/pause.png"
 
 # The level gallery, docs/levels.md: each docs/levels/levelNN.shots holds one line per wave,
 # "WAVE SECONDS CAPTION", the wave entered with --wave and shot at the moment its cards show.

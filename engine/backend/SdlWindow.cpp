@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/World.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
 
@@ -94,7 +95,7 @@ bool SdlWindow::PumpEvents(World& world) {
         quit_ = true;
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.windowID == id) HandleWindowEvent(e.window);
+        if (e.window.windowID == id) HandleWindowEvent(world, e.window);
         break;
       case SDL_KEYDOWN:
         if (e.key.windowID != id || e.key.repeat) break;
@@ -104,27 +105,46 @@ bool SdlWindow::PumpEvents(World& world) {
           ToggleFullscreen();
         }
         break;
+      // Touches also arrive as mouse events; they are taken from the finger events instead.
+      case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        // Touches also arrive as mouse events; they are taken from the finger events instead.
         if (e.button.windowID == id && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-          ClickAtLogical(world, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+          Pointer(world, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                  static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.windowID != id || e.motion.which == SDL_TOUCH_MOUSEID) break;
+        mouse_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+        if (e.motion.state & SDL_BUTTON_LMASK) Pointer(world, PointerPhase::Move, mouse_.x, mouse_.y);
+        break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.windowID == id) Wheel(world, e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1));
+        break;
+      // The renderer has already normalised finger positions to the design screen (clamping
+      // touches on the letterbox bars to its nearest edge).
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
       case SDL_FINGERUP:
-        // The renderer has already normalised finger positions to the design screen (clamping
-        // touches on the letterbox bars to its nearest edge).
-        if (e.tfinger.windowID == id) ClickAtLogical(world, e.tfinger.x * kScreenWidth, e.tfinger.y * kScreenHeight);
+        if (e.tfinger.windowID == id)
+          Pointer(world,
+                  e.type == SDL_FINGERDOWN   ? PointerPhase::Down
+                  : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                           : PointerPhase::Move,
+                  e.tfinger.x * kScreenWidth, e.tfinger.y * kScreenHeight);
         break;
       default:
         break;
     }
   }
+  if (auto* app = world.FindSystem<AppEvents>(); app && app->QuitRequested()) quit_ = true;
   return !quit_;
 }
 
-void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
+void SdlWindow::HandleWindowEvent(World& world, const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       focused_ = false;
+      if (auto* app = world.FindSystem<AppEvents>()) app->NotifyFocusLost();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       focused_ = true;
@@ -147,11 +167,32 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
   }
 }
 
-void SdlWindow::ClickAtLogical(World& world, float x, float y) {
+void SdlWindow::Pointer(World& world, PointerPhase phase, float x, float y) {
   auto* ui = world.FindSystem<UiSystem>();
-  // Letterbox bars are outside the design screen and take no clicks.
-  if (!ui || x < 0 || y < 0 || x > kScreenWidth || y > kScreenHeight) return;
-  ui->Click({x, kScreenHeight - y});
+  if (!ui) return;
+  // Letterbox bars are outside the design screen: a press there starts nothing, while a drag
+  // that strays onto them goes on and ends there.
+  const bool inside = x >= 0 && y >= 0 && x <= kScreenWidth && y <= kScreenHeight;
+  const Vec2 p{std::clamp(x, 0.0f, kScreenWidth), kScreenHeight - std::clamp(y, 0.0f, kScreenHeight)};
+  switch (phase) {
+    case PointerPhase::Down:
+      pressed_ = inside;
+      if (inside) ui->PointerDown(p);
+      break;
+    case PointerPhase::Move:
+      if (pressed_) ui->PointerMove(p);
+      break;
+    case PointerPhase::Up:
+      if (pressed_) ui->PointerUp(p);
+      pressed_ = false;
+      break;
+  }
+}
+
+void SdlWindow::Wheel(World& world, float notches) {
+  auto* ui = world.FindSystem<UiSystem>();
+  if (!ui || notches == 0 || mouse_.x < 0 || mouse_.y < 0 || mouse_.x > kScreenWidth || mouse_.y > kScreenHeight) return;
+  ui->Wheel({mouse_.x, kScreenHeight - mouse_.y}, notches);
 }
 
 void SdlWindow::Present(World& world) {

@@ -8,6 +8,7 @@
 
 #include "engine/backend/WindowSizeFile.h"
 #include "engine/draw/FrameRenderer.h"
+#include "engine/math/Vec.h"
 
 namespace eng {
 
@@ -16,10 +17,11 @@ class World;
 // The game's desktop window: a resizable window showing the 1080x1920 design screen letterboxed
 // (scaled to fit, never stretched): each frame is drawn at design size into a streaming texture,
 // which SDL's software renderer scales into the window. It turns window input into
-// game input — a left click or a touch released over the design screen becomes
-// UiSystem::Click at design coordinates (origin bottom left), Escape or the Android back key
-// calls the back handler, F11 toggles desktop fullscreen — and reports focus loss and
-// minimising as a pause the loop reads.
+// game input — a left-button or touch press, its moves and its release over the design screen
+// go to UiSystem's pointer path at design coordinates (origin bottom left), the wheel to its
+// wheel, Escape or the Android back key calls the back handler, F11 toggles desktop fullscreen —
+// and reports focus loss and minimising as a pause the loop reads and, through AppEvents, to the
+// game. A quit that the game asks of AppEvents closes the window.
 class SdlWindow {
  public:
   struct Options {
@@ -62,8 +64,11 @@ class SdlWindow {
   SDL_Window* Native() const { return window_; }
 
  private:
-  void HandleWindowEvent(const SDL_WindowEvent& e);
-  void ClickAtLogical(World& world, float x, float y);
+  enum class PointerPhase { Down, Move, Up };
+  void HandleWindowEvent(World& world, const SDL_WindowEvent& e);
+  // x, y in design pixels from the top left (SDL's logical coordinates).
+  void Pointer(World& world, PointerPhase phase, float x, float y);
+  void Wheel(World& world, float notches);
 
   Options options_;
   SDL_Window* window_ = nullptr;
@@ -77,6 +82,8 @@ class SdlWindow {
   bool quit_ = false;
   bool focused_ = true;
   bool minimised_ = false;
+  bool pressed_ = false;  // a press that began on the design screen has not been released
+  Vec2 mouse_{-1, -1};    // the mouse's last design point, from the top left
   Uint64 start_ = SDL_GetPerformanceCounter();
 };
 

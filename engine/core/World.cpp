@@ -278,6 +278,13 @@ void World::RunTimedCalls() {
 
 void World::Step(double dt) {
   ++frame_;
+  if (paused_) {
+    dt_ = 0;
+    trace_.SetClock(time_, frame_);
+    for (auto& s : systems_) s->BeginFrame(*this);
+    FinishFrame();
+    return;
+  }
   dt_ = static_cast<float>(dt);
   time_ += dt;
   trace_.SetClock(time_, frame_);
@@ -295,6 +302,10 @@ void World::Step(double dt) {
   scheduler_.RunDue(time_);
   RunTimedCalls();
   for (auto& s : systems_) s->LateTick(*this, dt_);
+  FinishFrame();
+}
+
+void World::FinishFrame() {
   FlushDestroyed();
   if (!pendingScene_.empty()) {
     std::string name = std::exchange(pendingScene_, {});

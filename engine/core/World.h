@@ -74,11 +74,16 @@ class World {
   const std::string& SceneName() const { return sceneName_; }
 
   // --- frame
+  // While paused a step advances the frame but not the game clock: only input (the systems'
+  // BeginFrame), end-of-frame destruction, scene loads and drawing run, so a pause panel can be
+  // used and seen while sequences, ticks, timed calls, physics and sound stand still.
   void Step(double dt);
   // Runs one hook of `c` (its start-up, tick, a click or timed call). An exception that escapes it
   // is logged with the object and component, written to the trace as "error" and disables the
   // component; the game plays on. Content errors still end the run.
   void RunGuarded(Component& c, std::string_view hook, const std::function<void()>& fn);
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool Paused() const { return paused_; }
   double Time() const { return time_; }
   float DeltaTime() const { return dt_; }
   uint64_t FrameCount() const { return frame_; }
@@ -128,6 +133,7 @@ class World {
   void RunTicks(float dt);
   void RunTimedCalls();
   void FlushDestroyed();
+  void FinishFrame();
   void DestroyNow(Object& object);
   void RetireTree(Object& object);
   void Retire(Component& c);
@@ -157,6 +163,7 @@ class World {
   double fixedTime_ = 0;
   float dt_ = 0;
   uint64_t frame_ = 0;
+  bool paused_ = false;
 };
 
 }  // namespace eng

@@ -73,9 +73,16 @@ void AdsOverlay::ShowFullScreen(World& world, AdFormat format, std::function<voi
   Object& panel = Panel(world, "Advert", Root(world), {kScreenWidth / 2, kScreenHeight / 2},
                         {kScreenWidth, kScreenHeight}, {0.08f, 0.08f, 0.12f, 1}, true);
   Label(world, panel, std::string(format == AdFormat::Rewarded ? "Rewarded advert" : "Advert"), 72, {1, 1, 1, 1});
-  Object& close = Panel(world, "Close", panel, {kScreenWidth - kCloseSize, kScreenHeight - kCloseSize},
-                        {kCloseSize, kCloseSize}, {1, 1, 1, 0.9f}, true);
-  Label(world, close, "X", 64, {0.1f, 0.1f, 0.1f, 1});
+  // Placed from the panel's centre, which is the screen's.
+  const float inset = kCloseMargin + kCloseSize / 2;
+  Object& close = Panel(world, "CloseAdvert", panel, {kScreenWidth / 2 - inset, kScreenHeight / 2 - inset},
+                        {kCloseSize, kCloseSize}, {1, 1, 1, 1}, true);
+  Sprite round;
+  round.shape = Shape::Ellipse;
+  round.outline = {0.1f, 0.1f, 0.12f, 1};
+  round.outlineWidth = 6;
+  close.GetComponent<UiImage>()->SetSprite(round);
+  Label(world, close, "X", 72, {0.1f, 0.1f, 0.12f, 1});
   close.AddComponent<Button>()->AddListener(std::move(onClose));
   close.SetActive(false);
   fullScreen_ = Ref<Object>(&panel);

@@ -12,12 +12,13 @@ class World;
 
 // The adverts' placeholders as user-interface objects, drawn over everything the game shows: a
 // strip at the bottom of the screen for the banner, and a full-screen panel for an interstitial
-// or rewarded advert with a close control that appears when the advert may be closed. The
-// objects survive scene loads, as an SDK's overlay does.
+// or rewarded advert with a close control in its top right corner that appears when the advert
+// may be closed. The objects survive scene loads, as an SDK's overlay does.
 class AdsOverlay {
  public:
   static constexpr float kBannerHeight = 150;  // pixels of the design screen
-  static constexpr float kCloseSize = 120;
+  static constexpr float kCloseSize = 140;
+  static constexpr float kCloseMargin = 40;  // from the top and right edges of the screen
 
   void SetBannerVisible(World& world, bool visible);
   // Replaces any full-screen panel; `onClose` runs when the close control is tapped.

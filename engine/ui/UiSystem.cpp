@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiOrder.h"
 #include "engine/ui/UiRect.h"
 
@@ -22,25 +23,69 @@ Object* UiSystem::HitTest(World& world, Vec2 point) const {
   return nullptr;
 }
 
+ScrollRect* UiSystem::ScrollRectAt(World& world, Vec2 point) const {
+  for (Object* o = HitTest(world, point); o; o = o->Parent())
+    if (auto* scroll = o->GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled()) return scroll;
+  return nullptr;
+}
+
+void UiSystem::Deliver(World& world, Vec2 p) {
+  Object* hit = HitTest(world, p);
+  // The click goes to the nearest control at or above the hit element, as a tap on a card's
+  // picture means a tap on the card.
+  Object* target = hit;
+  for (Object* o = hit; o; o = o->Parent())
+    if (o->GetComponent<Button>()) {
+      target = o;
+      break;
+    }
+  world.trace().Write("tap", {{"x", std::round(p.x)},
+                              {"y", std::round(kScreenHeight - p.y)},
+                              {"target", target ? Trace::Fields(target->Name()) : Trace::Fields(nullptr)}});
+  if (!target) return;
+  for (auto& c : std::vector(target->Components()))
+    if (c->enabled()) c->NotifyPointerClick();
+}
+
 void UiSystem::BeginFrame(World& world) {
-  auto clicks = std::move(pending_);
+  auto events = std::move(pending_);
   pending_.clear();
-  for (Vec2 p : clicks) {
-    Object* hit = HitTest(world, p);
-    // The click goes to the nearest control at or above the hit element, as a tap on a card's
-    // picture means a tap on the card.
-    Object* target = hit;
-    for (Object* o = hit; o; o = o->Parent())
-      if (o->GetComponent<Button>()) {
-        target = o;
+  for (const Event& e : events) {
+    switch (e.kind) {
+      case Kind::Click:
+        Deliver(world, e.point);
         break;
-      }
-    world.trace().Write("tap", {{"x", std::round(p.x)},
-                                {"y", std::round(kScreenHeight - p.y)},
-                                {"target", target ? Trace::Fields(target->Name()) : Trace::Fields(nullptr)}});
-    if (!target) continue;
-    for (auto& c : std::vector(target->Components()))
-      if (c->enabled()) c->NotifyPointerClick();
+      case Kind::Down:
+        pressed_ = true;
+        dragging_ = false;
+        pressedAt_ = last_ = e.point;
+        dragged_ = Ref<ScrollRect>(ScrollRectAt(world, e.point));
+        break;
+      case Kind::Move:
+        if (!pressed_) break;
+        if (!dragging_ && dragged_ && std::hypot(e.point.x - pressedAt_.x, e.point.y - pressedAt_.y) > kDragThreshold) {
+          dragging_ = true;
+          dragged_->BeginDrag();
+        }
+        if (dragging_ && dragged_) dragged_->Drag(e.point.y - last_.y);
+        last_ = e.point;
+        break;
+      case Kind::Up:
+        if (!pressed_) break;
+        pressed_ = false;
+        if (!dragging_) {
+          Deliver(world, e.point);
+        } else if (ScrollRect* scroll = dragged_.get()) {
+          scroll->Drag(e.point.y - last_.y);
+          scroll->EndDrag();
+        }
+        dragging_ = false;
+        dragged_ = {};
+        break;
+      case Kind::Wheel:
+        if (ScrollRect* scroll = ScrollRectAt(world, e.point)) scroll->Scroll(e.notches);
+        break;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiRect.h"
 #include "game/core/Data.h"
 #include "game/menu/LevelButton.h"
@@ -51,4 +52,15 @@ eng::Task ContentScrollView::PreparePlayLevel() {
   eng::UiRect& content = RectOf(object());
   const float rows = std::ceil(static_cast<float>(count) / numberPerRow);
   content.SetSize({content.Size().x, RectOf(*topBar).Size().y + rows * pitch});
+  ShowCurrentLevel();
+}
+
+// The grid opens with the current level's row in the middle of the view, as near as its ends allow.
+void ContentScrollView::ShowCurrentLevel() {
+  eng::Object* parent = object().Parent();
+  auto* scroll = parent ? parent->GetComponent<eng::ScrollRect>() : nullptr;
+  if (!scroll) return;
+  const int current = Data::Require().IndexLevel();
+  if (current < 0 || current >= static_cast<int>(listButton.size()) || !listButton[current]) return;
+  scroll->CenterOn(object().Position().y - listButton[current]->Position().y);
 }

@@ -9,7 +9,8 @@
 
 // The scrolling content of the level panel: once the panel is laid out it sizes the grid's cells
 // from the panel's width (three to a row), makes one cell per level of the current map and then
-// makes the content tall enough for the top bar and every row.
+// makes the content tall enough for the top bar and every row. Inside a ScrollRect it then
+// scrolls to the current level.
 class ContentScrollView : public eng::Component {
  public:
   static void Fields(eng::FieldList<ContentScrollView>& f) {
@@ -29,6 +30,7 @@ class ContentScrollView : public eng::Component {
 
  private:
   eng::Task PreparePlayLevel();
+  void ShowCurrentLevel();
 
   eng::TemplateRef levelButton;
   eng::Ref<eng::Object> levelPanel;

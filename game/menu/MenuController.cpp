@@ -1,5 +1,9 @@
 #include "game/menu/MenuController.h"
 
+#include <spdlog/spdlog.h>
+
+#include "engine/core/World.h"
+#include "engine/platform/AppEvents.h"
 #include "game/audio/AudioController.h"
 #include "game/waves/Util.h"
 
@@ -10,6 +14,9 @@ MenuController::MenuController() {
   Expose("ShowLevel", [this] { ShowLevel(); });
   Expose("ShowSettings", [this] { ShowSettings(); });
   Expose("HideSettings", [this] { HideSettings(); });
+  Expose("AskQuit", [this] { AskQuit(); });
+  Expose("HideQuit", [this] { HideQuit(); });
+  Expose("Quit", [this] { Quit(); });
 }
 
 void MenuController::Awake() { StartRoutine(SwitchMusic()); }
@@ -36,14 +43,35 @@ void MenuController::ShowSettings() { settings->SetActive(true); }
 
 void MenuController::HideSettings() { settings->SetActive(false); }
 
+void MenuController::AskQuit() {
+  if (quitPanel) quitPanel->SetActive(true);
+}
+
+void MenuController::HideQuit() {
+  if (quitPanel) quitPanel->SetActive(false);
+}
+
+void MenuController::Quit() {
+  if (auto* app = world().FindSystem<eng::AppEvents>())
+    app->RequestQuit();
+  else
+    spdlog::warn("menu: nothing to quit");
+}
+
 bool MenuController::Back() {
   if (settings && settings->ActiveSelf()) {
     HideSettings();
+    return true;
+  }
+  if (quitPanel && quitPanel->ActiveSelf()) {
+    HideQuit();
     return true;
   }
   if (level && level->ActiveSelf()) {
     ShowHome();
     return true;
   }
-  return false;
+  if (!quitPanel) return false;
+  AskQuit();
+  return true;
 }

@@ -15,6 +15,7 @@ class MenuController : public Singleton<MenuController> {
     f.Add("home", &MenuController::home);
     f.Add("level", &MenuController::level);
     f.Add("settings", &MenuController::settings);
+    f.Add("quitPanel", &MenuController::quitPanel);
   }
 
   void ShowHome();
@@ -22,8 +23,12 @@ class MenuController : public Singleton<MenuController> {
   // Over the panel underneath, which stays as it is.
   void ShowSettings();
   void HideSettings();
-  // The back key: closes the settings panel, or leaves the level panel for home. False when the
-  // home panel was already the one shown.
+  // The question before quitting, over the home panel, and its answers.
+  void AskQuit();
+  void HideQuit();
+  void Quit();
+  // The back key: closes the settings panel or the question, leaves the level panel for home, or
+  // on the home panel asks before quitting. False (quit now) only without a question panel.
   bool Back();
 
  protected:
@@ -36,4 +41,5 @@ class MenuController : public Singleton<MenuController> {
   eng::Ref<eng::Object> home;
   eng::Ref<eng::Object> level;
   eng::Ref<eng::Object> settings;
+  eng::Ref<eng::Object> quitPanel;
 };

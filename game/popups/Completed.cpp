@@ -40,6 +40,7 @@ eng::Task Completed::Reward() {
   else
     spdlog::warn("level-complete popup: no current level data, so no character is shown");
   textScore->SetText(std::to_string(data.Coin()));
+  counted = data.Coin();
   scoreCounter = eng::Ref<TextCounter>(textScore->object().GetComponent<TextCounter>());
   if (!scoreCounter) throw std::logic_error("level-complete popup: textScore carries no TextCounter");
   if (AudioController* audio = AudioController::Instance()) {
@@ -94,13 +95,35 @@ void Completed::ShowCharacter(COMPLETE_TYPE type) {
   for (eng::Ref<eng::Object>* part : shown) (*part)->SetActive(true);
 }
 
-// The balance is stored before the count starts, so the reward stands even if the text is gone.
+// The balance is stored at once, so the reward stands even if the text is gone; the count waits
+// for the player to see it, behind no advert.
 void Completed::AddCoins(int amount) {
   Data& data = Data::Require();
-  const int before = data.Coin();
-  const int after = eng::SaturatingAdd(before, amount);
-  data.SetCoin(after);
-  scoreCounter->Init(static_cast<float>(before), static_cast<float>(after), 1);
+  data.SetCoin(eng::SaturatingAdd(data.Coin(), amount));
+  if (isCountWaiting) return;  // that count takes the new balance when it starts
+  if (AdvertOnScreen()) {
+    isCountWaiting = true;
+    StartRoutine(CountAfterAdvert());
+    return;
+  }
+  CountUp();
+}
+
+void Completed::CountUp() {
+  const int to = Data::Require().Coin();
+  scoreCounter->Init(static_cast<float>(counted), static_cast<float>(to), 1);
+  counted = to;
+}
+
+eng::Task Completed::CountAfterAdvert() {
+  while (AdvertOnScreen()) co_await eng::NextFrame();
+  isCountWaiting = false;
+  CountUp();
+}
+
+bool Completed::AdvertOnScreen() {
+  AdsController* ads = AdsController::Instance();
+  return ads && ads->AdvertOnScreen();
 }
 
 void Completed::OnClaim() {
@@ -114,6 +137,8 @@ eng::Task Completed::Claim() {
   // The advert is only offered: the reward neither waits for it nor needs it to have loaded.
   if (AdsController* ads = AdsController::Instance()) ads->ShowRewardedAd();
   AddCoins(kClaimReward);
+  // The 3 s of the count start once the player is back from an advert.
+  while (AdvertOnScreen()) co_await eng::NextFrame();
   co_await Util::Delay(3);
   Advance();
 }
@@ -129,6 +154,10 @@ void Completed::Advance() {
 void Completed::BackToMenu() {
   if (isLeaving) return;
   isLeaving = true;
+  // The level was won: the menu offers the next one, as the continue control would load it.
+  Gamemanager& game = Gamemanager::Require();
+  game.IncreaseWave();  // one past the level's last wave, which wraps to 0
+  game.IncreaseLevel();
   world().LoadScene("Menu");
 }
 

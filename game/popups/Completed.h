@@ -10,7 +10,8 @@
 // The level-complete popup's root. On creation it shows the level's character, counts the coin
 // balance up by the level reward and then offers the continue control; the claim control adds
 // five times the reward (after offering a rewarded advert, which never decides the reward) and
-// moves on 3 s later. Whichever way the player leaves, the game advances once.
+// moves on 3 s after the player is back from the advert. Whichever way the player leaves, the
+// game advances once; leaving for the menu keeps that advance for the next start.
 class Completed : public eng::Component {
  public:
   static constexpr int kReward = 50;
@@ -36,7 +37,8 @@ class Completed : public eng::Component {
   void OnContinue();
   // The claim control, once per popup and not after the popup has been left.
   void OnClaim();
-  // The menu control: opens the "Menu" scene, unless the popup has already been left.
+  // The menu control: stores the next level and opens the "Menu" scene, unless the popup has
+  // already been left.
   void BackToMenu();
 
  protected:
@@ -50,8 +52,12 @@ class Completed : public eng::Component {
   eng::Task Claim();
   void FollowCamera();
   void ShowCharacter(Const::COMPLETE_TYPE type);
-  // Adds `amount` to the stored balance and counts the text up to it over a second.
+  // Adds `amount` to the stored balance and counts the text up to it over a second, once no
+  // advert covers the popup.
   void AddCoins(int amount);
+  void CountUp();
+  eng::Task CountAfterAdvert();
+  static bool AdvertOnScreen();
   // NextWave, unless the popup has already been left (by either control or the menu).
   void Advance();
 
@@ -68,5 +74,7 @@ class Completed : public eng::Component {
   eng::Ref<eng::Object> tapToContinueButton;
   bool isClick = false;
   bool isLeaving = false;  // the popup's one way out (next level or menu) has been taken
+  bool isCountWaiting = false;  // a count waits for an advert to close
+  int counted = 0;              // the balance the text shows or is counting to
   eng::Ref<TextCounter> scoreCounter;
 };

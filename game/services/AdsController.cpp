@@ -32,19 +32,22 @@ void AdsController::RequestInterstitial() {
   Ads().Load(interstitial);
 }
 
-void AdsController::ShowInterstitial() { ShowFullScreen(interstitial, &AdsController::RequestInterstitial); }
+bool AdsController::ShowInterstitial() { return ShowFullScreen(interstitial, &AdsController::RequestInterstitial); }
 
 void AdsController::RequestRewardedAd() {
   rewardedAd = std::make_shared<eng::Advert>(eng::AdFormat::Rewarded, Ads().settings().rewardedUnitId);
   Ads().Load(rewardedAd);
 }
 
-void AdsController::ShowRewardedAd() { ShowFullScreen(rewardedAd, &AdsController::RequestRewardedAd); }
+bool AdsController::ShowRewardedAd() { return ShowFullScreen(rewardedAd, &AdsController::RequestRewardedAd); }
 
-void AdsController::ShowFullScreen(const std::shared_ptr<eng::Advert>& advert, void (AdsController::*reload)()) {
-  if (!advert || !advert->IsLoaded() || !Ads().Show(advert)) return;
+bool AdsController::AdvertOnScreen() const { return Ads().Showing() != nullptr; }
+
+bool AdsController::ShowFullScreen(const std::shared_ptr<eng::Advert>& advert, void (AdsController::*reload)()) {
+  if (!advert || !advert->IsLoaded() || !Ads().Show(advert)) return false;
   // Through a handle: the advert may close after this controller is gone.
   advert->OnClosed([self = eng::Ref<AdsController>(this), reload] {
     if (AdsController* controller = self.get()) (controller->*reload)();
   });
+  return true;
 }

@@ -18,9 +18,12 @@ class AdsController : public Singleton<AdsController> {
   void ShowBanner();
   void HideBanner();
   void RequestInterstitial();
-  void ShowInterstitial();
+  // The two full-screen shows answer whether the advert went on screen.
+  bool ShowInterstitial();
   void RequestRewardedAd();
-  void ShowRewardedAd();
+  bool ShowRewardedAd();
+  // A full-screen advert covers the game until the player closes it.
+  bool AdvertOnScreen() const;
 
  protected:
   // Survives scene loads; initialises the service and loads the three adverts.
@@ -29,7 +32,7 @@ class AdsController : public Singleton<AdsController> {
  private:
   void RequestBanner();
   // Shows a loaded full-screen advert; once closed, `reload` loads the next one of its format.
-  void ShowFullScreen(const std::shared_ptr<eng::Advert>& advert, void (AdsController::*reload)());
+  bool ShowFullScreen(const std::shared_ptr<eng::Advert>& advert, void (AdsController::*reload)());
   eng::AdsService& Ads() const;
 
   std::shared_ptr<eng::Advert> bannerView;

@@ -24,6 +24,10 @@ class LevelMap : public Level {
   // Position of `wave` in listWave; -1 when it is not listed.
   int IndexOf(const WaveMap& wave) const;
   int WaveCount() const { return static_cast<int>(listWave.size()); }
+  // Set when a wave asks for the result popup: from then on no wave of this level shows its
+  // cards again, whatever move arrives late.
+  void MarkResultShown() { resultShown = true; }
+  bool ResultShown() const { return resultShown; }
 
  protected:
   // Starts the breathing loop when the entry wave's flag asks for it.
@@ -38,4 +42,5 @@ class LevelMap : public Level {
   bool isBreathingWave2 = true;
   bool isBreathingWave3 = true;
   std::vector<eng::Ref<WaveMap>> listWave;
+  bool resultShown = false;
 };

@@ -35,7 +35,10 @@ void Util::SetAni(eng::Object& obj, const std::string& ani, bool loop, float mix
     AudioController::Require().Play(Common::AUDIOS::BREATHING, true, 0.2f);
 }
 
-void Util::SetAniDefault(eng::Object& obj) { AnimatorOf(obj).SetAnimationName(""); }
+void Util::SetAniDefault(eng::Object& obj) {
+  AnimatorOf(obj).SetAnimationName("");
+  obj.world().trace().Write("animclear", {{"object", obj.Name()}});
+}
 
 void Util::SetSpeedAni(eng::Object& obj, float speed) {
   AnimatorOf(obj).SetTimeScale(speed);

@@ -20,7 +20,7 @@ class Util {
   // "0/run 2") start the breathing loop, which an arriving move stops. std::logic_error when obj
   // has no skeleton animator.
   static void SetAni(eng::Object& obj, const std::string& ani, bool loop, float mixDuration, float timeScale);
-  // Clears track 0 (the empty animation name).
+  // Clears track 0 (the empty animation name); traced as "animclear".
   static void SetAniDefault(eng::Object& obj);
   // The animator-wide time scale, 1 = normal speed; traced as "animspeed".
   static void SetSpeedAni(eng::Object& obj, float speed);

@@ -1,6 +1,7 @@
 #include "game/waves/WaveMap.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
@@ -38,7 +39,10 @@ void WaveMap::ShowProgressBar() { ProgressBarController::Require().SetActive(tru
 
 void WaveMap::HideProgressBar() { ProgressBarController::Require().SetActive(false); }
 
-void WaveMap::ShowOption() { OptionController::Require().SetActive(true); }
+void WaveMap::ShowOption() {
+  if (const LevelMap* level = OwningLevel(); level && level->ResultShown()) return;
+  OptionController::Require().SetActive(true);
+}
 
 void WaveMap::HideOption() { OptionController::Require().SetActive(false); }
 
@@ -58,6 +62,7 @@ void WaveMap::HideItem() { Gamemanager::Require().HideItem(); }
 
 void WaveMap::ShowResult() {
   world().trace().Write("result");
+  if (LevelMap* level = OwningLevel()) level->MarkResultShown();
   Gamemanager::Require().ShowPopup();
 }
 
@@ -163,6 +168,12 @@ eng::Object& WaveMap::LevelRoot() const {
 
 eng::Object& WaveMap::Spawn(const eng::TemplateRef& t) { return eng::Instantiate(t, &LevelRoot()); }
 
+eng::Object& WaveMap::Spawn(std::string name, eng::Vec3 at) {
+  eng::Object& obj = world().CreateObject(std::move(name), &LevelRoot());
+  obj.SetPosition(at);
+  return obj;
+}
+
 void WaveMap::Shake(eng::Object& obj, const eng::ShakeParams& params) {
   world().GetSystem<eng::TweenSystem>().Shake(obj, params, world().random());
 }
@@ -170,6 +181,8 @@ void WaveMap::Shake(eng::Object& obj, const eng::ShakeParams& params) {
 void WaveMap::Play(AUDIOS clip, bool loop, float volume) { AudioController::Require().Play(clip, loop, volume); }
 
 void WaveMap::Stop(AUDIOS clip) { AudioController::Require().Stop(clip); }
+
+void WaveMap::Pause(AUDIOS clip) { AudioController::Require().Pause(clip); }
 
 CameraShake& WaveMap::MainCameraShake() const {
   eng::Camera* camera = eng::Camera::Main(world());

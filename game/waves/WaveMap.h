@@ -37,6 +37,7 @@ class WaveMap : public eng::Component {
   static void PlayAni(eng::Object& obj, std::string_view ani, bool loop);
   void ShowProgressBar();
   void HideProgressBar();
+  // Shows the cards; nothing once this level has asked for its result popup.
   void ShowOption();
   void HideOption();
   // Marks the result on the bar and the tapped card and plays the pass or fail sound; the fail
@@ -83,6 +84,8 @@ class WaveMap : public eng::Component {
   void Hide(eng::Object& obj);
   // An instance of `t` under this wave's level, so that it goes with the level.
   eng::Object& Spawn(const eng::TemplateRef& t);
+  // An empty object named `name` at world position `at` under this wave's level.
+  eng::Object& Spawn(std::string name, eng::Vec3 at);
   // Shakes obj's position with the tweening system.
   void Shake(eng::Object& obj, const eng::ShakeParams& params);
   // obj's component C (std::logic_error naming both when it has none).
@@ -93,6 +96,7 @@ class WaveMap : public eng::Component {
   }
   static void Play(AUDIOS clip, bool loop = false, float volume = 1);
   static void Stop(AUDIOS clip);
+  static void Pause(AUDIOS clip);
 
   // The main camera's CameraShake (std::logic_error when it has none).
   virtual void ShakeCamera();

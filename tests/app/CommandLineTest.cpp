@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +50,32 @@ TEST(CommandLine, EveryFlagReachesItsOption) {
   ASSERT_TRUE(o.stop.until);
   EXPECT_EQ(o.stop.until->ev, "cards");
   EXPECT_EQ(o.stop.until->count, 3);
+}
+
+TEST(CommandLine, AdvertFlagsKeepAdvertsUpAndCloseThemByTheirControl) {
+  struct Case {
+    std::vector<const char*> args;
+    std::optional<bool> selfClose;
+    std::string onAdvert;
+  };
+  const Case cases[] = {{{}, std::nullopt, ""},
+                        {{"--ads-self-close", "off", "--on-advert", "close"}, false, "close"},
+                        {{"--ads-self-close", "on"}, true, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size());
+    auto parsed = Parse(c.args);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+    EXPECT_EQ(std::get<Options>(parsed).adsSelfClose, c.selfClose);
+    EXPECT_EQ(std::get<Options>(parsed).autoplay.onAdvert, c.onAdvert);
+  }
+  for (std::vector<const char*> bad : {std::vector<const char*>{"--ads-self-close", "maybe"},
+                                       std::vector<const char*>{"--ads-self-close"},
+                                       std::vector<const char*>{"--on-advert", "skip"}}) {
+    SCOPED_TRACE(bad[0]);
+    auto parsed = Parse(bad);
+    ASSERT_TRUE(std::holds_alternative<int>(parsed));
+    EXPECT_EQ(std::get<int>(parsed), 2);
+  }
 }
 
 TEST(CommandLine, UntilWithoutCountMeansTheFirst) {

@@ -293,4 +293,35 @@ TEST_F(RunnerTest, StopSignalsEndTheRunCleanly) {
   }
 }
 
+// Headless, adverts may stay up as in the window; --on-advert close then taps the close control
+// at its screen point, so the claim's advert is closed by a tap and Level 2 loads once, with the
+// reward and the claim stored. Left to close itself, the same advert goes with no tap.
+TEST_F(RunnerTest, AnAdvertKeptUpHeadlessIsClosedByATapOnItsControl) {
+  struct Case {
+    const char* flags;
+    int closeTaps;
+  };
+  for (Case c : {Case{"--ads-self-close off --on-advert close", 1}, Case{"", 0}}) {
+    SCOPED_TRACE(c.flags);
+    fs::remove_all(dir_.path() / "data");  // each run from no coins
+    Outcome o = Play(std::string("--headless ") + c.flags +
+                     " --level 1 --answers pass --on-complete claim --until level:2 --trace -");
+    ASSERT_EQ(o.status, 0) << o.err;
+    int closeTaps = 0, levelTwo = 0, coins = -1;
+    bool closedAfterTap = false;
+    std::string previous;
+    for (const json& l : o.Trace()) {
+      if (l["ev"] == "tap" && l["target"] == "CloseAdvert") ++closeTaps;
+      if (l["ev"] == "ads" && l["op"] == "closed") closedAfterTap = previous == "CloseAdvert";
+      if (l["ev"] == "level" && l["level"] == 1) ++levelTwo;
+      if (l["ev"] == "store" && l["key"] == "COIN") coins = l["value"];
+      previous = l["ev"] == "tap" && l["target"].is_string() ? l["target"].get<std::string>() : l["ev"].get<std::string>();
+    }
+    EXPECT_EQ(closeTaps, c.closeTaps);
+    EXPECT_EQ(closedAfterTap, c.closeTaps > 0);
+    EXPECT_EQ(levelTwo, 1);
+    EXPECT_EQ(coins, 300);
+  }
+}
+
 }  // namespace

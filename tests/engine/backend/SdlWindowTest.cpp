@@ -6,8 +6,10 @@
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/content/TempDir.h"
@@ -59,23 +61,38 @@ struct WindowFixture : ::testing::Test {
     e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
     Push(e);
   }
-  static void PushMouseUp(const SdlWindow& w, int x, int y, Uint32 which = 0) {
+  static void PushMouse(const SdlWindow& w, Uint32 type, int x, int y, Uint32 which = 0) {
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.windowID = SDL_GetWindowID(w.Native());
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.which = which;
-    e.button.x = x;
-    e.button.y = y;
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = SDL_GetWindowID(w.Native());
+      e.motion.which = which;
+      e.motion.state = SDL_BUTTON_LMASK;
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.windowID = SDL_GetWindowID(w.Native());
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.which = which;
+      e.button.x = x;
+      e.button.y = y;
+    }
     Push(e);
   }
-  static void PushFingerUp(const SdlWindow& w, float x, float y) {
-    SDL_Event e{};
-    e.type = SDL_FINGERUP;
-    e.tfinger.windowID = SDL_GetWindowID(w.Native());
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    Push(e);
+  // A press and its release at one point.
+  static void PushMouseTap(const SdlWindow& w, int x, int y, Uint32 which = 0) {
+    PushMouse(w, SDL_MOUSEBUTTONDOWN, x, y, which);
+    PushMouse(w, SDL_MOUSEBUTTONUP, x, y, which);
+  }
+  static void PushFingerTap(const SdlWindow& w, float x, float y) {
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.tfinger.windowID = SDL_GetWindowID(w.Native());
+      e.tfinger.x = x;
+      e.tfinger.y = y;
+      Push(e);
+    }
   }
 };
 
@@ -101,10 +118,10 @@ TEST_F(WindowFixture, ClicksAndTouchesReachTheUiAtDesignCoordinates) {
   auto window = Open();
   AddButton("upper", {540, 1440});  // design point, origin bottom left
   AddButton("corner", {50, 1870});
-  PushMouseUp(*window, 270, 360);  // window pixels: y 360 is design y 480 from the top
-  PushMouseUp(*window, 25, 145);
-  PushMouseUp(*window, 270, 360, SDL_TOUCH_MOUSEID);  // a touch's mouse echo: ignored
-  PushFingerUp(*window, 0.5f, 0.3f);  // normalised window position: y 360 of 1200
+  PushMouseTap(*window, 270, 360);  // window pixels: y 360 is design y 480 from the top
+  PushMouseTap(*window, 25, 145);
+  PushMouseTap(*window, 270, 360, SDL_TOUCH_MOUSEID);  // a touch's mouse echo: ignored
+  PushFingerTap(*window, 0.5f, 0.3f);  // normalised window position: y 360 of 1200
   EXPECT_TRUE(window->PumpEvents(world));
   world.Step(0.016);
   EXPECT_EQ(clicks, (std::vector<std::string>{"upper", "corner", "upper"}));
@@ -113,10 +130,50 @@ TEST_F(WindowFixture, ClicksAndTouchesReachTheUiAtDesignCoordinates) {
 TEST_F(WindowFixture, ClicksOnTheLetterboxBarsAreDropped) {
   auto window = Open();
   AddButton("top edge", {540, 1915});
-  PushMouseUp(*window, 270, 60);  // in the top bar
+  PushMouseTap(*window, 270, 60);  // in the top bar
   window->PumpEvents(world);
   world.Step(0.016);
   EXPECT_TRUE(clicks.empty());
+}
+
+// A press that travels drags the scroll view under it and taps nothing; the wheel scrolls it.
+TEST_F(WindowFixture, MouseDragsAndTheWheelScrollTheViewUnderThePointer) {
+  auto window = Open();
+  world.AddSystem<UiSystem>();
+  Object& canvas = world.CreateObject("canvas");
+  canvas.AddComponent<Canvas>();
+  Object& view = world.CreateObject("view", &canvas);
+  view.SetLocalPosition({540, 960, 0});
+  DrawScene::Bind(*view.AddComponent<UiRect>(), {{"size", {1080, 1920}}, {"raycastTarget", true}});
+  Object& content = world.CreateObject("content", &view);
+  DrawScene::Bind(*content.AddComponent<UiRect>(), {{"size", {1080, 4000}}});
+  Object& cell = world.CreateObject("cell", &content);
+  cell.SetLocalPosition({0, -500, 0});
+  DrawScene::Bind(*cell.AddComponent<UiRect>(), {{"size", {600, 600}}, {"raycastTarget", true}});
+  cell.AddComponent<Button>()->AddListener([this] { clicks.push_back("cell"); });
+  view.AddComponent<ScrollRect>()->SetContent(content);
+  auto* scroll = view.GetComponent<ScrollRect>();
+  world.Step(0.016);
+
+  // Window pixels are half design pixels: 100 up the window is 200 up the design screen.
+  PushMouse(*window, SDL_MOUSEBUTTONDOWN, 270, 250);  // on the cell
+  PushMouse(*window, SDL_MOUSEMOTION, 270, 200);
+  PushMouse(*window, SDL_MOUSEMOTION, 270, 150);
+  PushMouse(*window, SDL_MOUSEBUTTONUP, 270, 150);
+  window->PumpEvents(world);
+  world.Step(0.016);
+  EXPECT_TRUE(clicks.empty()) << "the release ends a drag, not a tap";
+  EXPECT_FLOAT_EQ(scroll->Offset(), 200);
+
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.windowID = SDL_GetWindowID(window->Native());
+  wheel.wheel.y = 1;
+  wheel.wheel.preciseY = 1;
+  Push(wheel);
+  window->PumpEvents(world);
+  world.Step(0.016);
+  EXPECT_FLOAT_EQ(scroll->Offset(), 200 - ScrollRect::kWheelStep);
 }
 
 TEST_F(WindowFixture, EscapeCallsBackAndF11TogglesFullscreen) {
@@ -152,6 +209,18 @@ TEST_F(WindowFixture, FocusLossAndMinimisingPauseWhenTheSettingIsOn) {
     window->PumpEvents(world);
     EXPECT_FALSE(window->Paused());
   }
+}
+
+TEST_F(WindowFixture, FocusLossIsToldToTheGameAndItsQuitRequestClosesTheWindow) {
+  auto window = Open();
+  auto& app = world.AddSystem<AppEvents>();
+  int lost = 0;
+  app.AddFocusLostHandler([&] { ++lost; });
+  PushWindowEvent(*window, SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_TRUE(window->PumpEvents(world));
+  EXPECT_EQ(lost, 1);
+  app.RequestQuit();
+  EXPECT_FALSE(window->PumpEvents(world));
 }
 
 TEST_F(WindowFixture, QuitEndsTheLoop) {

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/services/AdsService.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -122,32 +123,39 @@ TEST(AdsService, PartialFillIsReplayedBySeed) {
   EXPECT_LT(filled, 35);
 }
 
+// Each full-screen format, closed by a tap at its close control's point on the screen.
 TEST(AdsService, FullScreenAdvertBlocksTheGameAndClosesByItsControlAfterTheWait) {
-  Fixture f;
-  auto advert = f.Loaded(AdFormat::Rewarded, "unit-rewarded");
-  int closedCalls = 0;
-  ASSERT_TRUE(f.ads.Show(advert));
-  advert->OnClosed([&] { ++closedCalls; });
-  EXPECT_FALSE(f.ads.Show(f.Loaded(AdFormat::Interstitial, "unit-interstitial"))) << "one at a time";
+  for (AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
+    const std::string name(AdFormatName(format));
+    SCOPED_TRACE(name);
+    Fixture f;
+    auto advert = f.Loaded(format, "unit-" + name);
+    int closedCalls = 0;
+    ASSERT_TRUE(f.ads.Show(advert));
+    advert->OnClosed([&] { ++closedCalls; });
+    EXPECT_FALSE(f.ads.Show(f.Loaded(format, "unit-" + name))) << "one at a time";
 
-  const AdsOverlay& overlay = f.ads.overlay();
-  ASSERT_NE(overlay.FullScreen(), nullptr);
-  EXPECT_EQ(f.ui.HitTest(f.world, {100, 100}), overlay.FullScreen()) << "the panel takes taps meant for the game";
-  EXPECT_FALSE(overlay.CloseControl()->ActiveSelf());
-  EXPECT_FALSE(f.ads.CloseShowing()) << "not closable yet";
+    const AdsOverlay& overlay = f.ads.overlay();
+    ASSERT_NE(overlay.FullScreen(), nullptr);
+    EXPECT_EQ(f.ui.HitTest(f.world, {100, 100}), overlay.FullScreen()) << "the panel takes taps meant for the game";
+    EXPECT_FALSE(overlay.CloseControl()->ActiveSelf());
+    EXPECT_FALSE(f.ads.CloseShowing()) << "not closable yet";
 
-  f.Run(1.5);  // 2 s after showing
-  ASSERT_TRUE(overlay.CloseControl()->ActiveSelf());
-  Vec3 at = overlay.CloseControl()->Position();
-  f.ui.Click({at.x, at.y});
-  f.world.Step(0.05);
-  EXPECT_EQ(closedCalls, 1);
-  EXPECT_EQ(advert->GetState(), Advert::State::Closed);
-  EXPECT_EQ(f.ads.Showing(), nullptr);
-  EXPECT_EQ(overlay.FullScreen(), nullptr);
-  EXPECT_EQ(f.world.Find("AdsOverlay/Advert"), nullptr);
-  EXPECT_FALSE(f.ads.Show(advert)) << "an advert shows once";
-  EXPECT_EQ(f.ops.back(), "closed rewarded");
+    f.Run(1.5);  // 2 s after showing
+    ASSERT_TRUE(overlay.CloseControl()->ActiveSelf());
+    const ScreenRect r = overlay.CloseControl()->GetComponent<UiRect>()->Rect();
+    EXPECT_TRUE(r.left >= 0 && r.bottom >= 0 && r.right <= kScreenWidth && r.top <= kScreenHeight) << "on the screen";
+    EXPECT_EQ(f.ui.HitTest(f.world, r.Center()), overlay.CloseControl());
+    f.ui.Click(r.Center());
+    f.world.Step(0.05);
+    EXPECT_EQ(closedCalls, 1);
+    EXPECT_EQ(advert->GetState(), Advert::State::Closed);
+    EXPECT_EQ(f.ads.Showing(), nullptr);
+    EXPECT_EQ(overlay.FullScreen(), nullptr);
+    EXPECT_EQ(f.world.Find("AdsOverlay/Advert"), nullptr);
+    EXPECT_FALSE(f.ads.Show(advert)) << "an advert shows once";
+    EXPECT_EQ(f.ops.back(), "closed " + name);
+  }
 }
 
 TEST(AdsService, HeadlessAdvertClosesItselfOnceClosable) {

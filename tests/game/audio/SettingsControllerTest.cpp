@@ -10,7 +10,7 @@ namespace {
 using content_test::ContentWorld;
 using AUDIOS = Const::Common::AUDIOS;
 
-constexpr const char* kPanel = "MenuCanvas/Settings/";
+constexpr const char* kPanel = "MenuCanvas/Settings/Switches/";
 
 // The real menu with the settings panel opened over stored switches S (sound) and A (all sound).
 struct SettingsRun {

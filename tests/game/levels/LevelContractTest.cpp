@@ -77,9 +77,9 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
 
   size_t from = 0;  // the line after the last tap
   for (size_t i = 0; i < run.answers.size(); ++i) {
-    g.RunUntil([&] { return FindLine(g, "cards", "show", from) < g.lines.size(); }, 60, "cards of answer " + std::to_string(i + 1));
+    g.RunUntil([&] { return FindCardsUp(g, from) < g.lines.size(); }, 60, "cards of answer " + std::to_string(i + 1));
     ASSERT_EQ(g.Count("popup"), 0) << "a popup before the cards of answer " << i + 1;
-    const size_t shown = FindLine(g, "cards", "show", from);
+    const size_t shown = FindCardsUp(g, from);
     g.Play(0.5);
     g.Tap(run.answers[i]);
     g.Play(LevelWorld::kFrame);  // the click is handled in the next frame

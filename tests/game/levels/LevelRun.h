@@ -51,6 +51,20 @@ inline size_t FindLine(const LevelWorld& g, const std::string& ev, const std::st
   return g.lines.size();
 }
 
+// Index of the first line at or after `from` where cards came up: a "show", or an "init" of cards
+// not hidden on load (no "hide" follows it); the line count when there is none. Call it between
+// frames: a load hides its cards in the frame that creates them.
+inline size_t FindCardsUp(const LevelWorld& g, size_t from = 0) {
+  for (size_t i = from; i < g.lines.size(); ++i) {
+    if (g.lines[i]["ev"] != "cards") continue;
+    if (g.lines[i]["op"] == "show") return i;
+    if (g.lines[i]["op"] != "init") continue;
+    const size_t next = FindLine(g, "cards", "", i + 1);
+    if (next == g.lines.size() || g.lines[next]["op"] != "hide") return i;
+  }
+  return g.lines.size();
+}
+
 inline double TimeOf(const LevelWorld& g, size_t line) { return g.lines.at(line)["t"].get<double>(); }
 
 // What the wave wrote after its popup: anything but sound, bar and popup lines.

@@ -16,6 +16,7 @@
 #include "engine/services/AdsService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/store/StoreSystem.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
 #include "game/audio/AudioController.h"
@@ -63,6 +64,7 @@ class ContentWorld {
     store = &world.AddSystem<eng::StoreSystem>(dir.path() / "store.json").store();
     eng::ClipSynth::AddAll(world.AddSystem<eng::AudioSystem>(std::make_unique<eng::NullMixer>()).clips());
     ui = &world.AddSystem<eng::UiSystem>();
+    world.AddSystem<eng::TweenSystem>();
     world.AddSystem<eng::AdsService>(world, ads, 7u);
     world.AddSystem<eng::AnalyticsService>(world, dir.path());
     world.SetSceneLoader([this](eng::World& w, const std::string& name) {

@@ -58,7 +58,7 @@ TEST(MenuContent, TappingAMenuControlPlaysTheClickSound) {
   content_test::ContentWorld w;
   w.AddServices();
   w.world.LoadSceneNow("Menu");
-  for (const char* control : {"MenuCanvas/Home/SettingsButton", "MenuCanvas/Settings/SoundButton",
+  for (const char* control : {"MenuCanvas/Home/SettingsButton", "MenuCanvas/Settings/Switches/SoundButton",
                               "MenuCanvas/Settings/CloseButton", "MenuCanvas/Home/LevelsButton"}) {
     SCOPED_TRACE(control);
     const int before = w.Count("audio", "clip", "TOUCH_UI1");

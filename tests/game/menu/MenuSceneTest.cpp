@@ -89,7 +89,7 @@ TEST(MenuController, SwitchesThePanelsFromTheMenusControls) {
     std::vector<std::string> taps;
     bool home, level, settings;
   };
-  const std::string home = "MenuCanvas/Home/", level = "MenuCanvas/Level/Scroll/Content/TopBar/",
+  const std::string home = "MenuCanvas/Home/", level = "MenuCanvas/Level/Header/",
                     settings = "MenuCanvas/Settings/";
   const Case cases[] = {
       {{}, true, false, false},

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Screen.h"
+#include "engine/services/AdsService.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "game/popups/Completed.h"
 #include "tests/game/menu/ContentWorld.h"
@@ -21,8 +24,10 @@ constexpr const char* kRoot = "CompletePopup";
 struct CompletedRun {
   ContentWorld w;
 
-  explicit CompletedRun(int coins = 120, Json gameData = GameData(20, 1), float cameraX = 0, float adFill = 1)
-      : w(std::move(gameData), {"banner", "interstitial", "rewarded", adFill}) {
+  // Adverts stay up until closed, as in the window, unless `adSelfClose` (headless runs).
+  explicit CompletedRun(int coins = 120, Json gameData = GameData(20, 1), float cameraX = 0, float adFill = 1,
+                        bool adSelfClose = false)
+      : w(std::move(gameData), {"banner", "interstitial", "rewarded", adFill, 1, kClosable, adSelfClose}) {
     w.store->SetInt("COIN", coins);
     w.AddServices();
     w.AddGameScene(cameraX);
@@ -34,6 +39,17 @@ struct CompletedRun {
   std::string Score() const { return Part("Front/TextScore").GetComponent<eng::UiText>()->Text(); }
   int Coin() const { return w.data->Coin(); }
   int Level() const { return w.data->IndexLevel(); }
+  // The player's tap on the advert's close control, at its point on the screen.
+  void CloseAdvert() {
+    const eng::Object* close = w.world.GetSystem<eng::AdsService>().overlay().CloseControl();
+    ASSERT_TRUE(close && close->ActiveInHierarchy()) << "no close control shown";
+    const eng::ScreenRect r = close->GetComponent<eng::UiRect>()->Rect();
+    ASSERT_TRUE(r.left >= 0 && r.bottom >= 0 && r.right <= eng::kScreenWidth && r.top <= eng::kScreenHeight);
+    w.ui->Click(r.Center());
+    w.Step();
+    EXPECT_EQ(w.Count("ads", "op", "closed"), 1);
+  }
+  static constexpr float kClosable = 2;
 };
 
 TEST(Completed, CountsTheRewardUpAndOffersTheContinueControlAfterTwoSeconds) {
@@ -57,15 +73,19 @@ TEST(Completed, CountsTheRewardUpAndOffersTheContinueControlAfterTwoSeconds) {
 }
 
 // Whenever the claim comes (before, during or after the reward's count, or not at all), the
-// balance grows by the reward and the claim, the text ends on the balance, and the claim moves
-// on 3 s later; the advert is offered but never decides the reward.
+// balance grows by the reward and the claim at once, the text ends on the balance, and the claim
+// moves on 3 s later; the advert is offered but never decides the reward. While the advert covers
+// the popup the text stands still; it counts once the player has closed the advert, and the 3 s
+// run from then.
 TEST(Completed, ClaimAddsFiveTimesTheRewardInEveryOrderWithOrWithoutAnAdvert) {
   struct Case {
     double claimAt;  // seconds after the popup appeared; < 0: no claim
     float adFill;
     int coins;
+    const char* shownUnderAdvert;
   };
-  for (Case c : {Case{0.5, 1, 420}, Case{1.5, 1, 420}, Case{2.5, 1, 420}, Case{1.5, 0, 420}, Case{-1, 1, 170}}) {
+  for (Case c : {Case{0.5, 1, 420, "120"}, Case{1.5, 1, 420, "170"}, Case{2.5, 1, 420, "170"}, Case{1.5, 0, 420, ""},
+                 Case{-1, 1, 170, ""}}) {
     SCOPED_TRACE("claim at " + std::to_string(c.claimAt) + " fill " + std::to_string(c.adFill));
     CompletedRun run(120, GameData(20, 1), 0, c.adFill);
     if (c.claimAt >= 0) {
@@ -73,7 +93,18 @@ TEST(Completed, ClaimAddsFiveTimesTheRewardInEveryOrderWithOrWithoutAnAdvert) {
       const int shownBefore = run.w.Count("ads", "op", "show");
       run.w.Tap(std::string(kRoot) + "/Front/ClaimButton");
       EXPECT_EQ(run.w.Count("ads", "op", "show") - shownBefore, c.adFill > 0 ? 1 : 0);
-      run.w.Play(2.7);
+      if (c.adFill > 0) {
+        run.w.Play(CompletedRun::kClosable + 1);
+        EXPECT_EQ(run.Coin(), c.coins) << "stored at once";
+        EXPECT_EQ(run.Score(), c.shownUnderAdvert) << "no count behind the advert";
+        EXPECT_EQ(run.Level(), 0) << "the claim waits for the player";
+        run.CloseAdvert();
+        run.w.Play(0.5);
+        EXPECT_NE(run.Score(), std::to_string(c.coins)) << "counting where the player sees it";
+        run.w.Play(2.2);
+      } else {
+        run.w.Play(2.7);
+      }
     } else {
       run.w.Play(5);
     }
@@ -100,24 +131,26 @@ TEST(Completed, LeavesExactlyOnceWhateverTheOrderOfTheControls) {
     int advances;
     int coins;
     const char* scene;
+    int level;  // stored afterwards: the menu keeps the advance won, for the next start
   };
   const Case cases[] = {
-      {"continue", {cont}, 1, 170, ""},
-      {"continue twice in a frame", {cont, cont}, 1, 170, ""},
-      {"claim, then continue while the claim waits", {claim, wait, cont}, 1, 420, ""},
-      {"continue, then claim in the same frame", {cont, claim}, 1, 170, ""},
-      {"claim twice", {claim, wait, claim}, 1, 420, ""},
-      {"menu, then continue", {menu, cont}, 0, 170, "Menu"},
-      {"claim, then menu while the claim waits", {claim, wait, menu}, 0, 420, "Menu"},
+      {"continue", {cont}, 1, 170, "", 1},
+      {"continue twice in a frame", {cont, cont}, 1, 170, "", 1},
+      {"claim, then continue while the claim waits", {claim, wait, cont}, 1, 420, "", 1},
+      {"continue, then claim in the same frame", {cont, claim}, 1, 170, "", 1},
+      {"claim twice", {claim, wait, claim}, 1, 420, "", 1},
+      {"menu, then continue", {menu, cont}, 0, 170, "Menu", 1},
+      {"claim, then menu while the claim waits", {claim, wait, menu}, 0, 420, "Menu", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CompletedRun run(120);
+    CompletedRun run(120, GameData(20, 1), 0, 1, true);
     run.w.Play(2.1);
     for (const Action& act : c.actions) act(run);
-    run.w.Play(4);
+    run.w.Play(CompletedRun::kClosable + 4);  // a claim's advert closes by itself, then 3 s
     EXPECT_EQ(run.w.Count("nextwave"), c.advances);
-    EXPECT_EQ(run.Level(), c.advances);
+    EXPECT_EQ(run.Level(), c.level);
+    EXPECT_EQ(run.w.data->IndexWave(), 0);
     EXPECT_EQ(run.Coin(), c.coins);
     if (*c.scene) {
       EXPECT_EQ(run.w.world.SceneName(), c.scene);

@@ -54,22 +54,24 @@ TEST(AdsController, LoadsOneAdvertOfEachFormatOnCreation) {
 TEST(AdsController, AShownAdvertIsReplacedByAFreshOneOnceClosed) {
   struct Case {
     const char* format;
-    void (AdsController::*show)();
+    bool (AdsController::*show)();
   };
   const Case cases[] = {{"rewarded", &AdsController::ShowRewardedAd},
                         {"interstitial", &AdsController::ShowInterstitial}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
     AdsWorld g;
-    (g.controller->*c.show)();  // still loading: nothing shows, the caller goes on
+    EXPECT_FALSE((g.controller->*c.show)()) << "still loading: nothing shows, the caller goes on";
     EXPECT_EQ(g.ads->Showing(), nullptr);
     g.Run(kLoad + 0.1);
-    (g.controller->*c.show)();
+    EXPECT_TRUE((g.controller->*c.show)());
     ASSERT_NE(g.ads->Showing(), nullptr);
-    (g.controller->*c.show)();  // the same advert is on screen already
+    EXPECT_TRUE(g.controller->AdvertOnScreen());
+    EXPECT_FALSE((g.controller->*c.show)()) << "the same advert is on screen already";
     g.Run(kClosable + 0.1);
     ASSERT_TRUE(g.ads->CloseShowing());
-    (g.controller->*c.show)();  // the fresh one has not loaded yet
+    EXPECT_FALSE(g.controller->AdvertOnScreen());
+    EXPECT_FALSE((g.controller->*c.show)()) << "the fresh one has not loaded yet";
     g.Run(kLoad + 0.1);
     (g.controller->*c.show)();
     EXPECT_NE(g.ads->Showing(), nullptr);

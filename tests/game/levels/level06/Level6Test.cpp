@@ -7,25 +7,13 @@
 #include "game/levels/level06/Wave1.h"
 #include "game/levels/level06/Wave2.h"
 #include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelSteps.h"
 #include "tests/game/levels/LevelWorld.h"
 
 namespace level06_test {
 namespace {
 
 using namespace levels_test;
-
-// A trace line: its event and, when given, the value of one more field.
-struct Step {
-  const char* ev;
-  const char* key = nullptr;
-  const char* value = nullptr;
-};
-
-size_t Find(const LevelWorld& g, const Step& s, size_t from) {
-  for (size_t i = from; i < g.lines.size(); ++i)
-    if (g.lines[i]["ev"] == s.ev && (!s.key || (g.lines[i].contains(s.key) && g.lines[i][s.key] == s.value))) return i;
-  return g.lines.size();
-}
 
 // Opens Level 6 at `wave` (1-based), plays to its cards and taps; returns the tap's line.
 size_t Answer(LevelWorld& g, int wave, bool pass) {

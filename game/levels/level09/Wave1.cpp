@@ -1,0 +1,138 @@
+#include "game/levels/level09/Wave1.h"
+
+#include "game/const/Boy2.h"
+#include "game/const/Security.h"
+#include "game/const/Shark.h"
+#include "game/const/Whale.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level9 {
+
+namespace {
+
+using Boy = Const::Boy2::M20;
+
+constexpr float kSpeedBoyCrawl = 1;
+constexpr float kSpeedBoyFall = 3;
+constexpr float kSpeedMachinesOut = 4;
+constexpr float kSpeedMachinesAttack = 2;
+constexpr float kSpeedCamera = 2;
+constexpr float kSpeedSecurityRun = 2;
+// Each machine turns away by this much (degrees) before the group leaves.
+constexpr float kMachineTurn = 20;
+
+}  // namespace
+
+void Wave1::Fields(eng::FieldList<Wave1>& f) {
+  f.Require("boy", &Wave1::boy);
+  f.Require("whale", &Wave1::whale);
+  f.Require("shark", &Wave1::shark);
+  f.Require("door", &Wave1::door);
+  f.Require("sharkMachine", &Wave1::sharkMachine);
+  f.Require("sharkMachine1", &Wave1::sharkMachine1);
+  f.Require("sharkMachine2", &Wave1::sharkMachine2);
+  f.Require("sharkMachine3", &Wave1::sharkMachine3);
+  f.Require("security", &Wave1::security);
+  f.Require("security1", &Wave1::security1);
+  f.Require("security2", &Wave1::security2);
+  f.Require("security3", &Wave1::security3);
+  f.Require("sharkDie", &Wave1::sharkDie);
+  f.Require("water", &Wave1::water);
+  f.Require("messageBoy", &Wave1::messageBoy);
+  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
+  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
+  f.Require("flagStopBoyCrawl", &Wave1::flagStopBoyCrawl);
+  f.Require("flagStopBoyFall", &Wave1::flagStopBoyFall);
+  f.Require("flagStopSharkMachineMove", &Wave1::flagStopSharkMachineMove);
+  f.Require("flagStopSharkMachineMoveOut", &Wave1::flagStopSharkMachineMoveOut);
+  f.Require("flagStopCameraMove", &Wave1::flagStopCameraMove);
+  f.Require("flagBoyPositionNextWave", &Wave1::flagBoyPositionNextWave);
+  f.Require("flagStopSecurityRun", &Wave1::flagStopSecurityRun);
+}
+
+void Wave1::Start() {
+  if (IsCurrentWave()) Introduction();
+}
+
+void Wave1::OnPass() { PassSequence(); }
+
+void Wave1::OnFail() { FailSequence(); }
+
+void Wave1::Introduction() {
+  SetGravity(*door, 1);
+  PlaceAt(*boy, *flagBoyPosition);
+  PlaceAt(MainCamera(), *flagCameraPosition);
+  PlayAni(*boy, Boy::CREEP, true);
+  MoveTo(*boy, *flagStopBoyCrawl, kSpeedBoyCrawl, [this] {
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::FALL, true);
+    MoveTo(*boy, *flagStopBoyFall, kSpeedBoyFall, [this] {
+      ShowBubble();
+      ShowOption();
+    });
+  });
+}
+
+void Wave1::ShowBubble() {
+  Show(*messageBoy);
+  Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
+}
+
+void Wave1::ShowBoy() { TurnInto({&*boy, &*whale, &*shark}, *boy, 1); }
+
+void Wave1::ShowWhale() { TurnInto({&*boy, &*whale, &*shark}, *whale, 1); }
+
+void Wave1::ShowShark() { TurnInto({&*boy, &*whale, &*shark}, *shark, 1); }
+
+eng::Task Wave1::PassSequence() {
+  Hide(*messageBoy);
+  ShowWhale();
+  ShowItem();
+  Util::SetTurnBack(*sharkMachine3, 0);
+  Util::SetRotate(*sharkMachine1, kMachineTurn);
+  Util::SetRotate(*sharkMachine2, kMachineTurn);
+  Util::SetRotate(*sharkMachine3, kMachineTurn);
+  MoveTo(*sharkMachine, *flagStopSharkMachineMoveOut, kSpeedMachinesOut);
+  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { OnNextWave(); });
+  Show(*water);
+  co_await Util::Delay(0.5f);
+  PlayAni(*whale, Const::Whale::IDLE2, true);
+}
+
+void Wave1::OnNextWave() {
+  NextWave();
+  PlaceAt(*boy, *flagBoyPositionNextWave);
+  ShowBoy();
+  PlayAni(*boy, Boy::AFRAID, true);
+  Show(*security);
+  MoveTo(*security, *flagStopSecurityRun, kSpeedSecurityRun, [this] {
+    PlayAni(*security1, Const::Security::IDLE, true);
+    PlayAni(*security2, Const::Security::IDLE, true);
+    PlayAni(*security3, Const::Security::IDLE, true);
+    ShowOption();
+  });
+}
+
+eng::Task Wave1::FailSequence() {
+  Hide(*messageBoy);
+  ShowShark();
+  ShowItem();
+  PlayAni(*sharkMachine1, Const::Shark::ATTACK, true);
+  PlayAni(*sharkMachine2, Const::Shark::ATTACK, true);
+  PlayAni(*sharkMachine3, Const::Shark::ATTACK, true);
+  MoveTo(*sharkMachine1, *flagStopSharkMachineMove, kSpeedMachinesAttack);
+  MoveTo(*sharkMachine2, *flagStopSharkMachineMove, kSpeedMachinesAttack);
+  MoveTo(*sharkMachine3, *flagStopSharkMachineMove, kSpeedMachinesAttack, [this] {
+    Hide(*sharkMachine1);
+    Hide(*sharkMachine2);
+    Hide(*sharkMachine3);
+    Hide(*shark);
+    Show(*sharkDie);
+  });
+  PlayAni(*shark, Const::Shark::AFRAID, true);
+  // The result comes 2 s after the tap whether or not the machines have reached the shark.
+  co_await Util::Delay(2);
+  ShowResult();
+}
+
+}  // namespace Map2::Level9

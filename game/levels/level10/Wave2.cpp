@@ -1,0 +1,161 @@
+#include "game/levels/level10/Wave2.h"
+
+#include "game/const/Boy2.h"
+#include "game/const/Eel.h"
+#include "game/const/Monkey.h"
+#include "game/const/Robot.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level10 {
+
+namespace {
+
+using Boy = Const::Boy2::M20;
+
+constexpr float kSpeedCamera = 1;
+constexpr float kSpeedTeam2 = 1;
+constexpr float kSpeedBoyFall = 3;
+constexpr float kSpeedEelFirst = 6;
+constexpr float kSpeedEelSecond = 4;
+constexpr float kSpeedNet = 4;
+constexpr float kSpeedCameraNextWave = 3;
+constexpr float kSpeedBoyRun = 2;
+constexpr float kSpeedBullet = 6;
+constexpr float kSpeedCameraWithBullet = 6;
+constexpr float kSpeedMonkey = 8;
+
+}  // namespace
+
+void Wave2::Fields(eng::FieldList<Wave2>& f) {
+  f.Require("boy", &Wave2::boy);
+  f.Require("doctor1", &Wave2::doctor1);
+  f.Require("monkey", &Wave2::monkey);
+  f.Require("eel", &Wave2::eel);
+  f.Require("robot1", &Wave2::robot1);
+  f.Require("robot2", &Wave2::robot2);
+  f.Require("team2", &Wave2::team2);
+  f.Require("net", &Wave2::net);
+  f.Require("bullet", &Wave2::bullet);
+  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
+  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
+  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
+  f.Require("flagStopTeam2Move", &Wave2::flagStopTeam2Move);
+  f.Require("flagStopMonkeyTurn", &Wave2::flagStopMonkeyTurn);
+  f.Require("flagStopEelMoveUp", &Wave2::flagStopEelMoveUp);
+  f.Require("flagStopEelMove", &Wave2::flagStopEelMove);
+  f.Require("flagStopEelMoveNextWave", &Wave2::flagStopEelMoveNextWave);
+  f.Require("flagStopBoyRunNextWave", &Wave2::flagStopBoyRunNextWave);
+  f.Require("flagStopNetMove", &Wave2::flagStopNetMove);
+  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
+  f.Require("flagCameraPosition2", &Wave2::flagCameraPosition2);
+  f.Require("flagStopBulletFly", &Wave2::flagStopBulletFly);
+}
+
+// The end of wave 1's pass again, for a level that starts here.
+void Wave2::Start() {
+  if (!IsCurrentWave()) return;
+  Hide(*doctor1);
+  PlaceAt(*boy, *flagBoyPosition);
+  PlaceAt(MainCamera(), *flagCameraPosition);
+  PlayAni(*boy, Boy::RUN, true);
+  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] {
+    PlayAni(*boy, Boy::AFRAID, true);
+    ShowOption();
+  });
+  Play(AUDIOS::ROBOT, true);
+  MoveTo(*team2, *flagStopTeam2Move, kSpeedTeam2, [this] { RobotsStand(); });
+}
+
+void Wave2::OnPass() { PassSequence(); }
+
+void Wave2::OnFail() { FailSequence(); }
+
+void Wave2::RobotsStand() {
+  PlayAni(*robot1, Const::Robot::IDLE, true);
+  PlayAni(*robot2, Const::Robot::IDLE, true);
+}
+
+void Wave2::ShowBoy() { TurnInto({&*boy, &*monkey, &*eel}, *boy, 1); }
+
+void Wave2::ShowMonkey() { TurnInto({&*boy, &*monkey, &*eel}, *monkey, 1); }
+
+void Wave2::ShowEel() { TurnInto({&*boy, &*monkey, &*eel}, *eel, 1); }
+
+eng::Task Wave2::PassSequence() {
+  PlayAni(*robot2, Const::Robot::ATTACK, false);
+  co_await Util::Delay(0.5f);
+  PlayAni(*boy, Boy::FALL, true);
+  MoveTo(*boy, *flagStopEelMoveUp, kSpeedBoyFall, [this] { FallChain(); });
+}
+
+eng::Task Wave2::FallChain() {
+  co_await Util::Delay(1.5f);
+  PlaceAt(*eel, *flagStopEelMoveUp);
+  ShowEel();
+  PlayAni(*eel, Const::Eel::IDLE2, true);
+  ShowItem();
+  co_await Util::Delay(0.5f);
+  MoveTo(*eel, *flagStopEelMove, kSpeedEelFirst, [this] { EelChain(); });
+}
+
+eng::Task Wave2::EelChain() {
+  MoveTo(*eel, *flagStopEelMoveNextWave, kSpeedEelSecond, [this] { RunBackChain(); });
+  PlayAni(*robot1, Const::Robot::SHOOT, false);
+  co_await Util::Delay(0.5f);
+  Show(*net);
+  MoveTo(*net, *flagStopNetMove, kSpeedNet);
+  co_await Util::Delay(1);
+  Play(AUDIOS::ROBOT, true);
+  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCameraNextWave, [this] { ShotChain(); });
+}
+
+void Wave2::RunBackChain() {
+  PlaceAt(*boy, *eel);
+  ShowBoy();
+  PlayAni(*boy, Boy::RUN, true);
+  MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] {
+    PlayAni(*robot1, Const::Robot::IDLE, true);
+    Util::SetTurnBack(*boy, 180);
+    PlayAni(*boy, Boy::AFRAID, true);
+  });
+}
+
+eng::Task Wave2::ShotChain() {
+  NextWave();
+  co_await Util::Delay(1);
+  PlaceAt(MainCamera(), *flagCameraPosition2);
+  co_await Util::Delay(1);
+  Util::SetTurnBack(*robot1, 180);
+  co_await Util::Delay(1);
+  PlayAni(*robot1, Const::Robot::SHOOT, false);
+  co_await Util::Delay(0.5f);
+  Play(AUDIOS::WALL_FALL);
+  co_await Util::Delay(0.5f);
+  Show(*bullet);
+  MoveTo(*bullet, *flagStopBulletFly, kSpeedBullet);
+  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCameraWithBullet, [this] {
+    Pause(AUDIOS::WALL_FALL);
+    ShowOption();
+  });
+}
+
+eng::Task Wave2::FailSequence() {
+  ShowMonkey();
+  co_await Util::Delay(1);
+  PlayAni(*monkey, Const::Monkey::TURN, false);
+  PlayAni(*robot2, Const::Robot::IDLE2, false);
+  co_await Util::Delay(0.3f);
+  PlayAni(*robot1, Const::Robot::SHOOT, false);
+  MoveTo(*monkey, *flagStopMonkeyTurn, kSpeedMonkey, [this] { MonkeyCaught(); });
+}
+
+eng::Task Wave2::MonkeyCaught() {
+  Show(*net);
+  MoveTo(*net, *flagStopNetMove, kSpeedNet);
+  ShowItem();
+  PlayAni(*monkey, Const::Monkey::DIE, true);
+  co_await Util::Delay(2);
+  ShowResult();
+}
+
+}  // namespace Map2::Level10

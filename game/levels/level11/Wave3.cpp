@@ -1,0 +1,111 @@
+#include "game/levels/level11/Wave3.h"
+
+#include "game/const/Aboriginal.h"
+#include "game/const/Boy2.h"
+#include "game/const/Giraffe.h"
+#include "game/const/Monkey.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level11 {
+
+namespace {
+
+using Boy = Const::Boy2;
+using Const::Monkey;
+
+constexpr float kSpeedBoyRun = 2;
+constexpr float kSpeedMonkeyJump = 4;
+constexpr float kSpeedStone = 2;
+// The throw: one force along the wave's up direction, nothing along its right.
+constexpr float kStoneThrowUp = 500;
+
+}  // namespace
+
+void Wave3::Fields(eng::FieldList<Wave3>& f) {
+  f.Require("boy", &Wave3::boy);
+  f.Require("giraffe", &Wave3::giraffe);
+  f.Require("monkey", &Wave3::monkey);
+  f.Require("apple", &Wave3::apple);
+  f.Require("aboriginal", &Wave3::aboriginal);
+  f.Require("messageBoy", &Wave3::messageBoy);
+  f.Require("stone", &Wave3::stone);
+  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
+  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
+  f.Require("flagStopBoyRun", &Wave3::flagStopBoyRun);
+  f.Require("flagStopCameraMove", &Wave3::flagStopCameraMove);
+  f.Require("flagStopBoyRunOut", &Wave3::flagStopBoyRunOut);
+  f.Require("flagStopMonkeyEatApple", &Wave3::flagStopMonkeyEatApple);
+  f.Require("flagStopMoveStone", &Wave3::flagStopMoveStone);
+}
+
+void Wave3::Start() {
+  if (!IsCurrentWave()) return;
+  PlaceAt(*boy, *flagBoyPosition);
+  PlaceAt(MainCamera(), *flagCameraPosition);
+  PlayAni(*boy, Boy::M20::RUN, true);
+  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { Hungry(); });
+  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedBoyRun);
+}
+
+void Wave3::OnPass() { PassSequence(); }
+
+void Wave3::OnFail() { FailSequence(); }
+
+void Wave3::ShowBoy() { TurnInto({&*boy, &*giraffe, &*monkey}, *boy, 1); }
+
+void Wave3::ShowGiraffe() { TurnInto({&*boy, &*giraffe, &*monkey}, *giraffe, 2); }
+
+void Wave3::ShowMonkey() { TurnInto({&*boy, &*giraffe, &*monkey}, *monkey, 1); }
+
+eng::Task Wave3::Hungry() {
+  PlayAni(*boy, Boy::M23::HUNGRY, true);
+  co_await Util::Delay(1);
+  Show(*messageBoy);
+  Util::ShowMessage(*boy, *messageBoy, 0.5f, 1.5f);
+  co_await Util::Delay(1);
+  Hide(*messageBoy);
+  co_await Util::Delay(1);
+  ShowOption();
+}
+
+eng::Task Wave3::PassSequence() {
+  ShowGiraffe();
+  PlayAni(*giraffe, Const::Giraffe::EAT, true);
+  co_await Util::Delay(2);
+  ShowItem();
+  ShowBoy();
+  PlayAni(*boy, Boy::M20::RUN_SMILE, true);
+  MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { ShowResult(); });
+}
+
+eng::Task Wave3::FailSequence() {
+  ShowMonkey();
+  co_await Util::Delay(0.5f);
+  PlayAni(*monkey, Monkey::JUMP1, false);
+  co_await Util::Delay(0.2f);
+  MoveTo(*monkey, *flagStopMonkeyEatApple, kSpeedMonkeyJump);
+  co_await Util::Delay(0.5f);
+  PlayAni(*monkey, Monkey::JUMP2, false);
+  co_await Util::Delay(0.5f);
+  Hide(*apple);
+  PlayAni(*monkey, Monkey::JUMP3, false);
+  Show(*aboriginal);
+  PlayAni(*aboriginal, Const::Aboriginal::PREVENT, true);
+  co_await Util::Delay(0.5f);
+  PlayAni(*monkey, Monkey::EAT_APPLE, true);
+  co_await Util::Delay(1.5f);
+  PlayAni(*aboriginal, Const::Aboriginal::THROW_MONKEY, false);
+  co_await Util::Delay(0.3f);
+  Show(*stone);
+  SetGravity(*stone, 1);
+  Push(*stone, kStoneThrowUp, 0);
+  MoveTo(*stone, *flagStopMoveStone, kSpeedStone);
+  co_await Util::Delay(1);
+  PlayAni(*aboriginal, Const::Aboriginal::IDLE, true);
+  ShowItem();
+  PlayAni(*monkey, Monkey::BE_FIRED, true);
+  co_await Util::Delay(1);
+  ShowResult();
+}
+
+}  // namespace Map2::Level11

@@ -1,0 +1,106 @@
+#include "game/levels/level13/Wave2.h"
+
+#include "game/const/Boy2.h"
+#include "game/const/Kangaroo.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level13 {
+
+namespace {
+
+using Boy = Const::Boy2;
+
+constexpr float kSpeedDrift = 1;
+constexpr float kSpeedBirdFly = 3;
+constexpr float kSpeedBoyRun = 2;
+constexpr float kSpeedKangarooJump = 5;
+constexpr float kSpeedKangarooDrop = 1;
+
+}  // namespace
+
+void Wave2::Fields(eng::FieldList<Wave2>& f) {
+  f.Require("boy", &Wave2::boy);
+  f.Require("bird", &Wave2::bird);
+  f.Require("kangaroo", &Wave2::kangaroo);
+  f.Require("wood", &Wave2::wood);
+  f.Require("dark", &Wave2::dark);
+  f.Require("messageBoy", &Wave2::messageBoy);
+  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
+  f.Require("flagStopWoodDrift", &Wave2::flagStopWoodDrift);
+  f.Require("flagStopBirdFlyUp", &Wave2::flagStopBirdFlyUp);
+  f.Require("flagStopBirdFlyDown", &Wave2::flagStopBirdFlyDown);
+  f.Require("flagStopCameraMoveWithBird", &Wave2::flagStopCameraMoveWithBird);
+  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
+  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
+  f.Require("flagStopKangarooJump", &Wave2::flagStopKangarooJump);
+  f.Require("flagDownKangaroo", &Wave2::flagDownKangaroo);
+}
+
+void Wave2::Start() {
+  if (!IsCurrentWave()) return;
+  PlaceAt(MainCamera(), *flagCameraPosition);
+  Show(*wood);
+  PlayAni(*boy, Boy::M28::IDLE, true);
+  MoveTo(*wood, *flagStopWoodDrift, kSpeedDrift, [this] { ShowOption(); });
+}
+
+void Wave2::OnPass() { PassSequence(); }
+
+void Wave2::OnFail() { FailSequence(); }
+
+void Wave2::ShowBoy() { TurnInto({&*boy, &*bird, &*kangaroo}, *boy, 1); }
+
+void Wave2::ShowBird() { TurnInto({&*boy, &*bird, &*kangaroo}, *bird, 0); }
+
+void Wave2::ShowKangaroo() { TurnInto({&*boy, &*bird, &*kangaroo}, *kangaroo, 1); }
+
+eng::Task Wave2::PassSequence() {
+  ShowBird();
+  MoveTo(*bird, *flagStopBirdFlyUp, kSpeedBirdFly, [this] { BirdAtTop(); });
+  co_await Util::Delay(1.5f);
+  MoveTo(MainCamera(), *flagStopCameraMoveWithBird, kSpeedBirdFly);
+}
+
+eng::Task Wave2::BirdAtTop() {
+  co_await Util::Delay(0.5f);
+  MoveTo(*bird, *flagStopBirdFlyDown, kSpeedBirdFly, [this] { Landing(); });
+}
+
+eng::Task Wave2::Landing() {
+  PlaceAt(*boy, *bird);
+  PlayAni(*boy, Boy::M20::CONFUSION, true);
+  ShowBoy();
+  ShowItem();
+  co_await Util::Delay(1);
+  NextWave();
+  PlayAni(*boy, Boy::M20::RUN, true);
+  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { InTheDark(); });
+  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedBoyRun);
+}
+
+// The overlay is shown here and again by ShowDark, whose fade starts 0.1 s later.
+eng::Task Wave2::InTheDark() {
+  Show(*dark);
+  PlayAni(*boy, Boy::M29::IDLE, true);
+  ShowDark(dark);
+  co_await Util::Delay(1);
+  Show(*messageBoy);
+  Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
+  co_await Util::Delay(1);
+  Hide(*messageBoy);
+  ShowOption();
+}
+
+eng::Task Wave2::FailSequence() {
+  ShowKangaroo();
+  co_await Util::Delay(0.5f);
+  PlayAni(*kangaroo, Const::Kangaroo::FALL, false);
+  MoveTo(*kangaroo, *flagStopKangarooJump, kSpeedKangarooJump, [this] { KangarooFell(); });
+}
+
+void Wave2::KangarooFell() {
+  ShowItem();
+  MoveTo(*kangaroo, *flagDownKangaroo, kSpeedKangarooDrop, [this] { ShowResult(); });
+}
+
+}  // namespace Map2::Level13

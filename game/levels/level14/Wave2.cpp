@@ -1,0 +1,114 @@
+#include "game/levels/level14/Wave2.h"
+
+#include <string>
+
+#include "engine/skeleton/SkeletonAnimator.h"
+#include "game/const/Boy2.h"
+#include "game/const/Carnivorous.h"
+#include "game/const/Rabit.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level14 {
+
+namespace {
+
+using Boy = Const::Boy2;
+using Rabit = Const::Rabit;
+using Plant = Const::Carnivorous;
+
+constexpr float kSpeedBoyRun = 2;
+constexpr float kSpeedCameraEntry = 1;
+constexpr float kSpeedRabitRun = 1;
+constexpr float kSpeedIntoWave3 = 2;
+// Inside the plant the rabbit is drawn behind it.
+constexpr int kOrderSwallowed = 0;
+
+}  // namespace
+
+void Wave2::Fields(eng::FieldList<Wave2>& f) {
+  f.Require("boy", &Wave2::boy);
+  f.Require("wolf", &Wave2::wolf);
+  f.Require("rabit", &Wave2::rabit);
+  f.Require("carnivorous", &Wave2::carnivorous);
+  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
+  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
+  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
+  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
+  f.Require("flagStopRabitRun", &Wave2::flagStopRabitRun);
+  f.Require("flagRabitInCarnivorousPosition", &Wave2::flagRabitInCarnivorousPosition);
+  f.Require("flagStopBoyRunNextWave", &Wave2::flagStopBoyRunNextWave);
+  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
+}
+
+void Wave2::Start() {
+  if (!IsCurrentWave()) return;
+  PlaceAt(MainCamera(), *flagCameraPosition);
+  PlaceAt(*boy, *flagBoyPosition);
+  PlayAni(*boy, Boy::M20::RUN, true);
+  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M211::IDLE, true); });
+  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCameraEntry, [this] { ShowOption(); });
+}
+
+void Wave2::OnPass() { PassSequence(); }
+
+void Wave2::OnFail() { FailSequence(); }
+
+void Wave2::ShowBoy() { TurnInto({&*boy, &*wolf, &*rabit}, *boy, 1); }
+
+void Wave2::ShowWolf() { TurnInto({&*boy, &*wolf, &*rabit}, *wolf, 1); }
+
+void Wave2::ShowRabit() { TurnInto({&*boy, &*wolf, &*rabit}, *rabit, 0); }
+
+eng::Task Wave2::PassSequence() {
+  ShowRabit();
+  Util::SetAniDefault(*rabit);
+  co_await Util::Delay(1);
+  PlayAni(*rabit, Rabit::RUN, true);
+  co_await Reach(rabit, flagStopRabitRun, kSpeedRabitRun);
+  co_await Swallowed();
+}
+
+eng::Task Wave2::Swallowed() {
+  PlayAni(*rabit, Rabit::AFRAID, true);
+  co_await Util::Delay(1);
+  PlayAni(*carnivorous, Plant::EAT, false);
+  co_await Util::Delay(0.3f);
+  Need<eng::SkeletonAnimator>(*rabit).SetOrder(kOrderSwallowed);
+  PlayAni(*rabit, Rabit::IDLE, true);
+  Hide(*rabit);
+  co_await Util::Delay(0.5f);
+  PlayAni(*carnivorous, Plant::CHEW, true);
+  co_await Util::Delay(0.5f);
+  PlaceAt(*rabit, *flagRabitInCarnivorousPosition);
+  Show(*rabit);
+  PlayAni(*rabit, Rabit::EAT, true);
+  PlayAni(*carnivorous, Plant::DIE, false);
+  ShowItem();
+  co_await Util::Delay(1);
+  SetGravity(*rabit, 1);
+  co_await Util::Delay(1);
+  PlaceAt(*boy, *rabit);
+  ShowBoy();
+  NextWave();
+  PlayAni(*boy, Boy::M20::RUN, true);
+  MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedIntoWave3,
+         [this] { Util::SetAni(*boy, std::string(Boy::M214::IDLE), true, 0, 1); });
+  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedIntoWave3, [this] {
+    SetGravity(*rabit, 0);
+    ShowOption();
+  });
+}
+
+eng::Task Wave2::FailSequence() {
+  ShowWolf();
+  co_await Util::Delay(1);
+  PlayAni(*carnivorous, Plant::EAT, false);
+  co_await Util::Delay(0.5f);
+  Hide(*wolf);
+  PlayAni(*carnivorous, Plant::CHEW, true);
+  ShowItem();
+  co_await Util::Delay(2);
+  ShowResult();
+}
+
+}  // namespace Map2::Level14

@@ -1,0 +1,87 @@
+#include "game/levels/level15/Wave1.h"
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/const/Boy2.h"
+#include "game/const/Turtle.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level15 {
+
+namespace {
+
+using Boy = Const::Boy2;
+
+constexpr float kSpeedBoyRun = 2;
+constexpr float kSpeedCamera = 2;
+
+}  // namespace
+
+void Wave1::Fields(eng::FieldList<Wave1>& f) {
+  f.Require("boy", &Wave1::boy);
+  f.Require("deer", &Wave1::deer);
+  f.Require("turtle", &Wave1::turtle);
+  f.Require("treeTop", &Wave1::treeTop);
+  f.Require("pointCollider", &Wave1::pointCollider);
+  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
+  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
+  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
+  f.Require("flagStopBoyRunNextWave", &Wave1::flagStopBoyRunNextWave);
+  f.Require("flagStopCameraMoveNextWave", &Wave1::flagStopCameraMoveNextWave);
+}
+
+void Wave1::Start() {
+  if (!IsCurrentWave()) return;
+  PlaceAt(*boy, *flagBoyPosition);
+  PlaceAt(MainCamera(), *flagCameraPosition);
+  PlayAni(*boy, Boy::M20::RUN, true);
+  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    ShowOption();
+  });
+}
+
+void Wave1::OnPass() { PassSequence(); }
+
+void Wave1::OnFail() { FailSequence(); }
+
+void Wave1::ShowBoy() { TurnInto({&*boy, &*deer, &*turtle}, *boy, 1); }
+
+void Wave1::ShowDeer() { TurnInto({&*boy, &*deer, &*turtle}, *deer, 1); }
+
+void Wave1::ShowTurtle() { TurnInto({&*boy, &*deer, &*turtle}, *turtle, 1); }
+
+// The tree top leaves its tree for the tree's parent, where it stays where it is drawn, and falls
+// as a body whose box fits its drawing; it stays inside the level and goes with it.
+void Wave1::DropTreeTop() {
+  eng::Object* tree = treeTop->Parent();
+  treeTop->SetParent(tree ? tree->Parent() : nullptr);
+  treeTop->AddComponent<eng::Rigidbody2D>();
+  treeTop->AddComponent<eng::BoxCollider2D>();
+}
+
+eng::Task Wave1::PassSequence() {
+  ShowDeer();
+  DropTreeTop();
+  co_await Util::Delay(1);
+  ShowItem();
+  co_await Util::Delay(1);
+  NextWave();
+  ShowBoy();
+  PlayAni(*boy, Boy::M20::RUN, true);
+  MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
+  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera, [this] { ShowOption(); });
+}
+
+eng::Task Wave1::FailSequence() {
+  Hide(*pointCollider);
+  ShowTurtle();
+  co_await Util::Delay(0.5f);
+  ShowItem();
+  PlayAni(*turtle, Const::Turtle::DIE, false);
+  co_await Util::Delay(1);
+  ShowResult();
+}
+
+}  // namespace Map2::Level15

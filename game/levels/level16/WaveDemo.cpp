@@ -1,0 +1,50 @@
+#include "game/levels/level16/WaveDemo.h"
+
+#include "game/const/Boy2.h"
+
+namespace Map2::Level16 {
+
+namespace {
+
+using Boy = Const::Boy2;
+
+constexpr float kSpeedBoyRun = 2;
+constexpr float kSpeedCamera = 2;
+
+}  // namespace
+
+void WaveDemo::Fields(eng::FieldList<WaveDemo>& f) {
+  f.Require("boy", &WaveDemo::boy);
+  f.Require("hippo", &WaveDemo::hippo);
+  f.Require("cow", &WaveDemo::cow);
+  f.Require("flagBoyPosition", &WaveDemo::flagBoyPosition);
+  f.Require("flagCameraPosition", &WaveDemo::flagCameraPosition);
+  f.Require("flagStopBoyRun", &WaveDemo::flagStopBoyRun);
+  f.Require("flagStopCameraMove", &WaveDemo::flagStopCameraMove);
+}
+
+void WaveDemo::Start() {
+  if (!IsCurrentWave()) return;
+  PlaceAt(*boy, *flagBoyPosition);
+  PlaceAt(MainCamera(), *flagCameraPosition);
+  PlayAni(*boy, Boy::M20::RUN, true);
+  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
+  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
+}
+
+void WaveDemo::OnPass() { ShowHippo(); }
+
+void WaveDemo::OnFail() { ShowCow(); }
+
+void WaveDemo::ShowForm(eng::Object& form) {
+  Show(form);
+  for (eng::Object* o : {&*boy, &*hippo, &*cow})
+    if (o != &form) Hide(*o);
+  ShowSmoke(form, 1, 0);
+}
+
+void WaveDemo::ShowHippo() { ShowForm(*hippo); }
+
+void WaveDemo::ShowCow() { ShowForm(*cow); }
+
+}  // namespace Map2::Level16

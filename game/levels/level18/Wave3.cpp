@@ -1,0 +1,84 @@
+#include "game/levels/level18/Wave3.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/const/Eagle.h"
+#include "game/effects/BackgroundInfinite.h"
+#include "game/waves/Util.h"
+
+namespace Map2::Level18 {
+
+void Wave3::Fields(eng::FieldList<Wave3>& f) {
+  f.Require("dino", &Wave3::dino);
+  f.Require("bird", &Wave3::bird);
+  f.Require("eagle", &Wave3::eagle);
+  f.Require("airplane", &Wave3::airplane);
+  f.Require("laser", &Wave3::laser);
+  f.Require("background", &Wave3::background);
+  f.Add("birds", &Wave3::birds);
+  f.Require("flagDinoPosition", &Wave3::flagDinoPosition);
+  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
+  f.Require("flagStopDinoFly", &Wave3::flagStopDinoFly);
+  f.Require("flagStopCameraMove", &Wave3::flagStopCameraMove);
+  f.Require("flagStopAirplaneFly", &Wave3::flagStopAirplaneFly);
+  f.Require("flagStopAirplaneFlyOut", &Wave3::flagStopAirplaneFlyOut);
+}
+
+void Wave3::Start() {
+  if (!IsCurrentWave()) return;
+  Need<BackgroundInfinite>(*background).Move();
+  Show(*dino);
+  PlaceAt(*dino, *flagDinoPosition);
+  PlaceAt(MainCamera(), *flagCameraPosition);
+  Util::SetTurnBack(*airplane, 180);
+  Show(*airplane);
+  MoveTo(*airplane, *flagStopAirplaneFly, 4);
+  MoveTo(*dino, *flagStopDinoFly, 2);
+  MoveTo(MainCamera(), *flagStopCameraMove, 2, [this] { ShowOption(); });
+}
+
+void Wave3::OnPass() { PassSequence(); }
+
+void Wave3::OnFail() { FailSequence(); }
+
+void Wave3::ShowDino() { TurnInto({&*dino, &*bird, &*eagle}, *dino, 1); }
+
+void Wave3::ShowBird() { TurnInto({&*dino, &*bird, &*eagle}, *bird, 1); }
+
+void Wave3::ShowEgale() { TurnInto({&*dino, &*bird, &*eagle}, *eagle, 1); }
+
+void Wave3::MoveBirds() {
+  for (const eng::Ref<eng::Object>& flockBird : birds) {
+    if (!flockBird) continue;
+    const auto x = static_cast<float>(world().random().Range(-5, -20));
+    const auto y = static_cast<float>(world().random().Range(-20, 20));
+    world().trace().Write("log", {{"text", std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y))}});
+    eng::Object& target = Spawn("Target", {x, y, 0});
+    MoveTo(*flockBird, target, 4);
+  }
+}
+
+eng::Task Wave3::PassSequence() {
+  PlaceAt(*bird, *dino);
+  Util::SetTurnBack(*bird, 180);
+  ShowBird();
+  co_await Util::Delay(1);
+  ShowItem();
+  MoveTo(*airplane, *flagStopAirplaneFlyOut, 4, [this] { ShowResult(); });
+}
+
+eng::Task Wave3::FailSequence() {
+  ShowEgale();
+  MoveBirds();
+  co_await Util::Delay(0.5f);
+  Show(*laser);
+  co_await Util::Delay(0.2f);
+  ShowItem();
+  PlayAni(*eagle, Const::Eagle::DIE, true);
+  SetGravity(*eagle, 1);
+  co_await Util::Delay(1);
+  ShowResult();
+}
+
+}  // namespace Map2::Level18

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/levels/level07/Wave1.h"
+#include "game/levels/level07/Wave2.h"
+#include "engine/render/Camera.h"
+#include "game/core/Gamemanager.h"
+#include "game/waves/CameraShake.h"
+#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelSteps.h"
+#include "tests/game/levels/LevelWorld.h"
+
+namespace level07_test {
+namespace {
+
+using namespace levels_test;
+
+constexpr int kLevel = 7;
+// Long enough for wave 1's pass to reach the wave 2 cards.
+constexpr double kPlay = 13;
+
+const Step kLevelLoaded{"level"};
+
+// The fixed waits of each sequence, from the tap or from the step that starts them.
+TEST(Level7, SequencesKeepTheirWaits) {
+  const std::vector<Timing> timings = {
+      {1, true, kTap, {"active", "object", "Dino"}, 0},
+      {1, true, kTap, {"camera", "op", "amount"}, 0.5},
+      {1, true, kTap, {"anim", "name", "attack"}, 0.5},
+      {1, true, kTap, {"camera", "op", "shake"}, 0.5},
+      {1, true, kTap, {"camera", "op", "stop"}, 2},
+      {1, true, kTap, {"item"}, 2},
+      {1, true, kTap, {"gravity", "object", "Door"}, 2},
+      {1, true, kTap, {"active", "object", "Boy", "active", "true"}, 3},
+      {1, true, kTap, {"anim", "name", "0/jump"}, 3.6},
+      {1, true, {"nextwave"}, {"anim", "name", "creep"}, 0},
+      {1, true, {"nextwave"}, {"anim", "name", "creepsmoke"}, 2},
+      {1, true, {"nextwave"}, {"active", "object", "SmokeFire"}, 2},
+      {1, false, kTap, {"active", "object", "Bat"}, 0},
+      {1, false, {"item"}, {"gravity", "object", "Bat"}, 0},
+      {1, false, {"item"}, {"result"}, 2},
+      {2, true, kLevelLoaded, {"anim", "name", "creep"}, 0},
+      {2, true, kLevelLoaded, {"anim", "name", "creepsmoke"}, 2},
+      {2, true, kLevelLoaded, {"active", "object", "SmokeFire"}, 2},
+      {2, true, kTap, {"active", "object", "Cockroach"}, 0},
+      {2, true, kTap, {"item"}, 0.5},
+      {2, false, kTap, {"active", "object", "Mouse"}, 0},
+      {2, false, kTap, {"anim", "name", "walk"}, 0.5},
+      {2, false, {"item"}, {"anim", "name", "choke"}, 0},
+      {2, false, {"item"}, {"result"}, 3},
+  };
+  ExpectTimings(kLevel, timings, kPlay);
+}
+
+// The smoke scene is the same by both paths: the crawl outlasts its 2 s wait, so the boy crawls,
+// crawls coughing as the smoke shows, and stops coughing on arrival, where the cards show.
+TEST(Level7, TheCrawlCoughsBeforeItStops) {
+  for (int wave : {1, 2}) {
+    SCOPED_TRACE(wave);
+    LevelWorld g;
+    const char* flag = wave == 1 ? "FlagStopBoyCrawlNextWave" : "FlagStopBoyCrawl";
+    float boyAtCards = -1;
+    int cardsShown = 0;
+    g.onEvent = [&](const Fields& line) {
+      // The wave 2 cards: the second set played from the start, the first entered at wave 2.
+      if (line["ev"] == "cards" && line["op"] == "show" && ++cardsShown == 3 - wave)
+        boyAtCards = Gap<Map2::Level7::Wave2>(g, "Boy", flag);
+    };
+    size_t start = 0;
+    if (wave == 1) {
+      start = Answer(g, kLevel, 1, true, kPlay);
+      EXPECT_LT(g.Level<Map2::Level7::Wave1>("Door").Position().y, -2) << "the door has fallen out of the doorway";
+    } else {
+      SelectLevel(kLevel);
+      Data::Require().SetIndexWave(1);
+      g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 20, "cards shown");
+    }
+    const size_t creep = Find(g, {"anim", "name", "creep"}, start);
+    const size_t cough = Find(g, {"anim", "name", "creepsmoke"}, creep);
+    const size_t stop = Find(g, {"anim", "name", "idlesmoke"}, cough);
+    ASSERT_LT(stop, g.lines.size()) << "creep, creepsmoke, idlesmoke in this order";
+    const size_t cards = FindLine(g, "cards", "show", start);
+    ASSERT_LT(cards, g.lines.size());
+    EXPECT_EQ(g.lines[cards]["f"], g.lines[stop]["f"]);
+    EXPECT_EQ(g.lines[Find(g, {"active", "object", "SmokeFire"}, start)]["f"], g.lines[cough]["f"]);
+    EXPECT_LT(boyAtCards, kSamePlace);
+  }
+}
+
+CameraShake& CameraShakeOf(LevelWorld& g) { return *eng::Camera::Main(g.world)->object().GetComponent<CameraShake>(); }
+
+// Both shakes of the pass use the one amount it sets, and it stays on the camera for the levels
+// after; the only animation off normal speed is the jump.
+TEST(Level7, TheShakeAmountStaysSet) {
+  LevelWorld g;
+  const float authored = CameraShakeOf(g).ShakeAmount();
+  Answer(g, kLevel, 1, true, kPlay);
+  g.Play(0.5);
+  g.Tap(true);
+  g.RunUntilEvent("popup", 10);
+  const std::vector<Fields> camera = g.Events("camera");
+  std::vector<std::string> ops;
+  for (const Fields& line : camera) ops.push_back(line["op"]);
+  EXPECT_EQ(ops, (std::vector<std::string>{"amount", "shake", "stop", "shake", "stop"}));
+  EXPECT_NEAR(camera.front()["amount"].get<double>(), 0.02, 1e-6);
+  EXPECT_NE(authored, 0.02f);
+  EXPECT_EQ(g.First("popup", "type", "COMPLETE") != nullptr, true);
+  for (const Fields& anim : g.Events("anim")) {
+    EXPECT_EQ(anim["mix"], -1.0) << anim.dump();
+    EXPECT_NEAR(anim["timeScale"].get<double>(), anim["name"] == "0/jump" ? 0.7 : 1.0, 1e-6) << anim.dump();
+  }
+  // The next level loads into the same scene and camera: it inherits the amount.
+  Gamemanager::Require().NextWave();
+  g.Play(0.1);
+  ASSERT_NE(g.First("level", "level", kLevel), nullptr) << "Level 8 (index 7) is loaded";
+  EXPECT_FLOAT_EQ(CameraShakeOf(g).ShakeAmount(), 0.02f);
+}
+
+}  // namespace
+}  // namespace level07_test

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/skeleton/SkeletonAnimator.h"
+#include "game/core/Gamemanager.h"
+#include "game/levels/level08/Wave1.h"
+#include "game/levels/level08/Wave2.h"
+#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelSteps.h"
+#include "tests/game/levels/LevelWorld.h"
+
+namespace level08_test {
+namespace {
+
+using namespace levels_test;
+using Wave2 = Map2::Level8::Wave2;
+
+constexpr int kLevel = 8;
+// Long enough for wave 1's pass to reach the wave 2 cards.
+constexpr double kPlay = 12;
+
+const Step kLanded{"source", "op", "play"};
+const Step kSilk{"anim", "name", "shoot silk"};
+
+// The fixed waits of each sequence, from the tap or from the step that starts them.
+TEST(Level8, SequencesKeepTheirWaits) {
+  const std::vector<Timing> timings = {
+      {1, true, kTap, {"active", "object", "Elephant"}, 0},
+      {1, true, kTap, {"item"}, 0},
+      {1, true, kTap, {"active", "object", "BackgroundNew"}, 0},
+      {1, true, {"nextwave"}, {"active", "object", "Boy", "active", "true"}, 2},
+      {1, true, kLanded, {"active", "object", "BackgroundNew", "active", "false"}, 0},
+      {1, true, kLanded, {"anim", "name", "0/run"}, 0},
+      {1, false, kTap, {"active", "object", "Eagle"}, 0},
+      {1, false, {"active", "object", "Wind"}, {"item"}, 0},
+      {1, false, {"active", "object", "Wind"}, {"anim", "name", "quat"}, 0.5},
+      {1, false, {"active", "object", "Wind"}, {"result"}, 2.5},
+      {2, true, {"level"}, kLanded, 0},
+      {2, true, {"level"}, {"anim", "name", "0/run"}, 0},
+      {2, true, kTap, {"active", "object", "Spider"}, 0},
+      {2, true, kTap, {"active", "object", "SpiderWeb"}, 0.5},
+      {2, true, kSilk, {"animclear", "object", "Fan"}, 1},
+      {2, true, kSilk, {"item"}, 2},
+      {2, true, kSilk, {"active", "object", "Boy", "active", "true"}, 2},
+      {2, true, kSilk, {"active", "object", "WinFan", "active", "false"}, 2},
+      {2, true, kSilk, {"source", "op", "stop"}, 2},
+      {2, false, kTap, {"item"}, 0},
+      {2, false, kTap, {"gravity", "object", "Elephant"}, 0},
+      {2, false, kTap, {"active", "object", "BackgroundNew", "active", "true"}, 0.5},
+      {2, false, kTap, {"result"}, 2.5},
+  };
+  ExpectTimings(kLevel, timings, kPlay);
+}
+
+// The fan's noise starts as the boy lands (or with the wave 2 introduction) and stops in wave 2's
+// pass only; after the wrong answer it plays on at the popup and ends with the level.
+TEST(Level8, TheFanIsHeardUntilItStopsOrTheLevelGoes) {
+  {
+    LevelWorld g;
+    Answer(g, kLevel, 1, true, kPlay);
+    const size_t next = FindLine(g, "nextwave");
+    const size_t play = Find(g, {"source", "object", "Fan"}, next);
+    ASSERT_LT(play, g.lines.size());
+    EXPECT_EQ(g.lines[play]["op"], "play");
+    EXPECT_EQ(g.lines[play]["f"], g.lines[Find(g, {"anim", "name", "0/run"}, next)]["f"]);
+    EXPECT_EQ(Find(g, {"source", "object", "Fan"}, 0), play) << "no noise before the landing";
+    g.Play(0.5);
+    g.Tap(true);
+    g.RunUntilEvent("popup", 10);
+    const size_t stop = Find(g, {"source", "op", "stop"}, play);
+    ASSERT_LT(stop, g.lines.size());
+    EXPECT_EQ(g.lines[stop]["f"], g.lines[Find(g, {"active", "object", "WinFan"}, play)]["f"]);
+  }
+  LevelWorld g;
+  Answer(g, kLevel, 2, false, 4);
+  ASSERT_EQ(g.First("popup", "type", "CONTINUE") != nullptr, true);
+  EXPECT_EQ(g.Count("source"), 1) << "started once, not stopped";
+  EXPECT_TRUE(g.Level<Wave2>("Fan").GetComponent<eng::AudioSource>()->IsPlaying());
+  Gamemanager::Require().ResetLevel();
+  const size_t reset = g.lines.size();
+  g.Play(0.1);
+  const size_t stop = Find(g, {"source", "op", "stop"}, reset);
+  ASSERT_LT(stop, g.lines.size()) << "the noise ends with its level";
+  EXPECT_LT(stop, Find(g, {"level"}, reset));
+  EXPECT_EQ(g.Count("ended"), 0);
+}
+
+// The fan's own source obeys the stored sound switch as every effect does.
+TEST(Level8, TheFanHonoursTheSoundSwitch) {
+  for (bool mute : {false, true}) {
+    SCOPED_TRACE(mute);
+    LevelWorld g;
+    Data::Require().SetIsMuteSound(mute);
+    SelectLevel(kLevel);
+    Data::Require().SetIndexWave(1);
+    g.Play(0.2);
+    const auto* noise = g.Level<Wave2>("Fan").GetComponent<eng::AudioSource>();
+    EXPECT_TRUE(noise->IsPlaying());
+    EXPECT_EQ(noise->Mute(), mute);
+  }
+}
+
+// The fan is stopped by clearing its animation; "shoot silk" alone switches without a blend; the
+// elephant tips over by -99 degrees and falls at gravity scale 2.
+TEST(Level8, ClearedFanUnblendedSilkAndTheHeavyFall) {
+  {
+    LevelWorld g;
+    Answer(g, kLevel, 2, true, 5);
+    ASSERT_LT(Find(g, {"animclear", "object", "Fan"}), g.lines.size());
+    EXPECT_EQ(g.Level<Wave2>("Fan").GetComponent<eng::SkeletonAnimator>()->State().CurrentName(), "");
+    for (const Fields& anim : g.Events("anim"))
+      EXPECT_EQ(anim["mix"], anim["name"] == "shoot silk" ? 0.0 : -1.0) << anim.dump();
+  }
+  LevelWorld g;
+  const size_t tap = Answer(g, kLevel, 2, false, 1);
+  const Fields gravity = g.First("gravity", "object", "Elephant");
+  ASSERT_NE(gravity, nullptr);
+  EXPECT_EQ(gravity["scale"], 2.0);
+  const eng::Object& elephant = g.Level<Wave2>("Elephant");
+  EXPECT_NEAR(std::asin(elephant.Rotation().z) * 2 * 180 / M_PI, -99, 0.1);
+  EXPECT_LT(elephant.Position().y, g.Level<Wave2>("FlagElephantPosition").Position().y - 1) << "it falls";
+  EXPECT_LT(tap, g.lines.size());
+}
+
+}  // namespace
+}  // namespace level08_test

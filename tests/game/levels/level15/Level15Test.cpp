@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/core/Gamemanager.h"
+#include "game/levels/level15/Level15.h"
+#include "game/levels/level15/Wave1.h"
+#include "game/levels/level15/Wave2.h"
+#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelSteps.h"
+#include "tests/game/levels/LevelWorld.h"
+
+namespace level15_test {
+namespace {
+
+using namespace levels_test;
+
+// Opens Level 15 at `wave` (1-based) and plays to its cards.
+void ToCards(LevelWorld& g, int wave) {
+  SelectLevel(15);
+  Data::Require().SetIndexWave(wave - 1);
+  g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 10, "cards shown");
+}
+
+// ToCards, then a tap on the pass or fail card and `after` seconds more; returns the tap's line.
+size_t Answer(LevelWorld& g, int wave, bool pass, double after = 8) {
+  ToCards(g, wave);
+  g.Play(0.5);
+  g.Tap(pass);
+  g.Play(after);
+  return FindLine(g, "cards", "tap");
+}
+
+struct Timing {
+  int wave;
+  bool pass;
+  Step step;
+  double after;  // seconds after the tap, or after `from` when given
+  Step from = {nullptr};
+};
+
+// The fixed waits of each sequence; the dolphin's death is timed from its arrival (the mark).
+TEST(Level15, SequencesKeepTheirWaits) {
+  const Step dolphinArrives{"item"};
+  const std::vector<Timing> timings = {
+      {1, true, {"active", "object", "Deer"}, 0},
+      {1, true, {"item"}, 1},
+      {1, true, {"nextwave"}, 2},
+      {1, true, {"anim", "name", "0/run"}, 2},
+      {1, false, {"active", "object", "PointCollider"}, 0},
+      {1, false, {"active", "object", "Turtle"}, 0},
+      {1, false, {"item"}, 0.5},
+      {1, false, {"anim", "name", "die"}, 0.5},
+      {1, false, {"result"}, 1.5},
+      {2, true, {"active", "object", "Rabit"}, 0},
+      {2, true, {"anim", "name", "run2"}, 0},
+      {2, true, {"item"}, 0},
+      {2, false, {"active", "object", "Dolphin"}, 0},
+      {2, false, {"anim", "name", "die"}, 0, dolphinArrives},
+      {2, false, {"result"}, 2, dolphinArrives},
+      {3, true, {"active", "object", "Skunk"}, 0},
+      {3, true, {"item"}, 1},
+      {3, true, {"anim", "name", "deflate"}, 1},
+      {3, true, {"active", "object", "SmokeSkunk"}, 1.5},
+      {3, true, {"anim", "name", "walk"}, 2},
+      {3, false, {"active", "object", "Dino"}, 0},
+      {3, false, {"anim", "name", "fire"}, 1},
+      {3, false, {"item"}, 1.5},
+      {3, false, {"active", "object", "FireDragon"}, 1.5},
+      {3, false, {"anim", "name", "die"}, 1.5},
+      {3, false, {"result"}, 4.5},
+  };
+  for (const Timing& t : timings) {
+    SCOPED_TRACE(std::to_string(t.wave) + (t.pass ? " pass " : " fail ") + t.step.ev + " " +
+                 (t.step.value ? t.step.value : "") + (t.from.ev ? std::string(" from ") + t.from.ev : ""));
+    LevelWorld g;
+    const size_t tap = Answer(g, t.wave, t.pass);
+    ASSERT_LT(tap, g.lines.size());
+    const size_t from = t.from.ev ? Find(g, t.from, tap) : tap;
+    ASSERT_LT(from, g.lines.size());
+    const size_t at = Find(g, t.step, from);
+    ASSERT_LT(at, g.lines.size());
+    EXPECT_NEAR(TimeOf(g, at) - TimeOf(g, from), t.after, kOneFrame);
+  }
+}
+
+// The rabbit hops at half speed; the fire goes out 1 s after it shows.
+TEST(Level15, RabbitHopsAtHalfSpeedAndTheFireGoesOut) {
+  {
+    LevelWorld g;
+    const size_t tap = Answer(g, 2, true, 1);
+    const size_t hop = Find(g, {"anim", "name", "run2"}, tap);
+    ASSERT_LT(hop, g.lines.size());
+    EXPECT_EQ(g.lines[hop]["timeScale"], 0.5);
+  }
+  LevelWorld g;
+  const size_t tap = Answer(g, 3, false);
+  const size_t on = Find(g, {"active", "object", "FireDragon"}, tap);
+  const size_t off = Find(g, {"active", "object", "FireDragon"}, on + 1);
+  ASSERT_LT(off, g.lines.size());
+  EXPECT_EQ(g.lines[off]["active"], false);
+  EXPECT_NEAR(TimeOf(g, off) - TimeOf(g, on), 1, kOneFrame);
+}
+
+// Wave 1's pass: the tree top leaves its tree for the level itself, falls as a body whose box fits
+// the bough it draws and comes to rest on the ravine's support.
+TEST(Level15, TreeTopFallsAsABodyInsideTheLevel) {
+  LevelWorld g;
+  ToCards(g, 1);
+  eng::Object& top = g.Level<Map2::Level15::Wave1>("TreeTop");
+  const float before = top.Position().y;
+  g.Play(0.5);
+  g.Tap(true);
+  g.Play(3);
+  EXPECT_NE(top.Parent()->GetComponent<Map2::Level15::Level15>(), nullptr);
+  ASSERT_NE(top.GetComponent<eng::Rigidbody2D>(), nullptr);
+  const auto* box = top.GetComponent<eng::BoxCollider2D>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NEAR(box->Size().x, 1.9f, 0.01f);
+  EXPECT_LT(top.Position().y, before - 2);
+  EXPECT_NEAR(top.Position().y, g.Level<Map2::Level15::Wave1>("PointCollider").Position().y + 0.65f, 0.05f);
+}
+
+// Entered at wave 2 the first tree is hidden and the boy ends his run with "7/cai ao"; reached from
+// wave 1 the tree stays and he arrives afraid. The hop ends on its flag, which stands at depth 0.
+TEST(Level15, WaveTwoByEntryOrByPass) {
+  {
+    LevelWorld g;
+    ToCards(g, 2);
+    EXPECT_FALSE(g.Level<Map2::Level15::Wave2>("Tree").ActiveSelf());
+    EXPECT_EQ(Animations(g).back(), "Boy 7/cai ao");
+    g.Play(0.5);
+    g.Tap(true);
+    g.Play(4);
+    EXPECT_LT(Gap<Map2::Level15::Wave2>(g, "Rabit", "FlagStopRabitJumpOut"), kSamePlace);
+    EXPECT_EQ(g.Level<Map2::Level15::Wave2>("Rabit").Position().z, 0);
+  }
+  LevelWorld g;
+  const size_t tap = Answer(g, 1, true, 6);
+  EXPECT_TRUE(g.Level<Map2::Level15::Wave2>("Tree").ActiveSelf());
+  const size_t next = FindLine(g, "nextwave", "", tap);
+  EXPECT_LT(Find(g, {"anim", "name", "0/afraid"}, next), g.lines.size());
+  EXPECT_EQ(Find(g, {"anim", "name", "7/cai ao"}, tap), g.lines.size());
+}
+
+// The dragon's growl, started by the boy's arrival at wave 3, ends when the level is rebuilt.
+TEST(Level15, DragonGrowlEndsWithTheLevel) {
+  LevelWorld g;
+  ToCards(g, 3);
+  ASSERT_TRUE(g.Level<Map2::Level15::Wave2>("Dragon").GetComponent<eng::AudioSource>()->IsPlaying());
+  const size_t reset = g.lines.size();
+  Gamemanager::Require().ResetLevel();
+  g.Play(0.1);
+  EXPECT_LT(Find(g, {"source", "op", "stop"}, reset), Find(g, {"source", "op", "play"}, reset));
+}
+
+}  // namespace
+}  // namespace level15_test
