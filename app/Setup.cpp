@@ -24,10 +24,16 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
+#include "game/audio/AudioController.h"
 #include "game/const/Common.h"
 #include "game/core/Data.h"
+#include "game/core/Gamemanager.h"
 #include "game/menu/MenuController.h"
 #include "game/popups/PauseController.h"
+#include "game/popups/PopupController.h"
+#include "game/services/AdsController.h"
+#include "game/waves/OptionController.h"
+#include "game/waves/ProgressBarController.h"
 
 namespace app {
 
@@ -41,7 +47,15 @@ std::shared_ptr<eng::ServiceSettings> LoadSettings(eng::Content& content) {
   });
 }
 
+// What content may name and what a scene must hold, checked when content is built.
+void DeclareContentRules(eng::Content& content) {
+  content.DeclareNames(std::string(eng::kSortingLayerNames), Const::Common::listLayer());
+  content.RequireInScene<Data, AudioController, AdsController>("Boot");
+  content.RequireInScene<Gamemanager, OptionController, PopupController, ProgressBarController>("Game");
+}
+
 void AddGameSystems(eng::World& world, const Options& o) {
+  DeclareContentRules(world.GetSystem<eng::Content>());
   world.AddSystem<eng::SortingLayers>(Const::Common::listLayer());
   world.AddSystem<eng::UiSystem>();
   world.AddSystem<eng::AppEvents>();
