@@ -47,13 +47,6 @@ std::shared_ptr<eng::ServiceSettings> LoadSettings(eng::Content& content) {
   });
 }
 
-// What content may name and what a scene must hold, checked when content is built.
-void DeclareContentRules(eng::Content& content) {
-  content.DeclareNames(std::string(eng::kSortingLayerNames), Const::Common::listLayer());
-  content.RequireInScene<Data, AudioController, AdsController>("Boot");
-  content.RequireInScene<Gamemanager, OptionController, PopupController, ProgressBarController>("Game");
-}
-
 void AddGameSystems(eng::World& world, const Options& o) {
   DeclareContentRules(world.GetSystem<eng::Content>());
   world.AddSystem<eng::SortingLayers>(Const::Common::listLayer());
@@ -131,6 +124,12 @@ bool Back(eng::World& world) {
 }
 
 }  // namespace
+
+void DeclareContentRules(eng::Content& content) {
+  content.DeclareNames(std::string(eng::kSortingLayerNames), Const::Common::listLayer());
+  content.RequireInScene<Data, AudioController, AdsController>("Boot");
+  content.RequireInScene<Gamemanager, OptionController, PopupController, ProgressBarController>("Game");
+}
 
 Setup DefaultSetup() {
   Setup s;
