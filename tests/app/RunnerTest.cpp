@@ -323,7 +323,9 @@ TEST_F(RunnerTest, StopSignalsEndTheRunCleanly) {
             "--max-seconds", "1000000", "--trace", trace.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    for (int i = 0; i < 200 && (!fs::exists(trace) || fs::file_size(trace) < 5000); ++i)
+    // Signalled once the level has written its first stored value (the sanitizer build on a busy
+    // machine may take seconds to get there).
+    for (int i = 0; i < 3000 && ReadText(trace).find("INDEX_INGAME") == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(kill(child, signal), 0);
     int status = 0;
