@@ -13,8 +13,13 @@
 #include "app/GameWorld.h"
 #include "engine/audio/Mixer.h"
 #include "app/HeadlessBackend.h"
-#include "app/WindowBackend.h"
+#include "app/Session.h"
 #include "app/Setup.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebBackend.h"
+#else
+#include "app/WindowBackend.h"
+#endif
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -46,16 +51,21 @@ uint32_t TimeSeed() {
 
 std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup) {
   if (o.headless) return std::make_unique<HeadlessBackend>(o.fps);
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<WebBackend>(setup.back);
+#else
   fs::path data = o.dataDir.empty() ? PrefPath() : o.dataDir;
   return std::make_unique<WindowBackend>(data / "window.json", setup.back);
+#endif
 }
 
 int Play(const Options& o, const Setup& setup) {
-  std::unique_ptr<Backend> backend = MakeBackend(o, setup);
   eng::WorldConfig config;
   config.seed = o.seed.value_or(o.headless ? 1 : TimeSeed());
   config.platform = o.platform;
-  eng::World world(config);
+  auto session = std::make_unique<Session>(MakeBackend(o, setup), config, o.stop);
+  eng::World& world = session->world;
+  Backend* backend = session->backend.get();
   if (!o.trace.empty() && !world.trace().Open(o.trace)) {
     std::cerr << "boyanimal: --trace: cannot write '" << o.trace << "'\n";
     return 2;
@@ -73,7 +83,13 @@ int Play(const Options& o, const Setup& setup) {
     setup.start(world, o);
   else
     world.LoadSceneNow(o.scene);
-  RunFrames(world, *backend, o.stop);
+#ifdef __EMSCRIPTEN__
+  if (!o.headless) {
+    RunInBrowser(std::move(session));
+    return 0;
+  }
+#endif
+  RunFrames(world, *backend, session->stop);
   return 0;
 }
 
@@ -87,6 +103,14 @@ int Run(int argc, char** argv, const Setup& setup) {
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   try {
     return Play(std::get<Options>(parsed), setup);
+  } catch (...) {
+    return ReportFailure(std::current_exception());
+  }
+}
+
+int ReportFailure(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
   } catch (const FlagError& e) {
     std::cerr << "boyanimal: " << e.what() << "\n";
     return 2;

@@ -13,6 +13,10 @@
 #include <system_error>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -230,6 +234,10 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 void KeyValueStore::Commit(Values next) {
   WriteDurably(file_, Serialize(next));
   values_ = std::move(next);
+#ifdef __EMSCRIPTEN__
+  // On a page the folder is an in-memory copy of IndexedDB, which the page saves when asked.
+  EM_ASM({ if (Module['persistSaves']) Module['persistSaves'](); });
+#endif
 }
 
 }  // namespace eng
