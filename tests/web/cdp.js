@@ -87,9 +87,11 @@ class Browser {
     return page;
   }
 
-  close() {
+  async close() {
     try { this.ws.close(); } catch {}
+    const exited = new Promise((resolve) => this.child.once('exit', resolve));
     this.child.kill();
+    await exited;
     fs.rmSync(this.profile, {recursive: true, force: true});
   }
 }

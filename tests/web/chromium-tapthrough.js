@@ -97,8 +97,9 @@ async function main() {
     await sleep(4000);  // its close control appears once the advert may be closed
     await tapOn(970, 110, 'CloseAdvert');
     await wait('Level 2', 15, event('level', {level: 1}));
-    const coins = await wait('the coins stored', 5, (e) => e.ev === 'store' && e.key === 'COIN');
-    if (coins.value !== 300) throw new Error(`300 coins expected after the claim, the store says ${coins.value}`);
+    await sleep(500);
+    const coins = trace.filter((e) => e.ev === 'store' && e.key === 'COIN').pop();
+    if (coins?.value !== 300) throw new Error(`300 coins expected after the claim, the store says ${coins?.value}`);
     // The page is a phone's browser, so the platform query answers android and analytics flow.
     await wait('analytics (an Android browser is a phone)', 5, event('analytics', {name: 'start_the_level'}));
     await sleep(1500);
@@ -133,7 +134,7 @@ async function main() {
                 `${saved.values.INDEX_PASSED}), read back from IndexedDB`);
     console.log('chromium tap-through: PASS');
   } finally {
-    browser.close();
+    await browser.close();
     server.child.kill();
   }
 }
