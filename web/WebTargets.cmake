@@ -1,7 +1,7 @@
 # Two links of the same objects: the headless runner for node (the host's files as its own, for
 # trace comparisons against the native build) and the page's module (content and fonts packed
 # into its data file, the save folder in IndexedDB).
-set(web_common_links -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432)
+set(web_common_links -sALLOW_MEMORY_GROWTH=1)
 set(fonts /usr/share/fonts/truetype/dejavu)
 
 # Node 20 has a global fetch that cannot read files, which the asynchronous start would try.

@@ -3,6 +3,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -15,12 +18,13 @@ namespace eng {
 namespace {
 
 // Fits the canvas to the viewport (centred, design aspect) with a backing store of its CSS size
-// times the device pixel ratio; only touches the page when the viewport changed.
-EM_JS(void, FitCanvas, (const char* id, double designW, double designH), {
+// times the device pixel ratio; only touches the page when the viewport changed. Returns the
+// backing store's width.
+EM_JS(int, FitCanvas, (const char* id, double designW, double designH), {
   const canvas = document.getElementById(UTF8ToString(id));
   const vw = window.innerWidth, vh = window.innerHeight, dpr = window.devicePixelRatio || 1;
   const key = vw + 'x' + vh + '@' + dpr;
-  if (canvas.baFit === key) return;
+  if (canvas.baFit === key) return canvas.width;
   canvas.baFit = key;
   const scale = Math.min(vw / designW, vh / designH);
   const w = Math.floor(designW * scale), h = Math.floor(designH * scale);
@@ -28,12 +32,15 @@ EM_JS(void, FitCanvas, (const char* id, double designW, double designH), {
                                left: Math.floor((vw - w) / 2) + 'px', top: Math.floor((vh - h) / 2) + 'px'});
   canvas.width = Math.max(1, Math.round(w * dpr));
   canvas.height = Math.max(1, Math.round(h * dpr));
+  return canvas.width;
 });
 
 // The design-size frame goes through a canvas of its own size, which drawImage then scales onto
-// the page's canvas (putImageData cannot scale).
-EM_JS(void, ShowFrame, (const char* id, const void* pixels, int w, int h), {
+// the page's canvas (putImageData cannot scale). The canvas element keeps the last frames' costs
+// (ms of drawing and of showing) and the size of the wasm heap, for whoever measures the page.
+EM_JS(void, ShowFrame, (const char* id, const void* pixels, int w, int h, double drawMs), {
   const canvas = document.getElementById(UTF8ToString(id));
+  const start = performance.now();
   let frame = canvas.baFrame;
   if (!frame || frame.width !== w || frame.height !== h) {
     frame = canvas.baFrame = document.createElement('canvas');
@@ -46,6 +53,10 @@ EM_JS(void, ShowFrame, (const char* id, const void* pixels, int w, int h), {
   ctx.imageSmoothingEnabled = true;
   ctx.imageSmoothingQuality = 'high';
   ctx.drawImage(frame, 0, 0, canvas.width, canvas.height);
+  const costs = canvas.baCosts || (canvas.baCosts = []);
+  costs.push([drawMs, performance.now() - start]);  // drawing, showing
+  if (costs.length > 600) costs.splice(0, costs.length - 600);
+  canvas.baHeapBytes = HEAPU8.length;
 });
 
 // The canvas's place in the viewport, CSS pixels: left, top, width, height.
@@ -72,11 +83,20 @@ EM_JS(int, TakeHistoryBacks, (), {
 
 }  // namespace
 
+void WebCanvas::MakeScreen(int divisor) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kScreenWidth) / divisor,
+                                                       static_cast<int>(kScreenHeight) / divisor, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!screen) throw std::runtime_error(std::string("cannot create the frame surface: ") + SDL_GetError());
+  if (screen_) SDL_FreeSurface(screen_);
+  screen_ = screen;
+}
+
 WebCanvas::WebCanvas(std::string id, TextCache::FontFiles fonts)
     : id_(std::move(id)), selector_("#" + id_), frame_(std::move(fonts)) {
-  screen_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 32,
-                                           SDL_PIXELFORMAT_RGBA32);
-  if (!screen_) throw std::runtime_error(std::string("cannot create the frame surface: ") + SDL_GetError());
+  // A canvas with no more pixels than the reduced frame would show none of the full one's detail.
+  const bool small = FitCanvas(id_.c_str(), kScreenWidth, kScreenHeight) <= kScreenWidth / kReducedDivisor;
+  MakeScreen(small ? kReducedDivisor : 1);
+  reduced_ = small;
   const char* canvas = selector_.c_str();
   emscripten_set_mousedown_callback(canvas, this, false, OnMouse);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnMouse);
@@ -88,7 +108,6 @@ WebCanvas::WebCanvas(std::string id, TextCache::FontFiles fonts)
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnKey);
   emscripten_set_visibilitychange_callback(this, false, OnVisibility);
   WatchHistoryBack();
-  FitCanvas(id_.c_str(), kScreenWidth, kScreenHeight);
 }
 
 WebCanvas::~WebCanvas() {
@@ -199,9 +218,26 @@ bool WebCanvas::PumpEvents(World& world) {
 }
 
 void WebCanvas::Present(World& world) {
+  const double start = emscripten_get_now();
   frame_.Draw(world, *screen_);
+  const double drawMs = emscripten_get_now() - start;
   FitCanvas(id_.c_str(), kScreenWidth, kScreenHeight);
-  ShowFrame(id_.c_str(), screen_->pixels, screen_->w, screen_->h);
+  ShowFrame(id_.c_str(), screen_->pixels, screen_->w, screen_->h, drawMs);
+  WatchCost(drawMs);
+}
+
+void WebCanvas::WatchCost(double drawMs) {
+  if (reduced_) return;
+  recentMs_[recentCount_++ % recentMs_.size()] = drawMs;
+  if (recentCount_ < recentMs_.size()) return;
+  std::array<double, kCostWindow> sorted = recentMs_;
+  std::nth_element(sorted.begin(), sorted.begin() + kCostWindow / 2, sorted.end());
+  const double median = sorted[kCostWindow / 2];
+  if (median <= kCostBudgetMs) return;
+  MakeScreen(kReducedDivisor);
+  reduced_ = true;
+  spdlog::info("frames took {:.1f} ms to draw (median of the last {}): drawing at {}x{} from now on", median,
+               kCostWindow, screen_->w, screen_->h);
 }
 
 double WebCanvas::Now() const { return emscripten_get_now() / 1000.0; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ class World;
 // not also delivered as mouse events or clicks); Escape and the browser's back call the back
 // handler; a hidden page is a pause the loop reads and, through AppEvents, a focus loss the game
 // is told.
+//
+// Resolution: the frame is drawn at the design size unless that costs too much. Once the median
+// drawing time of the last kCostWindow frames exceeds kCostBudgetMs (half of a 60 Hz frame,
+// leaving the rest to the game's steps and the browser), it is drawn at half the size in each
+// direction (a quarter of the pixels) for the rest of the visit, and scaled up on the canvas.
+// A canvas whose backing store is no wider than that starts at half size.
 class WebCanvas {
  public:
   // Draws on the page's canvas `#id`. Throws std::runtime_error when the frame surface cannot be
@@ -47,6 +54,10 @@ class WebCanvas {
 
 
  private:
+  static constexpr size_t kCostWindow = 30;
+  static constexpr double kCostBudgetMs = 8;
+  static constexpr int kReducedDivisor = 2;
+
   enum class Input { Down, Move, Up, Back, Hidden, Shown };
   struct Event {
     Input input;
@@ -62,12 +73,17 @@ class WebCanvas {
   std::vector<Event> events_;
   bool hidden_ = false;
   bool returning_ = false;
+  bool reduced_ = false;
+  std::array<double, kCostWindow> recentMs_{};
+  size_t recentCount_ = 0;
   int touch_ = -1;  // the identifier of the touch that drives the pointer, -1 for none
   bool mouseDown_ = false;
 
   // Page events arrive between frames and are queued for the next PumpEvents, so the game sees
   // them at a frame's start as it sees a window's.
   void Queue(Input input, double clientX = 0, double clientY = 0);
+  void MakeScreen(int divisor);  // a frame surface of the design size over `divisor`
+  void WatchCost(double drawMs);
   static int OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
   static int OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
   static int OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
