@@ -2,8 +2,16 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+#include "app/TraceEvents.h"
+#include "engine/render/Screen.h"
 
 namespace app {
 
@@ -17,14 +25,20 @@ CLI::Validator Check(std::function<bool(const std::string&)> ok, const std::stri
       expected);
 }
 
-// Number checks that also refuse NaN, which CLI11's ranges let through.
-bool PositiveFinite(const std::string& s) {
-  double v = 0;
-  return CLI::detail::lexical_cast(s, v) && std::isfinite(v) && v > 0;
-}
-bool NonNegative(const std::string& s) {
-  double v = 0;
-  return CLI::detail::lexical_cast(s, v) && v >= 0;
+// Every number a flag takes has a finite range; a value outside it (NaN, inf, 1e-300) is refused
+// with the flag's name and the range, before anything runs.
+constexpr double kMaxGameSeconds = 1e6;  // about 11.5 days of game time
+constexpr double kMaxAnswerDelay = 600;
+
+CLI::Validator InRange(double low, double high, const std::string& what) {
+  std::ostringstream expected;
+  expected << std::setprecision(10) << what << " from " << low << " to " << high;
+  return Check(
+      [low, high](const std::string& s) {
+        double v = 0;
+        return CLI::detail::lexical_cast(s, v) && std::isfinite(v) && v >= low && v <= high;
+      },
+      expected.str());
 }
 
 // Decimal only: CLI11 would read "010" as octal.
@@ -58,8 +72,30 @@ std::optional<TimedTap> ParseTap(const std::string& s) {
   TimedTap t;
   char extra = 0;
   if (std::sscanf(s.c_str(), "%f,%f@%lf%c", &t.x, &t.y, &t.at, &extra) != 3) return std::nullopt;
-  if (!std::isfinite(t.x) || !std::isfinite(t.y) || !std::isfinite(t.at) || t.at < 0) return std::nullopt;
+  if (!(t.x >= 0 && t.x <= eng::kScreenWidth && t.y >= 0 && t.y <= eng::kScreenHeight && t.at >= 0 &&
+        t.at <= kMaxGameSeconds))
+    return std::nullopt;
   return t;
+}
+
+bool IsTraceEvent(std::string_view name) {
+  for (std::string_view ev : kTraceEvents)
+    if (ev == name) return true;
+  return false;
+}
+
+std::string EventList() {
+  std::string out;
+  for (std::string_view ev : kTraceEvents) out += (out.empty() ? "" : ", ") + std::string(ev);
+  return out;
+}
+
+// Opens the file as the screenshot will, leaving no empty file behind when there was none.
+bool CanWrite(const std::string& path) {
+  const bool existed = std::filesystem::exists(path);
+  const bool ok = std::ofstream(path, std::ios::app).good();
+  if (ok && !existed) std::filesystem::remove(path);
+  return ok;
 }
 
 bool PositiveWhole(const std::string& s) {
@@ -86,7 +122,7 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
   cli.add_option("--fps", o.fps, "Frames per second of the virtual clock")
       ->type_name("N")
       ->capture_default_str()
-      ->check(Check(PositiveFinite, "a positive number"));
+      ->check(InRange(1, 1000, "frames per second"));
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (headless default 1)")
                       ->type_name("N")
                       ->check(Check([](const std::string& s) { return ParseSeed(s).has_value(); },
@@ -102,12 +138,16 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
       ->type_name("FILE");
   auto* maxOpt = cli.add_option("--max-seconds", maxSeconds, "Stop after S seconds of game time")
                      ->type_name("S")
-                     ->check(Check(NonNegative, "a number of seconds, 0 or more"));
+                     ->check(InRange(0, kMaxGameSeconds, "seconds"));
   auto* untilOpt =
       cli.add_option("--until", until, "Stop at the end of the frame of the N-th (default 1st) event EV")
           ->type_name("EV[:N]")
-          ->check(Check([](const std::string& s) { return ParseStopAtEvent(s).has_value(); },
-                        "EV or EV:N with N >= 1"));
+          ->check(Check(
+              [](const std::string& s) {
+                const auto stop = ParseStopAtEvent(s);
+                return stop && IsTraceEvent(stop->ev);
+              },
+              "EV or EV:N with EV a trace event (" + EventList() + ") and N from 1 to 2147483647"));
   cli.add_option("--scene", o.scene, "The first scene to load")
       ->type_name("NAME")
       ->capture_default_str()
@@ -130,7 +170,7 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
   cli.add_option("--answer-delay", a.answerDelay, "Seconds after the cards show before tapping")
       ->type_name("S")
       ->capture_default_str()
-      ->check(Check(NonNegative, "a number of seconds, 0 or more"));
+      ->check(InRange(0, kMaxAnswerDelay, "seconds"));
   cli.add_option("--on-complete", a.onComplete, "Autoplay on the level-complete popup")
       ->type_name("continue|claim|menu")
       ->check(CLI::IsMember({"continue", "claim", "menu"}));
@@ -147,7 +187,8 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
           ->check(CLI::IsMember({"on", "off"}));
   cli.add_option("--tap", taps, "Tap the design-screen point X,Y (origin top left) at game time S")
       ->type_name("X,Y@S")
-      ->check(Check([](const std::string& s) { return ParseTap(s).has_value(); }, "X,Y@S"));
+      ->check(Check([](const std::string& s) { return ParseTap(s).has_value(); },
+                    "X,Y@S with X from 0 to 1080, Y from 0 to 1920 and S from 0 to 1000000"));
   auto* shotOpt = cli.add_option("--screenshot", a.screenshot, "Render the frame at --at to a PNG")
                       ->type_name("FILE.png");
 #ifdef __EMSCRIPTEN__
@@ -157,7 +198,7 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
   cli.add_option("--at", a.screenshotAt, "Game time of --screenshot")
       ->type_name("S")
       ->needs(shotOpt)
-      ->check(Check(NonNegative, "a number of seconds, 0 or more"));
+      ->check(InRange(0, kMaxGameSeconds, "seconds"));
 
   try {
     cli.parse(argc, argv);
@@ -176,6 +217,17 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
   for (const auto& t : taps) a.taps.push_back(*ParseTap(t));
   // A screenshot run with no other end stops once the picture is taken.
   if (!a.screenshot.empty() && !o.stop.maxSeconds && !o.stop.until) o.stop.maxSeconds = a.screenshotAt;
+  if (!a.screenshot.empty()) {
+    if (o.stop.maxSeconds && a.screenshotAt > *o.stop.maxSeconds + 1e-9) {
+      std::cerr << "--at: " << a.screenshotAt << " is after the run's end (--max-seconds " << *o.stop.maxSeconds
+                << "): the screenshot would never be taken\n";
+      return 2;
+    }
+    if (!CanWrite(a.screenshot)) {
+      std::cerr << "--screenshot: cannot write '" << a.screenshot << "'\n";
+      return 2;
+    }
+  }
   return o;
 }
 

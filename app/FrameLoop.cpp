@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 
+#include "app/StopSignal.h"
 #include "engine/core/World.h"
 
 namespace app {
@@ -18,7 +19,7 @@ bool RunFrame(eng::World& world, Backend& backend, const StopRules& stop) {
 
 void RunFrames(eng::World& world, Backend& backend, const StopRules& stop) {
   if (stop.Reached(world)) return;
-  while (RunFrame(world, backend, stop)) {
+  while (!StopRequested() && RunFrame(world, backend, stop)) {
   }
 }
 

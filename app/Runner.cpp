@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -15,14 +16,17 @@
 #include "app/HeadlessBackend.h"
 #include "app/Session.h"
 #include "app/Setup.h"
+#include "app/StopSignal.h"
 #ifdef __EMSCRIPTEN__
 #include "app/WebBackend.h"
 #else
 #include "app/WindowBackend.h"
 #endif
 #include "engine/content/Content.h"
+#include "engine/content/ContentStamp.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/store/StoreSystem.h"
 
 namespace app {
 
@@ -49,6 +53,28 @@ uint32_t TimeSeed() {
   return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// Changes with every build of the program, which may read the same content differently.
+std::string ProgramId() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "unknown";
+  const auto size = fs::file_size(self, ec);
+  const auto time = fs::last_write_time(self, ec).time_since_epoch().count();
+  return self.string() + " " + std::to_string(size) + " " + std::to_string(time);
+}
+
+// The full check of every template and scene (bad content exits 3 with its file and pointer)
+// runs once per version of the content and the program; the stamp of the last check that passed
+// is kept in the data folder. Without a readable stamp the check simply runs.
+void CheckContentOnce(eng::Content& content, const fs::path& stampFile) {
+  const std::string stamp = eng::ContentStamp(content.Root(), ProgramId());
+  std::ifstream in(stampFile);
+  const std::string last((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (last == stamp) return;
+  content.ValidateAll();
+  std::ofstream(stampFile, std::ios::trunc) << stamp;
+}
+
 std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup) {
   if (o.headless) return std::make_unique<HeadlessBackend>(o.fps);
 #ifdef __EMSCRIPTEN__
@@ -71,14 +97,14 @@ int Play(const Options& o, const Setup& setup) {
     return 2;
   }
 
-  eng::Content& content = PrepareWorld(world, o, setup, ContentRoot(), o.dataDir.empty() ? PrefPath() : o.dataDir,
-                                       backend->MakeMixer());
+  const fs::path dataDir = o.dataDir.empty() ? PrefPath() : o.dataDir;
+  eng::Content& content = PrepareWorld(world, o, setup, ContentRoot(), dataDir, backend->MakeMixer());
   if (!fs::exists(content.Root() / "scenes" / (o.scene + ".json"))) {
     std::cerr << "boyanimal: --scene: no scene '" << o.scene << "' in "
               << (content.Root() / "scenes").string() << "\n";
     return 2;
   }
-  content.ValidateAll();
+  CheckContentOnce(content, dataDir / "content-checked");
   if (setup.start)
     setup.start(world, o);
   else
@@ -89,7 +115,14 @@ int Play(const Options& o, const Setup& setup) {
     return 0;
   }
 #endif
+  CatchStopSignals();
   RunFrames(world, *backend, session->stop);
+  world.GetSystem<eng::StoreSystem>().store().Flush();
+  // Automated runs must not pass over a component that failed and was switched off.
+  if (const int errors = world.trace().Count("error"); errors > 0 && o.headless) {
+    std::cerr << "boyanimal: " << errors << " error event(s) in the trace: a component failed\n";
+    return 4;
+  }
   return 0;
 }
 

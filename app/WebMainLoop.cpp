@@ -5,6 +5,7 @@
 #include "app/FrameLoop.h"
 #include "app/Runner.h"
 #include "app/Session.h"
+#include "engine/store/StoreSystem.h"
 
 namespace app {
 
@@ -15,6 +16,11 @@ std::unique_ptr<Session> gSession;
 
 void End(int status) {
   emscripten_cancel_main_loop();
+  try {
+    gSession->world.GetSystem<eng::StoreSystem>().store().Flush();
+  } catch (...) {
+    status = ReportFailure(std::current_exception());
+  }
   gSession.reset();
   std::fflush(nullptr);
   EM_ASM({ if (Module['onGameEnd']) Module['onGameEnd']($0); }, status);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -45,10 +46,25 @@ bool RunGame(const std::vector<std::string>& args, std::string& log) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A copy of the content with `copies` more copies of every template and scene beside it.
+fs::path GrownContent(const fs::path& dir, int copies) {
+  const fs::path root = dir / "content";
+  fs::copy(BA_CONTENT_DIR, root, fs::copy_options::recursive);
+  for (int i = 1; i <= copies; ++i)
+    for (const char* folder : {"templates", "scenes"})
+      fs::copy(fs::path(BA_CONTENT_DIR) / folder, root / folder / ("copy" + std::to_string(i)),
+               fs::copy_options::recursive);
+  return root;
+}
+
+// Argument: how many times today's content the folder holds. The data folder lives across
+// iterations, as a player's does: the first start checks the content, the others need not.
 void BM_StartToFirstMenuFrame(benchmark::State& state) {
   const fs::path dir = fs::temp_directory_path() / "boyanimal-startbench";
   fs::remove_all(dir);
   fs::create_directories(dir);
+  const fs::path content = GrownContent(dir, static_cast<int>(state.range(0)) - 1);
+  setenv("BA_CONTENT_DIR", content.c_str(), 1);
   // The first frame at or past 0.017 s is the one at 0.033 s, the menu's first: the frame before
   // still shows the loading scene.
   const std::vector<std::string> args{BA_BINARY, "--headless", "--screenshot", (dir / "menu.png").string(),
@@ -56,6 +72,7 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
   const std::regex written(R"(written in ([0-9.]+) ms)");
   double toFrameMs = 0;
   std::string log;
+  if (!RunGame(args, log)) state.SkipWithError(("the first start failed: " + log).c_str());
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const bool ok = RunGame(args, log);
@@ -68,8 +85,9 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
     toFrameMs += totalMs - std::stod(m[1].str());
   }
   state.counters["to_frame_ms"] = benchmark::Counter(toFrameMs, benchmark::Counter::kAvgIterations);
+  unsetenv("BA_CONTENT_DIR");
   fs::remove_all(dir);
 }
-BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_StartToFirstMenuFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 }  // namespace

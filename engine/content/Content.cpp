@@ -7,6 +7,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/content/JsonReader.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -16,6 +17,8 @@ namespace {
 const char* const kNodeKeys[] = {"name", "active", "position", "rotation", "scale", "components", "children"};
 const char* const kInstanceKeys[] = {"template", "name", "active", "position", "rotation", "scale", "into"};
 constexpr int kMaxNesting = 32;  // a template that contains itself stops here
+constexpr int kMaxObjectNesting = 256;
+constexpr int kMaxObjects = 100000;
 
 template <size_t N>
 void CheckKeys(const Json& node, const char* const (&allowed)[N], BindContext& ctx) {
@@ -209,11 +212,7 @@ std::pair<Json, std::string> Content::ReadJson(const std::string& relative) cons
   if (!in) throw ContentError(file, "", "cannot read the file");
   std::stringstream buf;
   buf << in.rdbuf();
-  try {
-    return {Json::parse(buf.str()), file};
-  } catch (const Json::parse_error& e) {
-    throw ContentError(file, "", e.what());
-  }
+  return {ParseContentJson(buf.str(), file), file};
 }
 
 const Template& Content::GetTemplate(const std::string& name) {
@@ -225,6 +224,17 @@ const Template& Content::GetTemplate(const std::string& name) {
 }
 
 Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindContext& ctx, int depth) {
+  // Bounds on what one instance may ask for, whatever its templates do: the building recursion
+  // (objects inside objects, across templates) and the objects made (templates that each hold the
+  // next twice would double at every step).
+  if (nesting_ == 0) built_ = 0;
+  if (nesting_ >= kMaxObjectNesting)
+    ctx.Fail("objects nest deeper than " + std::to_string(kMaxObjectNesting) + " levels");
+  ++nesting_;
+  struct Leave {
+    int& nesting;
+    ~Leave() { --nesting; }
+  } leave{nesting_};
   if (!node.is_object()) ctx.Fail("expected an object");
   if (node.contains("template")) {
     CheckKeys(node, kInstanceKeys, ctx);
@@ -260,6 +270,7 @@ Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindC
     if (!node.contains("name")) ctx.Fail("every object needs a name");
     FieldCodec<std::string>::Read(node["name"], name, ctx);
   }
+  if (++built_ > kMaxObjects) ctx.Fail("one instance may create at most " + std::to_string(kMaxObjects) + " objects");
   Object& o = world.CreateObject(name, parent);
   try {
     ApplyTransform(o, node, ctx);
@@ -330,7 +341,12 @@ Object& Content::Instantiate(World& world, const Template& t, Object* parent) {
     world.CancelBuild();
     throw;
   }
-  world.EndBuild(*root);
+  try {
+    world.EndBuild(*root);
+  } catch (...) {
+    Discard(world, *root);  // a component that failed to wake leaves nothing of the instance running
+    throw;
+  }
   return *root;
 }
 
@@ -367,6 +383,23 @@ void Content::BuildScene(World& world, const std::string& name) {
   }
 }
 
+void Content::ValidateTemplate(World& scratch, const std::string& name) {
+  const Template& t = GetTemplate(name);
+  BindContext ctx(this, t.file);
+  scratch.BeginBuild();
+  try {
+    Object& root = BuildNode(scratch, t.root, nullptr, ctx, 0);
+    ctx.SetInstanceRoot(&root);
+    ctx.RunDeferred();
+  } catch (...) {
+    scratch.CancelBuild();
+    throw;
+  }
+  scratch.CancelBuild();
+}
+
+void Content::ValidateScene(World& scratch, const std::string& name) { BuildSceneObjects(scratch, name); }
+
 void Content::ValidateAll() {
   World scratch;
   for (const char* folder : {"templates", "scenes"}) {
@@ -378,22 +411,10 @@ void Content::ValidateAll() {
     std::sort(files.begin(), files.end());
     for (auto& p : files) {
       std::string name = std::filesystem::relative(p, dir).replace_extension().generic_string();
-      if (std::string(folder) == "scenes") {
-        BuildSceneObjects(scratch, name);
-        continue;
-      }
-      const Template& t = GetTemplate(name);
-      BindContext ctx(this, t.file);
-      scratch.BeginBuild();
-      try {
-        Object& root = BuildNode(scratch, t.root, nullptr, ctx, 0);
-        ctx.SetInstanceRoot(&root);
-        ctx.RunDeferred();
-      } catch (...) {
-        scratch.CancelBuild();
-        throw;
-      }
-      scratch.CancelBuild();
+      if (std::string(folder) == "scenes")
+        ValidateScene(scratch, name);
+      else
+        ValidateTemplate(scratch, name);
     }
   }
 }

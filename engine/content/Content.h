@@ -58,6 +58,9 @@ class Content : public System {
   void BuildScene(World& world, const std::string& name);
   // Builds and discards every template and scene, so that a broken file fails at start-up.
   void ValidateAll();
+  // Builds and discards one template or scene in `scratch` (no component wakes).
+  void ValidateTemplate(World& scratch, const std::string& name);
+  void ValidateScene(World& scratch, const std::string& name);
 
   std::pair<Json, std::string> ReadJson(const std::string& relative) const;
 
@@ -71,6 +74,8 @@ class Content : public System {
   Factory factory_;
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
   std::map<std::string, std::any, std::less<>> assets_;
+  int nesting_ = 0;  // BuildNode calls in progress
+  int built_ = 0;    // objects made by the instance being built
 };
 
 // A template given by name; null writes no template.

@@ -1,8 +1,11 @@
 #pragma once
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -69,6 +72,10 @@ class FieldList {
     entries_.back().required = true;
   }
 
+  // A rule across fields (an animation its rig must have), run once every key is read; it reports
+  // with ctx.Fail. Object references are not resolved yet.
+  void Check(std::function<void(const T&, BindContext&)> rule) { checks_.push_back(std::move(rule)); }
+
   // Binds every key of `obj` except those in `skip`; unknown keys are errors, so typos show, and
   // so are required fields left out or null. A component's object reference that is left out
   // binds to the object named like the field (see FieldCodec<Ref<T>>::ReadDefault).
@@ -94,6 +101,7 @@ class FieldList {
       if (it == entries_.end()) ctx.Fail("unknown field");
       it->read(value, target, ctx);
     }
+    for (const auto& rule : checks_) rule(target, ctx);
   }
 
   // Gives `to` the current value of every declared field of `from`.
@@ -111,6 +119,7 @@ class FieldList {
     std::function<void(const std::string&, bool, T&, BindContext&)> byDefault;
   };
   std::vector<Entry> entries_;
+  std::vector<std::function<void(const T&, BindContext&)>> checks_;
 };
 
 template <HasFields T>
@@ -143,8 +152,22 @@ template <class N>
 struct FieldCodec<N> {
   static void Read(const Json& j, N& out, BindContext& ctx) {
     if (!j.is_number()) ctx.Fail("expected a number");
+    using Limits = std::numeric_limits<N>;
     if constexpr (std::is_integral_v<N>) {
       if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+      // Checked before the conversion, which would wrap (4294967296 into an int is 0).
+      bool fits = false;
+      if (j.is_number_unsigned())
+        fits = j.get<uint64_t>() <= static_cast<uint64_t>(Limits::max());
+      else if constexpr (std::is_unsigned_v<N>)
+        fits = j.get<int64_t>() >= 0 && static_cast<uint64_t>(j.get<int64_t>()) <= Limits::max();
+      else
+        fits = j.get<int64_t>() >= Limits::min() && j.get<int64_t>() <= Limits::max();
+      if (!fits)
+        ctx.Fail("expected a whole number from " + std::to_string(Limits::min()) + " to " +
+                 std::to_string(Limits::max()));
+    } else {
+      if (std::abs(j.get<double>()) > static_cast<double>(Limits::max())) ctx.Fail("number out of range");
     }
     out = j.get<N>();
   }
@@ -193,7 +216,13 @@ template <class E>
 struct FieldCodec<E> {
   static void Read(const Json& j, E& out, BindContext& ctx) {
     if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<int>());
+      int value = 0;
+      FieldCodec<int>::Read(j, value, ctx);
+      if constexpr (requires { EnumNames<E>::names; }) {
+        if (value < 0 || static_cast<size_t>(value) >= std::size(EnumNames<E>::names))
+          ctx.Fail("expected a value from 0 to " + std::to_string(std::size(EnumNames<E>::names) - 1));
+      }
+      out = static_cast<E>(value);
       return;
     }
     if constexpr (requires { EnumNames<E>::names; }) {

@@ -21,6 +21,10 @@ void Component::SetEnabled(bool enabled) {
     world_->DeactivateComponent(*this);
 }
 
+void Component::NotifyPointerClick() {
+  if (!destroyed_) world_->RunGuarded(*this, "OnPointerClick", [this] { OnPointerClick(); });
+}
+
 bool Component::IsActiveAndEnabled() const {
   Object* o = object_.get();
   return enabled_ && !destroyed_ && o && o->ActiveInHierarchy();

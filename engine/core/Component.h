@@ -53,9 +53,7 @@ class Component : public Entity, public std::enable_shared_from_this<Component> 
   }
   // Called by the UI system when a pointer click lands on this component's object. Every
   // component that was there at the click hears it, even if an earlier one hid the object.
-  void NotifyPointerClick() {
-    if (!destroyed_) OnPointerClick();
-  }
+  void NotifyPointerClick();
 
  protected:
   void Expose(std::string name, std::function<void(const CallArg&)> fn);

@@ -31,11 +31,15 @@ void Scheduler::Cancel(uint64_t ticket) {
     dueOf_.erase(it);
     return;
   }
-  auto drop = [ticket](Entry& e) {
-    if (e.ticket == ticket) e.handle = {};
+  // Both frame lists hold their entries in ticket order (tickets only grow), so a search finds
+  // the one entry at a cost that does not grow with the number of waiters.
+  auto drop = [ticket](std::vector<Entry>& list) {
+    auto it = std::lower_bound(list.begin(), list.end(), ticket,
+                               [](const Entry& e, uint64_t t) { return e.ticket < t; });
+    if (it != list.end() && it->ticket == ticket) it->handle = {};
   };
-  std::for_each(nextFrame_.begin(), nextFrame_.end(), drop);
-  std::for_each(running_.begin(), running_.end(), drop);
+  drop(nextFrame_);
+  drop(running_);
 }
 
 bool Scheduler::RequestKill(std::coroutine_handle<> h) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -47,7 +48,7 @@ class Scheduler {
   std::vector<Entry> running_;
   uint64_t nextTicket_ = 1;
   std::map<std::pair<double, uint64_t>, std::coroutine_handle<>> timed_;
-  std::map<uint64_t, double> dueOf_;
+  std::unordered_map<uint64_t, double> dueOf_;
   std::vector<Entry> nextFrame_;
   std::unordered_set<void*> detached_;
 };

@@ -46,6 +46,10 @@ void Trace::Write(std::string_view ev, Fields fields) {
   for (auto& sink : sinks_) sink(line);
 }
 
+void Trace::Flush() {
+  if (file_) std::fflush(file_);
+}
+
 int Trace::Count(std::string_view ev) const {
   auto it = counts_.find(ev);
   return it == counts_.end() ? 0 : it->second;

@@ -32,6 +32,9 @@ class Trace {
   }
 
   void Write(std::string_view ev, Fields fields = Fields::object());
+  // Hands the buffered lines to the system; the world does it at the end of every frame, so a
+  // killed run's file is whole up to its last whole frame.
+  void Flush();
   // The shortest decimal that reads back as the same float, so a line says 0.1 and not
   // 0.10000000149011612.
   static double Number(float v);

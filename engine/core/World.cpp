@@ -1,8 +1,15 @@
 #include "engine/core/World.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <unordered_set>
 
 #include <spdlog/spdlog.h>
+
+#include "engine/content/ContentError.h"
 
 namespace eng {
 
@@ -21,6 +28,36 @@ World::~World() {
   scheduler_.DestroyDetached();
   systems_.clear();
   gCurrent = previous_;
+}
+
+namespace {
+
+std::string TypeName(const Component& c) {
+  const char* mangled = typeid(c).name();
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+  return status == 0 && name ? name.get() : mangled;
+}
+
+}  // namespace
+
+void World::RunGuarded(Component& c, std::string_view hook, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const ContentError&) {
+    throw;
+  } catch (const std::exception& e) {
+    Object* o = c.object_.get();
+    const std::string object = o ? o->Name() : std::string("?");
+    const std::string type = TypeName(c);
+    spdlog::error("{} on '{}' threw in {}: {}; the component is disabled", type, object, hook, e.what());
+    trace_.Write("error", {{"object", object}, {"component", type}, {"hook", hook}, {"message", e.what()}});
+    try {
+      c.SetEnabled(false);
+    } catch (const std::exception& again) {
+      spdlog::error("{} on '{}' threw again while being disabled: {}", type, object, again.what());
+    }
+  }
 }
 
 World& World::Current() {
@@ -117,9 +154,10 @@ Object* World::Find(std::string_view path) const {
 
 std::unique_ptr<Object> World::Detach(Object& object) {
   auto& list = object.parent_ ? object.parent_->children_ : roots_;
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+  // From the back: teardown and scene changes destroy the newest first.
+  auto it = std::find_if(list.rbegin(), list.rend(), [&](const auto& p) { return p.get() == &object; });
   std::unique_ptr<Object> self = std::move(*it);
-  list.erase(it);
+  list.erase(std::next(it).base());
   return self;
 }
 
@@ -139,15 +177,21 @@ void World::Retire(Component& c) {
 
 // Children go first, so a parent's OnDestroy still finds its object whole above them.
 void World::DestroyNow(Object& object) {
-  std::vector<Object*> kids;
-  for (auto& ch : object.children_) kids.push_back(ch.get());
-  for (Object* k : kids) DestroyNow(*k);
-  auto comps = object.components_;
-  for (auto& c : comps) Retire(*c);
-  registry_->Remove(object.index_, object.Name());
+  RetireTree(object);
   std::unique_ptr<Object> self = Detach(object);
   // Components outlive their object only when a running sequence still holds them.
   self->components_.clear();
+}
+
+// Children are not detached one by one: their parent's list goes with it, and erasing each from
+// the front of a long list would make destroying it quadratic.
+void World::RetireTree(Object& object) {
+  std::vector<Object*> kids;
+  for (auto& ch : object.children_) kids.push_back(ch.get());
+  for (Object* k : kids) RetireTree(*k);
+  auto comps = object.components_;
+  for (auto& c : comps) Retire(*c);
+  registry_->Remove(object.index_, object.Name());
 }
 
 void World::FlushDestroyed() {
@@ -164,7 +208,17 @@ void World::LoadSceneNow(const std::string& name) {
   std::vector<Object*> doomed;
   for (auto& r : roots_)
     if (!IsPersistent(*r)) doomed.push_back(r.get());
-  for (Object* o : doomed) DestroyNow(*o);
+  for (Object* o : doomed) RetireTree(*o);
+  // One pass over the roots, not one search per root: a scene may hold many.
+  const std::unordered_set<Object*> gone(doomed.begin(), doomed.end());
+  std::vector<std::unique_ptr<Object>> detached;
+  std::erase_if(roots_, [&](std::unique_ptr<Object>& r) {
+    if (!gone.count(r.get())) return false;
+    detached.push_back(std::move(r));
+    return true;
+  });
+  for (auto& o : detached) o->components_.clear();
+  detached.clear();
   FlushDestroyed();
   std::erase_if(persistent_, [](const Ref<Object>& r) { return !r; });
   sceneName_ = name;
@@ -178,7 +232,7 @@ void World::RunStarts() {
     Component* c = components_[i];
     if (!c->started_ && c->IsActiveAndEnabled()) {
       c->started_ = true;
-      c->Start();
+      RunGuarded(*c, "Start", [c] { c->Start(); });
     }
   }
 }
@@ -187,7 +241,7 @@ void World::RunTicks(float dt) {
   size_t n = components_.size();
   for (size_t i = 0; i < n && i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->IsActiveAndEnabled()) c->Tick(dt);
+    if (c->started_ && c->IsActiveAndEnabled()) RunGuarded(*c, "Tick", [c, dt] { c->Tick(dt); });
   }
 }
 
@@ -216,7 +270,9 @@ void World::RunTimedCalls() {
     }
     Component* c = call.target.get();
     if (!c) continue;
-    if (!c->Call(call.method)) spdlog::warn("timed call: {} has no method '{}'", c->object_.get() ? c->object_.get()->Name() : "?", call.method);
+    bool called = true;
+    RunGuarded(*c, call.method, [&] { called = c->Call(call.method); });
+    if (!called) spdlog::warn("timed call: {} has no method '{}'", c->object_.get() ? c->object_.get()->Name() : "?", call.method);
   }
 }
 
@@ -233,8 +289,10 @@ void World::Step(double dt) {
   time_ += dt;
   trace_.SetClock(time_, frame_);
   scheduler_.SetNow(time_);
-  for (auto& s : systems_) s->BeginFrame(*this);
+  // Start-ups first: what was created last frame (a level and its cards) sets itself up before
+  // this frame's input can reach it.
   RunStarts();
+  for (auto& s : systems_) s->BeginFrame(*this);
   fixedTime_ += dt;
   while (fixedTime_ + 1e-9 >= config_.fixedStep) {
     fixedTime_ -= config_.fixedStep;
@@ -254,6 +312,7 @@ void World::FinishFrame() {
     LoadSceneNow(name);
   }
   for (auto& s : systems_) s->EndFrame(*this);
+  trace_.Flush();
 }
 
 }  // namespace eng

@@ -78,6 +78,10 @@ class World {
   // BeginFrame), end-of-frame destruction, scene loads and drawing run, so a pause panel can be
   // used and seen while sequences, ticks, timed calls, physics and sound stand still.
   void Step(double dt);
+  // Runs one hook of `c` (its start-up, tick, a click or timed call). An exception that escapes it
+  // is logged with the object and component, written to the trace as "error" and disables the
+  // component; the game plays on. Content errors still end the run.
+  void RunGuarded(Component& c, std::string_view hook, const std::function<void()>& fn);
   void SetPaused(bool paused) { paused_ = paused; }
   bool Paused() const { return paused_; }
   double Time() const { return time_; }
@@ -131,6 +135,7 @@ class World {
   void FlushDestroyed();
   void FinishFrame();
   void DestroyNow(Object& object);
+  void RetireTree(Object& object);
   void Retire(Component& c);
   std::unique_ptr<Object> Detach(Object& object);
   void AddTimedCall(Component& c, std::string method, float delay, float rate);

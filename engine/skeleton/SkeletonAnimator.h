@@ -24,6 +24,11 @@ class SkeletonAnimator : public Renderer {
     f.Add("animation", &SkeletonAnimator::animation_);
     f.Add("loop", &SkeletonAnimator::loop_);
     f.Add("timeScale", &SkeletonAnimator::timeScale_);
+    f.Check([](const SkeletonAnimator& a, BindContext& ctx) {
+      if (a.animation_.empty() || !a.skeleton_ || a.skeleton_->FindAnimation(a.animation_)) return;
+      auto scope = ctx.At("animation");
+      ctx.Fail("no animation '" + a.animation_ + "' in its rig");
+    });
     AddSortingFields(f);
   }
 

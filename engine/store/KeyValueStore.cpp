@@ -35,6 +35,12 @@ class DamagedFile : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A file that is there but could not be read: nothing says its contents are bad.
+class UnreadableFile : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 [[noreturn]] void ThrowErrno(const std::string& what, const fs::path& path) {
   throw std::system_error(errno, std::generic_category(), what + " " + path.string());
 }
@@ -149,12 +155,15 @@ Values ParseValues(const std::string& text) {
 }
 
 Values ReadValues(const fs::path& file) {
+  std::error_code ec;
+  // A folder, a device or a dangling link in its place is damage (and a pipe would block a read).
+  if (!fs::is_regular_file(fs::status(file, ec))) throw DamagedFile("not a regular file");
   try {
     return ParseValues(ReadFile(file));
   } catch (const json::exception& e) {
     throw DamagedFile(e.what());
   } catch (const std::system_error& e) {
-    throw DamagedFile(e.what());
+    throw UnreadableFile(e.what());
   }
 }
 
@@ -194,18 +203,39 @@ fs::path MoveAside(const fs::path& file) {
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
-  if (file_.has_parent_path()) fs::create_directories(file_.parent_path());
+  std::error_code ec;
+  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+  if (ec) spdlog::warn("key-value store {}: cannot create its folder: {}", file_.string(), ec.message());
+  // A temporary file is only ever left by a write that was cut off; the real file is intact.
+  fs::path temp = file_;
+  temp += ".tmp";
+  if (fs::exists(fs::symlink_status(temp, ec)) && !fs::remove(temp, ec))
+    spdlog::warn("key-value store {}: cannot remove the leftover {}: {}", file_.string(), temp.string(), ec.message());
   Load();
 }
 
 void KeyValueStore::Load() {
-  if (!fs::exists(fs::symlink_status(file_))) return;
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(file_, ec))) return;
   try {
     values_ = ReadValues(file_);
+    return;
+  } catch (const UnreadableFile& e) {
+    // The file may well be fine (permissions, a passing I/O error): keep it for a later run.
+    keepFile_ = true;
+    spdlog::warn("key-value store {}: {}; playing on with defaults, the file is left as it is and not written",
+                 file_.string(), e.what());
+    return;
   } catch (const DamagedFile& e) {
-    const fs::path backup = MoveAside(file_);
-    spdlog::warn("key-value store {}: {}; starting from defaults, damaged copy kept as {}", file_.string(),
-                 e.what(), backup.string());
+    try {
+      const fs::path backup = MoveAside(file_);
+      spdlog::warn("key-value store {}: {}; starting from defaults, damaged copy kept as {}", file_.string(),
+                   e.what(), backup.string());
+    } catch (const fs::filesystem_error& moveError) {
+      keepFile_ = true;
+      spdlog::warn("key-value store {}: {}; it cannot be moved aside ({}), so it is left as it is and not written",
+                   file_.string(), e.what(), moveError.code().message());
+    }
   }
 }
 
@@ -231,9 +261,30 @@ void KeyValueStore::DeleteKey(std::string_view key) {
   Commit(std::move(next));
 }
 
+void KeyValueStore::Flush() {
+  if (unsaved_) Save(Serialize(values_));
+}
+
 void KeyValueStore::Commit(Values next) {
-  WriteDurably(file_, Serialize(next));
+  const std::string text = Serialize(next);  // throws before anything changes
   values_ = std::move(next);
+  unsaved_ = true;
+  Save(text);
+}
+
+void KeyValueStore::Save(const std::string& text) {
+  if (keepFile_) return;
+  try {
+    WriteDurably(file_, text);
+  } catch (const std::system_error& e) {
+    // Every write holds all values, so the next one that succeeds saves what this one could not.
+    if (!failing_) spdlog::warn("key-value store {}: {}; playing on, the next write tries again", file_.string(), e.what());
+    failing_ = true;
+    return;
+  }
+  if (failing_) spdlog::info("key-value store {}: saved again", file_.string());
+  failing_ = false;
+  unsaved_ = false;
 #ifdef __EMSCRIPTEN__
   // On a page the folder is an in-memory copy of IndexedDB, which the page saves when asked.
   EM_ASM({ if (Module['persistSaves']) Module['persistSaves'](); });

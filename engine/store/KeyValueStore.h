@@ -12,13 +12,16 @@ namespace eng {
 // Every change rewrites the whole file through a temporary file, fsync and rename, so a crash at
 // any moment leaves either the old or the new file, never a torn one.
 //
-// A file that cannot be read or fails validation is moved aside to "<name>.damaged-<UTC time>"
-// (a fresh suffix when that name is taken), a warning is logged and the store starts empty. A
-// missing file is a fresh install. One store per file and main thread only: nothing is locked.
+// A file that fails validation (or is not a regular file) is moved aside to
+// "<name>.damaged-<UTC time>" (a fresh suffix when that name is taken), a warning is logged and the
+// store starts empty. A regular file that cannot be read (permissions, I/O error) is left as it is:
+// the store starts empty, warns, and never writes over it. A missing file is a fresh install; a
+// leftover "<name>.tmp" from a cut-off write is removed. A write that fails (read-only folder,
+// full disk) logs a warning and keeps the values in memory; every write holds all values, so the
+// next one that succeeds saves them. One store per file and main thread only: nothing is locked.
 class KeyValueStore {
  public:
-  // Creates the folder of `file` when missing. Throws std::filesystem::filesystem_error when the
-  // folder cannot be created or a damaged file cannot be moved aside (going on would overwrite it).
+  // Creates the folder of `file` when missing. Never throws for I/O: what cannot be done is logged.
   explicit KeyValueStore(std::filesystem::path file);
   const std::filesystem::path& File() const { return file_; }
   KeyValueStore(const KeyValueStore&) = delete;
@@ -29,13 +32,15 @@ class KeyValueStore {
   int GetInt(std::string_view key, int fallback = 0) const;
   bool HasKey(std::string_view key) const;
 
-  // Both return only once the change is on disk. On failure they throw (std::system_error for
-  // I/O, std::invalid_argument for a key that is not valid UTF-8) and the store keeps its
-  // previous contents, in memory and on disk.
+  // Both change the values in memory and return once the file holds them, or once a failed write
+  // has been logged. A key that is not valid UTF-8 throws std::invalid_argument and changes nothing.
   void SetInt(std::string_view key, int value);
   void DeleteKey(std::string_view key);
 
-  // Called after each SetInt has been made durable.
+  // Tries again to write values that an earlier write could not (at the end of a run).
+  void Flush();
+
+  // Called after each SetInt, once the value is durable or its write has failed.
   std::function<void(std::string_view key, int value)> OnWrite;
 
  private:
@@ -43,9 +48,13 @@ class KeyValueStore {
 
   void Load();
   void Commit(Values next);
+  void Save(const std::string& text);
 
   std::filesystem::path file_;
   Values values_;
+  bool unsaved_ = false;   // values_ holds changes the file does not
+  bool failing_ = false;   // the last write failed (warned once until one succeeds)
+  bool keepFile_ = false;  // a file we could not read or move aside: never overwritten
 };
 
 }  // namespace eng

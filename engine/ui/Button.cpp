@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 namespace eng {
 
@@ -31,7 +32,10 @@ void Button::OnPointerClick() {
     if (!o) continue;
     bool called = false;
     for (auto& c : std::vector(o->Components()))
-      if (c->HasMethod(t.method)) called = c->Call(t.method, t.arg) || called;
+      if (c->HasMethod(t.method)) {
+        called = true;
+        c->world().RunGuarded(*c, t.method, [&] { c->Call(t.method, t.arg); });
+      }
     if (!called) spdlog::warn("button {}: no method '{}' on {}", object().Name(), t.method, o->Name());
   }
   for (auto& fn : listeners) fn();

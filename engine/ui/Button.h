@@ -15,8 +15,9 @@ struct ClickTarget {
   std::string method;
   CallArg arg;
   static void Fields(FieldList<ClickTarget>& f) {
-    f.Add("target", &ClickTarget::target);
-    f.Add("method", &ClickTarget::method);
+    // A click that calls nothing would leave the player stuck: both must be given.
+    f.Require("target", &ClickTarget::target);
+    f.Require("method", &ClickTarget::method);
     f.Add("arg", &ClickTarget::arg);
   }
 };

@@ -6,6 +6,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
+#include "engine/math/Saturating.h"
 #include "game/audio/AudioController.h"
 #include "game/const/Common.h"
 #include "game/core/Data.h"
@@ -51,7 +52,7 @@ void Gamemanager::LoadLevel() {
     currentLevel = {};
     spdlog::warn("no level template at map {} level {}", data.IndexMap(), data.IndexLevel());
   }
-  data.SetIndexIngame(data.IndexIngame() + 1);
+  data.SetIndexIngame(eng::SaturatingAdd(data.IndexIngame(), 1));
   AnalyticsController::StartTheLevel();
 }
 
@@ -76,12 +77,12 @@ void Gamemanager::OnAction(bool state) {
 
 void Gamemanager::IncreaseLevel() {
   Data& data = Data::Require();
-  data.SetIndexLevel(data.IndexLevel() + 1);
+  data.SetIndexLevel(eng::SaturatingAdd(data.IndexLevel(), 1));
 }
 
 void Gamemanager::IncreaseWave() {
   Data& data = Data::Require();
-  data.SetIndexWave(data.IndexWave() + 1);
+  data.SetIndexWave(eng::SaturatingAdd(data.IndexWave(), 1));
 }
 
 void Gamemanager::NextWave() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/math/Saturating.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Data.h"
 
@@ -11,7 +12,7 @@ HomeController::HomeController() { Expose("TapToStart", [this] { TapToStart(); }
 void HomeController::Awake() {
   Data& data = Data::Require();
   score->SetText(std::to_string(data.Coin()));
-  level->SetText("Level " + std::to_string(data.IndexLevel() + 1));
+  level->SetText("Level " + std::to_string(eng::SaturatingAdd(data.IndexLevel(), 1)));
 }
 
 void HomeController::TapToStart() {

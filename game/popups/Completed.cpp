@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/math/Saturating.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
@@ -98,7 +99,7 @@ void Completed::ShowCharacter(COMPLETE_TYPE type) {
 // for the player to see it, behind no advert.
 void Completed::AddCoins(int amount) {
   Data& data = Data::Require();
-  data.SetCoin(data.Coin() + amount);
+  data.SetCoin(eng::SaturatingAdd(data.Coin(), amount));
   if (isCountWaiting) return;  // that count takes the new balance when it starts
   if (AdvertOnScreen()) {
     isCountWaiting = true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/math/Saturating.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Data.h"
@@ -68,7 +69,7 @@ void Continue::OnClickDecreaseCoin() {
   if (!Choose()) return;
   AnalyticsController::TapToClaim();
   Data& data = Data::Require();
-  data.SetCoin(data.Coin() - kPrice);
+  data.SetCoin(eng::SaturatingAdd(data.Coin(), -kPrice));
   Gamemanager::Require().ResetLevel();
 }
 

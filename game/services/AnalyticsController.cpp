@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/World.h"
+#include "engine/math/Saturating.h"
 #include "engine/services/AnalyticsService.h"
 #include "game/core/Data.h"
 
@@ -25,6 +26,6 @@ void AnalyticsController::LogEvent(std::string_view name) {
   int wave = data.IndexWave();
   int ingame = data.IndexIngame();
   eng::World::Current().GetSystem<eng::AnalyticsService>().LogEvent(
-      name, {{std::string(INDEX_LEVEL), level + 1}, {std::string(INDEX_WAVE), wave + 1}, {std::string(INDEX_INGAME), ingame}});
+      name, {{std::string(INDEX_LEVEL), eng::SaturatingAdd(level, 1)}, {std::string(INDEX_WAVE), eng::SaturatingAdd(wave, 1)}, {std::string(INDEX_INGAME), ingame}});
   spdlog::debug("{} {} {} {}", name, level, wave, ingame);
 }

@@ -15,8 +15,8 @@ class Option : public eng::Component {
     f.Add("PassResult", &Option::PassResult);
     f.Add("FailOverlay", &Option::FailOverlay);
     f.Add("FailResult", &Option::FailResult);
-    f.Add("optionLeft", &Option::optionLeft);
-    f.Add("optionRight", &Option::optionRight);
+    f.Require("optionLeft", &Option::optionLeft);
+    f.Require("optionRight", &Option::optionRight);
     f.Add("isSwap", &Option::isSwap);
     f.Add("isRandomSwap", &Option::isRandomSwap);
     f.Add("offsetBottom", &Option::offsetBottom);

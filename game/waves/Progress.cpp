@@ -2,9 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/math/Saturating.h"
 #include "engine/ui/UiImage.h"
 #include "game/const/Common.h"
 #include "game/core/Data.h"
@@ -13,11 +15,12 @@
 void Progress::Awake() {
   const Data& data = Data::Require();
   const int level = data.IndexLevel();
-  if (eng::UiText* from = From.get()) from->SetText(std::to_string(level + 1));
-  if (eng::UiText* to = To.get()) to->SetText(std::to_string(level + 2));
+  if (eng::UiText* from = From.get()) from->SetText(std::to_string(eng::SaturatingAdd(level, 1)));
+  if (eng::UiText* to = To.get()) to->SetText(std::to_string(eng::SaturatingAdd(level, 2)));
   for (size_t i = 0; i < listProgress.size(); ++i) SetNormal(static_cast<int>(i));
-  const int wave = data.IndexWave();
-  for (int i = 0; i < wave; ++i) SetPass(i);
+  // Only marks that exist: a stored wave index may be anything.
+  const int passed = std::min<long long>(data.IndexWave(), static_cast<long long>(listProgress.size()));
+  for (int i = 0; i < passed; ++i) SetPass(i);
 }
 
 void Progress::SetState() {

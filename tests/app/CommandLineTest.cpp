@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/TraceEvents.h"
 
 namespace app {
 namespace {
@@ -83,6 +87,75 @@ TEST(CommandLine, UntilWithoutCountMeansTheFirst) {
   }
   for (const char* bad : {"", ":", "scene:", "scene:0", "scene:-1", "scene:1x", ":4"})
     EXPECT_FALSE(ParseStopAtEvent(bad)) << bad;
+}
+
+// What a run would do with these never ends, never advances, or needs a number no one can mean.
+TEST(CommandLine, ValuesOutsideTheirRangeExitWith2NamingTheFlagAndItsRange) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* flag;
+  };
+  const Case cases[] = {
+      {{"--fps", "1e-300"}, "--fps"},
+      {{"--fps", "1e-6"}, "--fps"},
+      {{"--fps", "1e9"}, "--fps"},
+      {{"--fps", "inf"}, "--fps"},
+      {{"--max-seconds", "inf"}, "--max-seconds"},
+      {{"--max-seconds", "1e7"}, "--max-seconds"},
+      {{"--answer-delay", "inf"}, "--answer-delay"},
+      {{"--answer-delay", "-1"}, "--answer-delay"},
+      {{"--screenshot", "s.png", "--at", "nan"}, "--at"},
+      {{"--tap", "2000,5@1"}, "--tap"},
+      {{"--tap", "5,5@inf"}, "--tap"},
+      {{"--until", "nosuchevent"}, "--until"},
+      {{"--until", "cards:99999999999"}, "--until"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.flag) + " " + c.args.back());
+    testing::internal::CaptureStderr();
+    auto parsed = Parse(c.args);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(std::holds_alternative<int>(parsed));
+    EXPECT_EQ(std::get<int>(parsed), 2);
+    EXPECT_NE(err.find(c.flag), std::string::npos) << err;
+    EXPECT_NE(err.find(" from "), std::string::npos) << "names the range: " << err;
+  }
+  for (std::vector<const char*> good : {std::vector<const char*>{"--fps", "1"}, {"--fps", "1000"}, {"--until", "popup:2"},
+                                        {"--answer-delay", "600"}, {"--tap", "1080,1920@0"}})
+    EXPECT_TRUE(std::holds_alternative<Options>(Parse(good))) << good[0] << " " << good[1];
+}
+
+TEST(CommandLine, AScreenshotThatCannotHappenExitsWith2BeforeTheRun) {
+  const std::string shot = (std::filesystem::temp_directory_path() / "ba-never-written.png").string();
+  std::filesystem::remove(shot);
+  for (std::vector<const char*> args :
+       {std::vector<const char*>{"--screenshot", shot.c_str(), "--at", "5", "--max-seconds", "1"},
+        {"--screenshot", "/no/such/folder/y.png", "--at", "0"}}) {
+    SCOPED_TRACE(args[1]);
+    testing::internal::CaptureStderr();
+    auto parsed = Parse(args);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(std::holds_alternative<int>(parsed));
+    EXPECT_EQ(std::get<int>(parsed), 2);
+    EXPECT_FALSE(err.empty());
+  }
+  EXPECT_FALSE(std::filesystem::exists(shot));
+  EXPECT_TRUE(std::holds_alternative<Options>(Parse({"--screenshot", shot.c_str(), "--at", "1", "--max-seconds", "1"})));
+  EXPECT_FALSE(std::filesystem::exists(shot)) << "the check leaves no empty file";
+}
+
+// --until takes the names the trace table of docs/runner.md lists, no more and no fewer.
+TEST(CommandLine, UntilKnowsTheEventsTheRunnerDocumentLists) {
+  std::ifstream doc(std::string(BA_SOURCE_DIR) + "/docs/runner.md");
+  ASSERT_TRUE(doc.good());
+  std::set<std::string> documented;
+  bool inTrace = false;
+  for (std::string line; std::getline(doc, line);) {
+    if (line.starts_with("## ")) inTrace = line == "## Trace";
+    if (inTrace && line.starts_with("| `")) documented.insert(line.substr(3, line.find('`', 3) - 3));
+  }
+  const std::set<std::string> known(std::begin(kTraceEvents), std::end(kTraceEvents));
+  EXPECT_EQ(known, documented);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <climits>
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/engine/content/TempDir.h"
@@ -45,11 +50,11 @@ class RunnerTest : public testing::Test {
  protected:
   void SetUp() override { fs::copy(fs::path(BA_CONTENT_DIR), content_, fs::copy_options::recursive); }
 
-  Outcome Play(const std::string& args) {
+  Outcome Play(const std::string& args, const std::string& scene = "Demo") {
     fs::path out = dir_.path() / "out.txt", err = dir_.path() / "err.txt";
     std::string cmd =
         "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BA_CONTENT_DIR=" + Quote(content_.string()) + " " +
-        Quote(BA_BINARY) + " --scene Demo --data-dir " + Quote((dir_.path() / "data").string()) + " " + args + " >" +
+        Quote(BA_BINARY) + " --scene " + scene + " --data-dir " + Quote((dir_.path() / "data").string()) + " " + args + " >" +
         Quote(out.string()) + " 2>" + Quote(err.string());
     int raw = std::system(cmd.c_str());
     Outcome o;
@@ -179,6 +184,113 @@ TEST_F(RunnerTest, StoreWritesAreTracedAndKeptInTheDataFolder) {
   EXPECT_TRUE(fs::exists(dir_.path() / "data" / "prefs.json"));
   Outcome second = Play("--headless --max-seconds 2 --trace -");
   EXPECT_EQ(turns(second), (std::vector<int>{3, 4}));
+}
+
+// Every stored value at an extreme: the menus (home, level grid, start) and a whole level with its
+// reward and analytics run on, and the counters that move stay within int (the sanitizer build
+// halts on an overflow).
+TEST_F(RunnerTest, ExtremeStoredValuesPlayOnAndSaturate) {
+  const char* keys[] = {"INDEX_MAP", "INDEX_LEVEL", "INDEX_WAVE", "INDEX_PASSED", "COIN", "INDEX_INGAME", "IS_MUTE_SOUND", "IS_MUTE_SOUND_ALL"};
+  for (const int value : {INT_MIN, -1, INT_MAX}) {
+    SCOPED_TRACE(value);
+    // The level run keeps the one map selected: an index outside the maps leaves no level to play.
+    auto seed = [&](bool keepMap = false) {
+      fs::create_directories(dir_.path() / "data");
+      json values = json::object();
+      for (const char* key : keys) values[key] = value;
+      if (keepMap) values["INDEX_MAP"] = 0;
+      std::ofstream(dir_.path() / "data" / "prefs.json") << json{{"version", 1}, {"values", values}}.dump();
+    };
+    auto stored = [](const Outcome& o, const std::string& key) {
+      std::vector<int> seen;
+      for (const json& l : o.Trace())
+        if (l["ev"] == "store" && l["key"] == key) seen.push_back(l["value"]);
+      return seen;
+    };
+    seed();
+    Outcome grid = Play("--headless --platform android --tap 540,1520@2 --max-seconds 3 --trace -", "Loading");
+    EXPECT_EQ(grid.status, 0) << grid.err;
+    seed();
+    Outcome start = Play("--headless --platform android --tap 540,1300@2 --max-seconds 4 --trace -", "Loading");
+    EXPECT_EQ(start.status, 0) << start.err;
+    EXPECT_NE(start.out.find(R"("ev":"scene","name":"Game")"), std::string::npos);
+
+    seed(true);
+    Outcome level = Play("--headless --platform android --level 1 --answers pass,pass,pass,pass --on-complete claim "
+                         "--max-seconds 37 --trace -", "Loading");
+    ASSERT_EQ(level.status, 0) << level.err;
+    EXPECT_NE(level.out.find(R"("type":"COMPLETE")"), std::string::npos) << "the level was played to its end";
+    const std::vector<int> coins = stored(level, "COIN");
+    ASSERT_EQ(coins.size(), 2u) << "the reward and the claim";
+    EXPECT_EQ(coins.back() == INT_MAX, value == INT_MAX) << "a full balance stays full; a negative one counts as 0";
+    EXPECT_GT(coins.front(), 0);
+    EXPECT_LE(coins.front(), coins.back());
+    const std::vector<int> plays = stored(level, "INDEX_INGAME");
+    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(plays.front(), value == INT_MAX ? INT_MAX : value + 1);
+  }
+}
+
+// Killed at an arbitrary moment, the trace file still ends with a whole line and every line parses.
+TEST_F(RunnerTest, KilledRunLeavesAWholeTrace) {
+  const fs::path trace = dir_.path() / "trace.jsonl";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("BA_CONTENT_DIR", content_.c_str(), 1);
+    const std::string data = (dir_.path() / "data").string();
+    execl(BA_BINARY, BA_BINARY, "--headless", "--data-dir", data.c_str(), "--level", "1", "--answers",
+          "pass,pass,pass,pass,pass,pass,pass,pass,pass,pass,pass,pass", "--on-complete", "continue", "--max-seconds",
+          "100000", "--trace", trace.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Let it write a good deal, with the last frame most likely half done.
+  // Up to 10 s: the sanitizer build on a busy machine writes slowly.
+  for (int i = 0; i < 1000 && (!fs::exists(trace) || fs::file_size(trace) < 20000); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(kill(child, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended by itself: " << status;
+  const std::string text = ReadText(trace);
+  ASSERT_GT(text.size(), 20000u);
+  EXPECT_EQ(text.back(), '\n');
+  std::istringstream in(text);
+  int lines = 0;
+  for (std::string line; std::getline(in, line); ++lines) EXPECT_NO_THROW((void)json::parse(line)) << line;
+  EXPECT_GT(lines, 100);
+}
+
+// SIGTERM or SIGINT in the middle of a level: a normal stop, the trace whole and the store on disk.
+TEST_F(RunnerTest, StopSignalsEndTheRunCleanly) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    const fs::path trace = dir_.path() / ("trace" + std::to_string(signal) + ".jsonl");
+    const fs::path data = dir_.path() / ("data" + std::to_string(signal));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      setenv("BA_CONTENT_DIR", content_.c_str(), 1);
+      execl(BA_BINARY, BA_BINARY, "--headless", "--data-dir", data.c_str(), "--level", "1", "--answers", "pass,pass",
+            "--max-seconds", "1000000", "--trace", trace.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 200 && (!fs::exists(trace) || fs::file_size(trace) < 5000); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(kill(child, signal), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself: " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string text = ReadText(trace);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_NE(ReadText(data / "prefs.json").find("INDEX_INGAME"), std::string::npos);
+  }
 }
 
 // Headless, adverts may stay up as in the window; --on-advert close then taps the close control

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -207,28 +208,125 @@ TEST_F(KeyValueStoreTest, UnreadablePathIsMovedAside) {
   EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 3);
 }
 
-TEST_F(KeyValueStoreTest, FailedWriteThrowsAndChangesNothing) {
+// Two ways a save fails: something in the way of the temporary file (an I/O error) and a full disk.
+struct WriteFault {
+  const char* name;
+  void (*arrange)(const fs::path& temp);
+};
+
+void PrintTo(const WriteFault& fault, std::ostream* os) { *os << fault.name; }
+
+const WriteFault kWriteFaults[] = {
+    {"FolderInTheWay", [](const fs::path& temp) { fs::create_directory(temp); }},
+    {"FullDisk", [](const fs::path& temp) { fs::create_symlink("/dev/full", temp); }},
+};
+
+class FailedWriteTest : public KeyValueStoreTest, public testing::WithParamInterface<WriteFault> {};
+
+TEST_P(FailedWriteTest, WarnsPlaysOnAndTheNextWriteSavesEverything) {
   KeyValueStore store(File());
   store.SetInt("COIN", 1);
   int reported = 0;
   store.OnWrite = [&](std::string_view, int) { ++reported; };
 
-  // A folder where the store puts its temporary file makes the next save fail.
-  const fs::path blocker = folder_ / "prefs.json.tmp";
-  fs::create_directory(blocker);
-  EXPECT_THROW(store.SetInt("COIN", 2), std::system_error);
-  EXPECT_THROW(store.SetInt("NEW", 2), std::system_error);
-  EXPECT_THROW(store.DeleteKey("COIN"), std::system_error);
-  EXPECT_EQ(store.GetInt("COIN"), 1);
-  EXPECT_FALSE(store.HasKey("NEW"));
-  EXPECT_EQ(reported, 0);
-  EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 1);
-  fs::remove(blocker);
+  const fs::path temp = folder_ / "prefs.json.tmp";
+  GetParam().arrange(temp);
+  store.SetInt("COIN", 2);
+  store.SetInt("NEW", 3);
+  EXPECT_EQ(store.GetInt("COIN"), 2);
+  EXPECT_EQ(store.GetInt("NEW"), 3);
+  EXPECT_EQ(reported, 2);
+  EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 1) << "the old file stays whole";
+  EXPECT_NE(Log().find("[warning]"), std::string::npos) << Log();
+  fs::remove(temp);
 
+  store.Flush();
+  const KeyValueStore reopened(File());
+  EXPECT_EQ(reopened.GetInt("COIN"), 2);
+  EXPECT_EQ(reopened.GetInt("NEW"), 3);
+  EXPECT_TRUE(Backups().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FailedWriteTest, testing::ValuesIn(kWriteFaults),
+                         [](const testing::TestParamInfo<WriteFault>& info) { return info.param.name; });
+
+TEST_F(KeyValueStoreTest, KeyThatIsNotUtf8ThrowsAndChangesNothing) {
+  KeyValueStore store(File());
+  store.SetInt("COIN", 4);
   EXPECT_THROW(store.SetInt("bad\xff", 2), std::invalid_argument);
   EXPECT_FALSE(store.HasKey("bad\xff"));
-  store.SetInt("COIN", 4);
   EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 4);
+}
+
+TEST_F(KeyValueStoreTest, LeftoverTemporaryFileIsRemovedAtStart) {
+  WriteText(File(), kValid);
+  WriteText(folder_ / "prefs.json.tmp", "{\"version\": 1, \"val");
+  const KeyValueStore store(File());
+  EXPECT_EQ(store.GetInt("COIN"), 5);
+  EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+  EXPECT_EQ(Log(), "");
+}
+
+// Runs `body` in a child process that may not write the test folder: as root it drops to
+// "nobody" (permissions do not bind root). Returns what the child printed.
+std::string RunUnprivileged(const std::function<std::string()>& body) {
+  int fds[2];
+  if (pipe(fds) != 0) return "pipe failed";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    std::string out;
+    try {
+      out = body();
+    } catch (const std::exception& e) {
+      out = std::string("threw ") + e.what();
+    }
+    if (write(fds[1], out.data(), out.size()) != static_cast<ssize_t>(out.size())) _exit(1);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string out;
+  char buffer[512];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out += " [child status " + std::to_string(status) + "]";
+  return out;
+}
+
+TEST_F(KeyValueStoreTest, ReadOnlyFolderPlaysOnWithTheValuesInMemory) {
+  WriteText(File(), kValid);
+  fs::permissions(File(), fs::perms(0644));
+  fs::permissions(folder_, fs::perms(0555));
+  const std::string seen = RunUnprivileged([this] {
+    KeyValueStore store(File());
+    store.SetInt("COIN", store.GetInt("COIN") + 1);
+    store.SetInt("COIN", store.GetInt("COIN") + 1);
+    const bool warned = Log().find("[warning]") != std::string::npos;
+    return "coin " + std::to_string(store.GetInt("COIN")) + (warned ? " warned" : " silent");
+  });
+  fs::permissions(folder_, fs::perms(0700));
+  EXPECT_EQ(seen, "coin 7 warned");
+  EXPECT_EQ(ReadText(File()), kValid);
+}
+
+TEST_F(KeyValueStoreTest, FileThatCannotBeReadIsLeftAloneAndNeverOverwritten) {
+  WriteText(File(), kValid);
+  fs::permissions(File(), fs::perms::none);
+  fs::permissions(folder_, fs::perms(0777));
+  const std::string seen = RunUnprivileged([this] {
+    KeyValueStore store(File());
+    const int before = store.GetInt("COIN", -1);
+    store.SetInt("COIN", 8);
+    const bool warned = Log().find("[warning]") != std::string::npos;
+    return std::to_string(before) + " then " + std::to_string(store.GetInt("COIN")) + (warned ? " warned" : " silent");
+  });
+  fs::permissions(folder_, fs::perms(0700));
+  fs::permissions(File(), fs::perms(0644));
+  EXPECT_EQ(seen, "-1 then 8 warned");
+  EXPECT_EQ(ReadText(File()), kValid);
   EXPECT_TRUE(Backups().empty());
 }
 

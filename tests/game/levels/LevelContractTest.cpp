@@ -98,6 +98,7 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
   EXPECT_EQ(g.Count("popup"), run.popup ? 1 : 0);
   EXPECT_EQ(g.Count("nextwave"), run.nextWaves);
   EXPECT_EQ(g.Count("ended"), 0);
+  EXPECT_EQ(g.Events("error"), std::vector<eng::Trace::Fields>{}) << "a component failed and was switched off";
   EXPECT_EQ(unknownAnimations, std::vector<std::string>{});
 }
 

@@ -146,6 +146,7 @@ inline void ExpectSettled(LevelWorld& g, bool pass, const std::string& popupType
   EXPECT_EQ(TimeOf(popups[0]), TimeOf(results[0]));
   EXPECT_EQ(g.Count("result"), 1);
   EXPECT_EQ(g.Count("ended"), 0);
+  EXPECT_EQ(g.Count("error"), 0);
 }
 
 }  // namespace levels_test

@@ -227,7 +227,11 @@ TEST(Level1, TemplateWithoutAnObjectTheWaveNeedsFailsClearly) {
     LevelWorld g(broken.Root());
     try {
       g.Play(0.1);
-      ADD_FAILURE() << "the level loaded";
+      // Found when the wave wakes: the frame reports it and plays on without the level.
+      const std::vector<eng::Trace::Fields> errors = g.Events("error");
+      ASSERT_FALSE(c.byLoader) << "the level loaded";
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0]["message"].get<std::string>().find(c.message), std::string::npos) << errors[0].dump();
     } catch (const std::exception& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
       const auto* content = dynamic_cast<const eng::ContentError*>(&e);
