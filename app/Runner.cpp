@@ -59,7 +59,8 @@ std::string ProgramId() {
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return "unknown";
   const auto size = fs::file_size(self, ec);
-  const auto time = fs::last_write_time(self, ec).time_since_epoch().count();
+  // The tick count's type differs between standard libraries (libc++ 13's is __int128).
+  const auto time = static_cast<long long>(fs::last_write_time(self, ec).time_since_epoch().count());
   return self.string() + " " + std::to_string(size) + " " + std::to_string(time);
 }
 

@@ -69,10 +69,10 @@ EM_JS(void, CanvasRect, (const char* id, double* out), {
 // the page and is counted instead.
 EM_JS(void, WatchHistoryBack, (), {
   Module.baBackPresses = 0;
-  history.pushState({game: true}, '');
+  history.pushState({game: true}, document.title);
   window.addEventListener('popstate', () => {
     Module.baBackPresses++;
-    history.pushState({game: true}, '');
+    history.pushState({game: true}, document.title);
   });
 });
 EM_JS(int, TakeHistoryBacks, (), {
