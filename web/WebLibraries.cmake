@@ -6,6 +6,9 @@ set(BA_WEB_SYSROOT "${CMAKE_BINARY_DIR}/sysroot" CACHE PATH "Where scripts/web-s
 list(PREPEND CMAKE_PREFIX_PATH "${BA_WEB_SYSROOT}")
 list(PREPEND CMAKE_FIND_ROOT_PATH "${BA_WEB_SYSROOT}")
 
+# The code is compiled for speed (-O3, the rasterizer is the frame's cost) and the linked module
+# optimised for size (-Oz in wasm-opt), which trims the download.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz")
 # The game unwinds on DestroyedError; without native wasm exceptions em++ aborts at the first
 # throw. Task's final awaiter hands over to its caller by a tail call (symmetric transfer).
 add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine)

@@ -12,6 +12,22 @@ target_link_options(boyanimal-node PRIVATE ${web_common_links} -sENVIRONMENT=nod
   "--pre-js=${CMAKE_SOURCE_DIR}/web/node-env.js")
 set_property(TARGET boyanimal-node APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/node-env.js)
 
+# The fonts cut down to the characters the game writes (Latin-1, the typographic punctuation,
+# arrows, the tick): the full DejaVu faces would be 0.7 MB of the download gzipped. The glyphs
+# kept are the same outlines, drawn the same.
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+set(font_unicodes "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2190-2193,U+2713,U+2715,U+FFFD")
+set(web_fonts)
+foreach(face DejaVuSans DejaVuSans-Bold)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/${face}.ttf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+    COMMAND ${PYFTSUBSET} ${fonts}/${face}.ttf --unicodes=${font_unicodes} --layout-features=* --notdef-outline
+      --output-file=${CMAKE_BINARY_DIR}/fonts/${face}.ttf
+    DEPENDS ${fonts}/${face}.ttf VERBATIM)
+  list(APPEND web_fonts ${CMAKE_BINARY_DIR}/fonts/${face}.ttf)
+endforeach()
+add_custom_target(web_fonts DEPENDS ${web_fonts})
+
 set(site "${CMAKE_BINARY_DIR}/site")
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 add_executable(boyanimal app/main.cpp)
@@ -20,9 +36,10 @@ set_target_properties(boyanimal PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}")
 target_link_options(boyanimal PRIVATE ${web_common_links} -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=BoyAnimal
   -sEXPORTED_RUNTIME_METHODS=FS,callMain -sINVOKE_RUN=0 -lidbfs.js
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
-  "--preload-file=${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
-  "--preload-file=${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
-set_property(TARGET boyanimal APPEND PROPERTY LINK_DEPENDS ${content_files})
+  "--preload-file=${CMAKE_BINARY_DIR}/fonts/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
+  "--preload-file=${CMAKE_BINARY_DIR}/fonts/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+set_property(TARGET boyanimal APPEND PROPERTY LINK_DEPENDS ${content_files} ${web_fonts})
+add_dependencies(boyanimal web_fonts)
 
 # The page around the module, with what a phone needs to keep it on its home screen and offline.
 set(page_files index.html page.js manifest.webmanifest icon-192.png icon-512.png)

@@ -92,7 +92,8 @@ class Browser {
     const exited = new Promise((resolve) => this.child.once('exit', resolve));
     this.child.kill();
     await exited;
-    fs.rmSync(this.profile, {recursive: true, force: true});
+    // Its helper processes may still be writing the profile for a moment.
+    fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
   }
 }
 

@@ -4,7 +4,8 @@
 // home -> LEVELS -> Level 1 -> the pass card -> CLAIM x5 -> the advert's close control -> Level 2,
 // every tap a touch (start and end, no click), the trace read from the console. Then a reload
 // must find the coins: the game, loaded again, rewrites its store with the 300 coins it read
-// back from IndexedDB. Screenshots of each step go to OUT_DIR.
+// back from IndexedDB. Last, with the server stopped, a reload must still reach the menu (the
+// service worker's cache). Screenshots of each step go to OUT_DIR.
 //
 //   node --experimental-websocket tests/web/chromium-tapthrough.js SITE_DIR OUT_DIR
 const fs = require('fs');
@@ -132,6 +133,16 @@ async function main() {
       throw new Error('after the reload the store holds ' + JSON.stringify(saved.values));
     console.log(`after the reload: the game rewrote its store with ${saved.values.COIN} coins (INDEX_PASSED ` +
                 `${saved.values.INDEX_PASSED}), read back from IndexedDB`);
+
+    // Offline: with the server gone, the service worker's cache serves the game.
+    await evaluate('navigator.serviceWorker.ready.then(() => true)');
+    server.child.kill();
+    trace.length = 0;
+    await page.send('Page.reload', {});
+    await wait('the menu with the server gone', 60, event('scene', {name: 'Menu'}));
+    await sleep(800);
+    await shot('7-home-offline');
+    console.log('with the server stopped, the page loaded from the service worker\'s cache and reached the menu');
     console.log('chromium tap-through: PASS');
   } finally {
     await browser.close();
