@@ -20,6 +20,7 @@ eng::Content& PrepareWorld(eng::World& world, const Options& options, const Setu
   };
   auto& audio = world.AddSystem<eng::AudioSystem>(std::move(mixer));
   eng::ClipSynth::AddAll(audio.clips());  // rendered lazily, on a clip's first real play
+  content.DeclareNames(std::string(eng::kAudioClipNames), audio.clips().Names());
   for (const auto& add : setup.systems) add(world, options);
   world.SetSceneLoader([&content](eng::World& w, const std::string& name) { content.BuildScene(w, name); });
   return content;

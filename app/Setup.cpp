@@ -26,10 +26,16 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
+#include "game/audio/AudioController.h"
 #include "game/const/Common.h"
 #include "game/core/Data.h"
+#include "game/core/Gamemanager.h"
 #include "game/menu/MenuController.h"
 #include "game/popups/PauseController.h"
+#include "game/popups/PopupController.h"
+#include "game/services/AdsController.h"
+#include "game/waves/OptionController.h"
+#include "game/waves/ProgressBarController.h"
 
 namespace app {
 
@@ -62,6 +68,7 @@ Autoplay::Screenshot ScreenshotWriter() {
 #endif
 
 void AddGameSystems(eng::World& world, const Options& o) {
+  DeclareContentRules(world.GetSystem<eng::Content>());
   world.AddSystem<eng::SortingLayers>(Const::Common::listLayer());
   world.AddSystem<eng::UiSystem>();
   world.AddSystem<eng::AppEvents>();
@@ -127,6 +134,12 @@ bool Back(eng::World& world) {
 }
 
 }  // namespace
+
+void DeclareContentRules(eng::Content& content) {
+  content.DeclareNames(std::string(eng::kSortingLayerNames), Const::Common::listLayer());
+  content.RequireInScene<Data, AudioController, AdsController>("Boot");
+  content.RequireInScene<Gamemanager, OptionController, PopupController, ProgressBarController>("Game");
+}
 
 Setup DefaultSetup() {
   Setup s;

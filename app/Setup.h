@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace eng {
+class Content;
 class Factory;
 class World;
 }  // namespace eng
@@ -28,5 +29,9 @@ struct Setup {
 // The game: the engine's components, the demo's and the game's, its systems, and the run-long
 // objects of "Boot" before the first scene.
 Setup DefaultSetup();
+
+// What the game's content may name (sorting layers) and the controllers its scenes must hold,
+// checked whenever content is built.
+void DeclareContentRules(eng::Content& content);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // libFuzzer target: the input is one content file, loaded both as a template and as a scene next
-// to the shipped content (so it may name real templates, assets and skeletons). A content fault
-// must surface as eng::ContentError; any other exception, a crash or a hang is a finding.
+// to the shipped content (so it may name real templates, assets and skeletons), under the game's
+// content rules. A content fault must surface as eng::ContentError; any other exception, a crash
+// or a hang is a finding.
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
@@ -9,8 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "app/Setup.h"
 #include "engine/EngineComponents.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/synth/ClipSynth.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/World.h"
@@ -67,6 +72,15 @@ eng::Factory MakeFactory() {
   return factory;
 }
 
+const std::vector<std::string>& ClipNames() {
+  static const std::vector<std::string> names = [] {
+    eng::ClipLibrary clips;
+    eng::ClipSynth::AddAll(clips);
+    return clips.Names();
+  }();
+  return names;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -75,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Write(root / "scenes" / "ZzFuzz.json", data, size);
   // A fresh loader each time: nothing cached from an earlier input.
   eng::Content content(root, MakeFactory());
+  app::DeclareContentRules(content);
+  content.DeclareNames(std::string(eng::kAudioClipNames), ClipNames());
   eng::World scratch;
   try {
     content.ValidateTemplate(scratch, "zz-fuzz");

@@ -16,6 +16,9 @@ void AudioSource::Fields(FieldList<AudioSource>& f) {
   f.Add("volume", &AudioSource::volume_);
   f.Add("mute", &AudioSource::mute_);
   f.Add("playOnAwake", &AudioSource::playOnAwake_);
+  f.Check([](const AudioSource& s, BindContext& ctx) {
+    if (!s.clipName_.empty()) ctx.CheckName("clip", kAudioClipNames, s.clipName_);
+  });
 }
 
 void AudioSource::Awake() {

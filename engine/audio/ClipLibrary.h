@@ -9,6 +9,10 @@
 
 namespace eng {
 
+// The kind under which a world's clip names are declared to its content (Content::DeclareNames),
+// so that content naming another clip fails the load.
+inline constexpr std::string_view kAudioClipNames = "audio clip";
+
 // The clips a world can play, by name. Clips are shared: a source and the mixer hold the same
 // clip the library does.
 class ClipLibrary {

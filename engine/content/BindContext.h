@@ -26,6 +26,9 @@ class BindContext {
   const std::string& File() const { return file_; }
   const std::string& Pointer() const { return pointer_; }
   Content& content() const;
+  // Fails at `field` when the content declares names of `kind` and `name` is not one of them
+  // (Content::DeclareNames); bindings without content check nothing.
+  void CheckName(std::string_view field, std::string_view kind, const std::string& name);
 
   // Extends the pointer for the lifetime of the returned guard.
   class Scope {

@@ -80,6 +80,12 @@ Content& BindContext::content() const {
   return *content_;
 }
 
+void BindContext::CheckName(std::string_view field, std::string_view kind, const std::string& name) {
+  if (!content_) return;
+  auto scope = At(field);
+  content_->CheckName(*this, kind, name);
+}
+
 void BindContext::SetInstanceRoot(Object* root) {
   root_ = root;
   indexed_ = false;
@@ -366,6 +372,7 @@ std::vector<Object*> Content::BuildSceneObjects(World& world, const std::string&
     }
     ctx.SetSceneRoots(roots);
     ctx.RunDeferred();
+    CheckSceneNeeds(name, file, roots);
   } catch (...) {
     for (Object* r : roots) Discard(world, *r);
     world.CancelBuild();
@@ -373,6 +380,27 @@ std::vector<Object*> Content::BuildSceneObjects(World& world, const std::string&
   }
   world.CancelBuild();
   return roots;
+}
+
+void Content::CheckSceneNeeds(const std::string& name, const std::string& file,
+                              const std::vector<Object*>& roots) const {
+  auto it = sceneNeeds_.find(name);
+  if (it == sceneNeeds_.end()) return;
+  for (const Need& need : it->second)
+    if (std::none_of(roots.begin(), roots.end(), [&](const Object* r) { return need.presentIn(*r); }))
+      throw ContentError(file, "/objects", "the scene needs a " + need.type + " and has none");
+}
+
+void Content::DeclareNames(const std::string& kind, const std::vector<std::string>& names) {
+  names_[kind] = {names.begin(), names.end()};
+}
+
+void Content::CheckName(const BindContext& ctx, std::string_view kind, const std::string& name) const {
+  auto it = names_.find(kind);
+  if (it == names_.end() || it->second.contains(name)) return;
+  std::string known;
+  for (const std::string& n : it->second) known += (known.empty() ? "" : ", ") + n;
+  ctx.Fail("no " + std::string(kind) + " '" + name + "' (there are: " + known + ")");
 }
 
 void Content::BuildScene(World& world, const std::string& name) {

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/content/Factory.h"
 #include "engine/content/Fields.h"
@@ -64,7 +67,28 @@ class Content : public System {
 
   std::pair<Json, std::string> ReadJson(const std::string& relative) const;
 
+  // The names content may give for a kind of thing kept outside the content files (sorting
+  // layers, audio clips). A kind never declared is not checked, as in a world without that system.
+  void DeclareNames(const std::string& kind, const std::vector<std::string>& names);
+  // Fails through ctx, at its pointer, when `kind` is declared and has no `name`.
+  void CheckName(const BindContext& ctx, std::string_view kind, const std::string& name) const;
+
+  // Component types whose scripts a scene cannot run without: building the scene fails when one
+  // is missing, and so does the start-up check.
+  template <class... T>
+  void RequireInScene(const std::string& scene) {
+    (sceneNeeds_[scene].push_back({std::string(TypeName<T>()), [](const Object& root) {
+       return root.GetComponentInChildren<T>() != nullptr;
+     }}), ...);
+  }
+
  private:
+  struct Need {
+    std::string type;
+    std::function<bool(const Object&)> presentIn;
+  };
+  void CheckSceneNeeds(const std::string& name, const std::string& file, const std::vector<Object*>& roots) const;
+
   std::vector<Object*> BuildSceneObjects(World& world, const std::string& name);
   Object& BuildNode(World& world, const Json& node, Object* parent, BindContext& ctx, int depth);
   // The "into" of an instance node: objects appended below paths of the instance.
@@ -74,6 +98,8 @@ class Content : public System {
   Factory factory_;
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
   std::map<std::string, std::any, std::less<>> assets_;
+  std::map<std::string, std::set<std::string, std::less<>>, std::less<>> names_;
+  std::map<std::string, std::vector<Need>, std::less<>> sceneNeeds_;
   int nesting_ = 0;  // BuildNode calls in progress
   int built_ = 0;    // objects made by the instance being built
 };

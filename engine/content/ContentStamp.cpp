@@ -38,7 +38,7 @@ uint64_t HashContentFiles(const fs::path& root) {
   uint64_t h = 0;
   std::string bytes;
   for (const fs::path& file : files) {
-    const std::string name = fs::relative(file, root).generic_string();
+    const std::string name = file.lexically_relative(root).generic_string();
     h = Mix(h, name.data(), name.size());
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     bytes.resize(in ? static_cast<size_t>(in.tellg()) : 0);

@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vec.h"
+#include "engine/render/SortingLayers.h"
 
 namespace eng {
 
@@ -19,6 +20,7 @@ class Renderer : public Component {
   static void AddSortingFields(FieldList<T>& f) {
     f.Add("sortingLayer", &Renderer::sortingLayer_);
     f.Add("order", &Renderer::order_);
+    f.Check([](const Renderer& r, BindContext& ctx) { ctx.CheckName("sortingLayer", kSortingLayerNames, r.sortingLayer_); });
   }
 
  private:

@@ -10,9 +10,8 @@ namespace eng {
 
 namespace {
 void CheckSettings(const AdsSettings& s) {
-  if (!(s.fillRate >= 0 && s.fillRate <= 1)) throw std::invalid_argument("ads: fillRate must be from 0 to 1");
-  if (!(s.loadSeconds >= 0)) throw std::invalid_argument("ads: loadSeconds must not be negative");
-  if (!(s.closableAfterSeconds >= 0)) throw std::invalid_argument("ads: closableAfterSeconds must not be negative");
+  if (auto [field, rule] = s.Fault(); !field.empty())
+    throw std::invalid_argument("ads: " + std::string(field) + " must " + std::string(rule));
 }
 }  // namespace
 

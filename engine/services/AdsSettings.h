@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/content/Fields.h"
 
@@ -24,6 +26,20 @@ struct AdsSettings {
     f.Add("loadSeconds", &AdsSettings::loadSeconds);
     f.Add("closableAfterSeconds", &AdsSettings::closableAfterSeconds);
     f.Add("autoClose", &AdsSettings::autoClose);
+    f.Check([](const AdsSettings& s, BindContext& ctx) {
+      if (auto [field, rule] = s.Fault(); !field.empty()) {
+        auto scope = ctx.At(field);
+        ctx.Fail("must " + std::string(rule));
+      }
+    });
+  }
+
+  // The first field outside its range and the rule it breaks; an empty field when all are in range.
+  std::pair<std::string_view, std::string_view> Fault() const {
+    if (!(fillRate >= 0 && fillRate <= 1)) return {"fillRate", "be from 0 to 1"};
+    if (!(loadSeconds >= 0)) return {"loadSeconds", "not be negative"};
+    if (!(closableAfterSeconds >= 0)) return {"closableAfterSeconds", "not be negative"};
+    return {};
   }
 };
 

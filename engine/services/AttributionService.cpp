@@ -2,8 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "engine/core/World.h"
@@ -19,9 +17,7 @@ AttributionService::AttributionService(World& world, AttributionSettings setting
 
 void AttributionService::Configure(std::string appToken, AttributionEnvironment environment,
                                    AttributionOptions options) {
-  bool wellFormed = appToken.size() == kTokenLength &&
-                    std::all_of(appToken.begin(), appToken.end(), [](unsigned char c) { return std::isalnum(c); });
-  if (!wellFormed)
+  if (!AttributionSettings::WellFormedToken(appToken))
     throw std::invalid_argument("attribution: the app token must be 12 letters or digits (it has " +
                                 std::to_string(appToken.size()) + " characters)");
   if (options.logLevel == AttributionLogLevel::Suppress && !options.allowSuppressLogLevel)

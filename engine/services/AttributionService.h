@@ -23,8 +23,6 @@ struct AttributionOptions {
 // trace event "attribution" {op: "start", environment, sendInBackground}.
 class AttributionService : public System {
  public:
-  static constexpr size_t kTokenLength = 12;
-
   AttributionService(World& world, AttributionSettings settings);
 
   // The settings the runner supplied (the app token among them).

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
 
 namespace eng {
 
@@ -33,6 +34,7 @@ class Canvas : public Component {
     f.Add("mode", &Canvas::mode_);
     f.Add("sortingLayer", &Canvas::sortingLayer_);
     f.Add("order", &Canvas::order_);
+    f.Check([](const Canvas& c, BindContext& ctx) { ctx.CheckName("sortingLayer", kSortingLayerNames, c.sortingLayer_); });
   }
 
  private:

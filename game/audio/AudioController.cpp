@@ -17,7 +17,6 @@ constexpr size_t kMemberCount = static_cast<size_t>(Const::Common::AUDIOS::WIN_P
 }  // namespace
 
 void AudioController::Awake() {
-  CheckClipList();
   world().DontDestroyOnLoad(object());
   for (const std::string& clip : audioClips) {
     auto* source = object().AddComponent<eng::AudioSource>();
@@ -29,16 +28,17 @@ void AudioController::Awake() {
   CheckMute();
 }
 
-void AudioController::CheckClipList() const {
-  if (audioClips.size() != kMemberCount)
-    throw std::invalid_argument("AudioController: audioClips names " + std::to_string(audioClips.size()) +
-                                " clips; it needs one per AUDIOS member (" + std::to_string(kMemberCount) + ")");
-  const auto& library = world().GetSystem<eng::AudioSystem>().clips();
-  for (size_t i = 0; i < audioClips.size(); ++i) {
-    if (audioClips[i].empty())
-      throw std::invalid_argument("AudioController: audioClips entry " + std::to_string(i) + " is empty");
-    if (!library.Find(audioClips[i]))
-      throw std::out_of_range("AudioController: no audio clip named '" + audioClips[i] + "'");
+void AudioController::CheckClipList(const AudioController& audio, eng::BindContext& ctx) {
+  auto scope = ctx.At("audioClips");
+  if (audio.audioClips.size() != kMemberCount)
+    ctx.Fail("names " + std::to_string(audio.audioClips.size()) + " clips; it needs one per AUDIOS member (" +
+             std::to_string(kMemberCount) + ")");
+  for (size_t i = 0; i < audio.audioClips.size(); ++i) {
+    if (audio.audioClips[i].empty()) {
+      auto entry = ctx.At(i);
+      ctx.Fail("an empty clip name");
+    }
+    ctx.CheckName(std::to_string(i), eng::kAudioClipNames, audio.audioClips[i]);
   }
 }
 

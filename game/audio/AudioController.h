@@ -28,7 +28,10 @@ class AudioController : public Singleton<AudioController> {
   // The click clip is found by this name, wherever it sits in the list.
   static constexpr std::string_view kClickClip = "TouchUI1";
 
-  static void Fields(eng::FieldList<AudioController>& f) { f.Add("audioClips", &AudioController::audioClips); }
+  static void Fields(eng::FieldList<AudioController>& f) {
+    f.Add("audioClips", &AudioController::audioClips);
+    f.Check(CheckClipList);
+  }
 
   // Restarts the member's source from the beginning with this loop flag and volume (0..1); the
   // mute flag is left as it is. std::out_of_range for a member without a source and
@@ -64,7 +67,8 @@ class AudioController : public Singleton<AudioController> {
   bool GetIsMuteSoundAll() const;
   void SetIsMuteSound(bool value);
   void SetIsMuteSoundAll(bool value);
-  void CheckClipList() const;
+  // One known clip per AUDIOS member, in member order.
+  static void CheckClipList(const AudioController& audio, eng::BindContext& ctx);
 
   std::vector<std::string> audioClips;
   std::vector<eng::Ref<eng::AudioSource>> audioSources;

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,5 +28,22 @@ class LevelData {
     f.Add("progressBar", &LevelData::progressBar);
     f.Add("IndexWave", &LevelData::IndexWave);
     f.Add("listWave", &LevelData::listWave);
+    f.Check([](const LevelData& d, eng::BindContext& ctx) {
+      const auto built = d.level ? WavesOf(*d.level.get()) : std::nullopt;
+      if (!built || *built >= d.listWave.size()) return;
+      auto scope = ctx.At("listWave");
+      ctx.Fail("lists " + std::to_string(d.listWave.size()) + " waves; its level " + d.level.get()->name + " has " +
+               std::to_string(*built));
+    });
+  }
+
+ private:
+  // The length of the wave list on the level template's root, if it has one.
+  static std::optional<size_t> WavesOf(const eng::Template& level) {
+    if (!level.root.is_object() || !level.root.contains("components") || !level.root["components"].is_array())
+      return std::nullopt;
+    for (const auto& c : level.root["components"])
+      if (c.is_object() && c.contains("listWave") && c["listWave"].is_array()) return c["listWave"].size();
+    return std::nullopt;
   }
 };

@@ -16,6 +16,11 @@ class LevelMap : public Level {
     f.Add("isBreathingWave2", &LevelMap::isBreathingWave2);
     f.Add("isBreathingWave3", &LevelMap::isBreathingWave3);
     f.Add("listWave", &LevelMap::listWave);
+    f.Check([](const LevelMap& level, eng::BindContext& ctx) {
+      if (!level.listWave.empty()) return;
+      auto scope = ctx.At("listWave");
+      ctx.Fail("a level needs at least one wave");
+    });
   }
 
   // std::out_of_range when listWave has no live entry at the stored wave index.

@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -85,11 +87,14 @@ TEST_F(RunnerTest, BadFlagsExitWith2AndSayWhy) {
 }
 
 TEST_F(RunnerTest, LevelAndWaveMustBeInTheMapAndEnterThere) {
-  // Level 1 gets a second wave, so that --wave 2 has one to enter.
+  // Level 1 gets a second wave (its first, listed twice), so that --wave 2 has one to enter.
   json game = json::parse(ReadText(content_ / "assets/game.json"));
   json& levels = game["listMap"][0]["listLevel"];
   levels[0]["listWave"].push_back(levels[0]["listWave"][0]);
   std::ofstream(content_ / "assets/game.json") << game.dump();
+  json level1 = json::parse(ReadText(content_ / "templates/levels/level01.json"));
+  level1["components"][0]["listWave"].push_back("Wave1");
+  std::ofstream(content_ / "templates/levels/level01.json") << level1.dump();
   const int last = static_cast<int>(levels.size());
 
   struct Case {
@@ -135,6 +140,45 @@ TEST_F(RunnerTest, MalformedContentExitsWith3AndTheErrorLine) {
   EXPECT_EQ(o.err, (content_ / "templates/demo/Broken.json").string() +
                        ": /components/0/degreesPerSecond: expected a number\n");
   EXPECT_EQ(o.out, "");  // no scene was loaded
+}
+
+TEST_F(RunnerTest, ContentRulesExitWith3AtTheFaultyField) {
+  // Each case changes one value of the shipped content; the error names the file and the field.
+  struct Case {
+    const char* file;
+    const char* pointer;  // the value changed
+    json value;
+    const char* error;    // pointer and message of the expected error line
+  };
+  const Case cases[] = {
+      {"assets/settings.json", "/ads/fillRate", 2, "/ads/fillRate: must be from 0 to 1"},
+      {"assets/settings.json", "/attribution/appToken", "short", "/attribution/appToken: the app token must be 12 letters or digits"},
+      {"scenes/Boot.json", "/objects/1/components/0/audioClips/7", "NoSuchClip",
+       "/objects/1/components/0/audioClips/7: no audio clip 'NoSuchClip'"},
+      {"scenes/Game.json", "/objects/5/components/0/sortingLayer", "Nowhere",
+       "/objects/5/components/0/sortingLayer: no sorting layer 'Nowhere'"},
+      {"scenes/Game.json", "/objects/4/components", json::array(), "/objects: the scene needs a Gamemanager and has none"},
+      {"templates/levels/level06.json", "/components/0/listWave", json::array(), "/components/0/listWave: a level needs at least one wave"},
+      {"assets/game.json", "/listMap/0/listLevel/5/listWave/2", {{"option", "options/level06_wave2"}},
+       "/listMap/0/listLevel/5/listWave: lists 3 waves; its level levels/level06 has 2"},
+  };
+  const std::string original[] = {"assets/settings.json", "scenes/Boot.json", "scenes/Game.json",
+                                  "templates/levels/level06.json", "assets/game.json"};
+  std::map<std::string, std::string> kept;
+  for (const std::string& f : original) kept[f] = ReadText(content_ / f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointer);
+    for (const auto& [f, text] : kept) std::ofstream(content_ / f) << text;
+    json doc = json::parse(kept.at(c.file));
+    doc[json::json_pointer(c.pointer)] = c.value;
+    std::ofstream(content_ / c.file) << doc.dump(2);
+
+    Outcome o = Play("--headless --max-seconds 1");
+    EXPECT_EQ(o.status, 3);
+    const std::string expected = (content_ / c.file).string() + ": " + c.error;
+    EXPECT_EQ(o.err.substr(0, expected.size()), expected) << o.err;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+  }
 }
 
 TEST_F(RunnerTest, UntilStopsAtTheEndOfTheFrameOfTheNthEvent) {
@@ -279,7 +323,9 @@ TEST_F(RunnerTest, StopSignalsEndTheRunCleanly) {
             "--max-seconds", "1000000", "--trace", trace.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    for (int i = 0; i < 200 && (!fs::exists(trace) || fs::file_size(trace) < 5000); ++i)
+    // Signalled once the level has written its first stored value (the sanitizer build on a busy
+    // machine may take seconds to get there).
+    for (int i = 0; i < 3000 && ReadText(trace).find("INDEX_INGAME") == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(kill(child, signal), 0);
     int status = 0;

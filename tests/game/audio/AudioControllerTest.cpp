@@ -178,19 +178,20 @@ TEST(AudioController, ClipListMustNameOneKnownClipPerMember) {
   auto withUnknown = full;
   withUnknown[7] = "NoSuchClip";
   struct Case {
-    const char* name;
     std::vector<std::string> clips;
-    bool outOfRange;  // else invalid_argument
+    const char* pointer;
   };
-  const Case cases[] = {{"one short", shortList, false}, {"empty entry", withEmpty, false}, {"unknown clip", withUnknown, true}};
+  const Case cases[] = {{shortList, "/audioClips"}, {withEmpty, "/audioClips/5"}, {withUnknown, "/audioClips/7"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.pointer);
     GameWorld g;
     g.AddData();
-    if (c.outOfRange)
-      EXPECT_THROW(g.AddAudio(c.clips), std::out_of_range);
-    else
-      EXPECT_THROW(g.AddAudio(c.clips), std::invalid_argument);
+    try {
+      g.AddAudio(c.clips);
+      ADD_FAILURE() << "the clip list was accepted";
+    } catch (const eng::ContentError& e) {
+      EXPECT_EQ(e.pointer, c.pointer) << e.what();
+    }
     eng::Object* audio = g.world.Find("Audio");
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->GetComponent<eng::AudioSource>(), nullptr);

@@ -21,9 +21,11 @@ class GameWorld {
  public:
   explicit GameWorld(eng::WorldConfig config = {}, eng::Factory factory = {}) : world(config) {
     world.trace().AddSink([this](const eng::Trace::Fields& line) { lines.push_back(line); });
-    eng::ClipSynth::AddAll(world.AddSystem<eng::AudioSystem>(std::make_unique<eng::NullMixer>()).clips());
+    auto& clips = world.AddSystem<eng::AudioSystem>(std::make_unique<eng::NullMixer>()).clips();
+    eng::ClipSynth::AddAll(clips);
     world.AddSystem<eng::StoreSystem>(dir.path() / "store.json");
     content = &world.AddSystem<eng::Content>(dir.path(), std::move(factory));
+    content->DeclareNames(std::string(eng::kAudioClipNames), clips.Names());
   }
 
   eng::KeyValueStore& store() { return world.GetSystem<eng::StoreSystem>().store(); }

@@ -34,11 +34,15 @@ TEST(LevelMap, BreathesOnCreationWhenTheEntryWavesFlagIsSet) {
   }
 }
 
-TEST(LevelMap, AnAnswerForAWaveTheListLacksIsAnError) {
+TEST(LevelMap, LevelDataListingMoreWavesThanItsLevelIsAContentError) {
   GameFixture f(GameJson(true, {3}));
   f.WriteLevel(0, 1);  // the level data says 3 waves, the template holds 1
-  f.StartGame(0, 2);
-  EXPECT_THROW(Gamemanager::Require().OnAction(true), std::out_of_range);
+  try {
+    f.StartGame(0, 2);
+    ADD_FAILURE() << "the level data was accepted";
+  } catch (const eng::ContentError& e) {
+    EXPECT_EQ(e.pointer, "/listMap/0/listLevel/0/listWave") << e.what();
+  }
   EXPECT_TRUE(f.Events("wave").empty());
 }
 
