@@ -191,6 +191,10 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
                     "X,Y@S with X from 0 to 1080, Y from 0 to 1920 and S from 0 to 1000000"));
   auto* shotOpt = cli.add_option("--screenshot", a.screenshot, "Render the frame at --at to a PNG")
                       ->type_name("FILE.png");
+#ifdef __EMSCRIPTEN__
+  // The web build leaves the PNG writer out; its pictures are taken of the page.
+  shotOpt->check(Check([](const std::string&) { return false; }, "a native build (the web build writes no PNG)"));
+#endif
   cli.add_option("--at", a.screenshotAt, "Game time of --screenshot")
       ->type_name("S")
       ->needs(shotOpt)

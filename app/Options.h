@@ -35,7 +35,7 @@ struct Options {
   bool headless = false;
   double fps = 60;
   std::optional<uint32_t> seed;  // unset: 1 headless, the time in a window
-  eng::Platform platform = eng::Platform::Desktop;
+  eng::Platform platform = eng::DefaultPlatform();
   std::filesystem::path dataDir;  // empty: the per-user folder
   std::string trace;              // empty: none; "-": standard output
   std::string scene;

@@ -14,9 +14,14 @@
 #include "app/GameWorld.h"
 #include "engine/audio/Mixer.h"
 #include "app/HeadlessBackend.h"
-#include "app/WindowBackend.h"
+#include "app/Session.h"
 #include "app/Setup.h"
 #include "app/StopSignal.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebBackend.h"
+#else
+#include "app/WindowBackend.h"
+#endif
 #include "engine/content/Content.h"
 #include "engine/content/ContentStamp.h"
 #include "engine/core/World.h"
@@ -54,7 +59,8 @@ std::string ProgramId() {
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return "unknown";
   const auto size = fs::file_size(self, ec);
-  const auto time = fs::last_write_time(self, ec).time_since_epoch().count();
+  // The tick count's type differs between standard libraries (libc++ 13's is __int128).
+  const auto time = static_cast<long long>(fs::last_write_time(self, ec).time_since_epoch().count());
   return self.string() + " " + std::to_string(size) + " " + std::to_string(time);
 }
 
@@ -72,16 +78,21 @@ void CheckContentOnce(eng::Content& content, const fs::path& stampFile) {
 
 std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup) {
   if (o.headless) return std::make_unique<HeadlessBackend>(o.fps);
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<WebBackend>(setup.back);
+#else
   fs::path data = o.dataDir.empty() ? PrefPath() : o.dataDir;
   return std::make_unique<WindowBackend>(data / "window.json", setup.back);
+#endif
 }
 
 int Play(const Options& o, const Setup& setup) {
-  std::unique_ptr<Backend> backend = MakeBackend(o, setup);
   eng::WorldConfig config;
   config.seed = o.seed.value_or(o.headless ? 1 : TimeSeed());
   config.platform = o.platform;
-  eng::World world(config);
+  auto session = std::make_unique<Session>(MakeBackend(o, setup), config, o.stop);
+  eng::World& world = session->world;
+  Backend* backend = session->backend.get();
   if (!o.trace.empty() && !world.trace().Open(o.trace)) {
     std::cerr << "boyanimal: --trace: cannot write '" << o.trace << "'\n";
     return 2;
@@ -99,8 +110,14 @@ int Play(const Options& o, const Setup& setup) {
     setup.start(world, o);
   else
     world.LoadSceneNow(o.scene);
+#ifdef __EMSCRIPTEN__
+  if (!o.headless) {
+    RunInBrowser(std::move(session));
+    return 0;
+  }
+#endif
   CatchStopSignals();
-  RunFrames(world, *backend, o.stop);
+  RunFrames(world, *backend, session->stop);
   world.GetSystem<eng::StoreSystem>().store().Flush();
   // Automated runs must not pass over a component that failed and was switched off.
   if (const int errors = world.trace().Count("error"); errors > 0 && o.headless) {
@@ -120,6 +137,14 @@ int Run(int argc, char** argv, const Setup& setup) {
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   try {
     return Play(std::get<Options>(parsed), setup);
+  } catch (...) {
+    return ReportFailure(std::current_exception());
+  }
+}
+
+int ReportFailure(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
   } catch (const FlagError& e) {
     std::cerr << "boyanimal: " << e.what() << "\n";
     return 2;

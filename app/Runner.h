@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 
 namespace app {
 
@@ -9,5 +10,8 @@ struct Setup;
 // error as "file: /json/pointer: message"), 1 for anything else that stops a run.
 int Run(int argc, char** argv);
 int Run(int argc, char** argv, const Setup& setup);
+
+// Writes a run's error to standard error as Run does and returns its exit status.
+int ReportFailure(std::exception_ptr error);
 
 }  // namespace app

@@ -9,7 +9,9 @@
 #include "app/FlagError.h"
 #include "app/Options.h"
 #include "engine/EngineComponents.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/backend/OffscreenFrame.h"
+#endif
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "engine/demo/DemoComponents.h"
@@ -47,6 +49,24 @@ std::shared_ptr<eng::ServiceSettings> LoadSettings(eng::Content& content) {
   });
 }
 
+#ifdef __EMSCRIPTEN__
+Autoplay::Screenshot ScreenshotWriter() { return nullptr; }  // the command line refuses --screenshot
+#else
+Autoplay::Screenshot ScreenshotWriter() {
+  return [](eng::World& w, const std::string& file) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    const Clock::time_point start = Clock::now();
+    eng::OffscreenFrame frame;
+    frame.Render(w);
+    const Clock::time_point drawn = Clock::now();
+    frame.SavePng(file);
+    spdlog::info("screenshot {} at {:.3f} s: drawn in {:.1f} ms, written in {:.1f} ms", file, w.Time(), ms(start, drawn),
+                 ms(drawn, Clock::now()));
+  };
+}
+#endif
+
 void AddGameSystems(eng::World& world, const Options& o) {
   DeclareContentRules(world.GetSystem<eng::Content>());
   world.AddSystem<eng::SortingLayers>(Const::Common::listLayer());
@@ -61,17 +81,7 @@ void AddGameSystems(eng::World& world, const Options& o) {
   world.AddSystem<eng::AdsService>(world, ads, world.config().seed);
   world.AddSystem<eng::AnalyticsService>(world, world.GetSystem<eng::StoreSystem>().store().File().parent_path());
   world.AddSystem<eng::AttributionService>(world, settings->attribution);
-  world.AddSystem<Autoplay>(o.autoplay, [](eng::World& w, const std::string& file) {
-    using Clock = std::chrono::steady_clock;
-    auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-    const Clock::time_point start = Clock::now();
-    eng::OffscreenFrame frame;
-    frame.Render(w);
-    const Clock::time_point drawn = Clock::now();
-    frame.SavePng(file);
-    spdlog::info("screenshot {} at {:.3f} s: drawn in {:.1f} ms, written in {:.1f} ms", file, w.Time(), ms(start, drawn),
-                 ms(drawn, Clock::now()));
-  });
+  world.AddSystem<Autoplay>(o.autoplay, ScreenshotWriter());
 }
 
 std::string Counted(size_t n, const char* noun) {

@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#ifndef __EMSCRIPTEN__
 #include "engine/backend/PngFile.h"
+#endif
 #include "engine/render/Screen.h"
 
 namespace eng {
@@ -35,9 +37,11 @@ OffscreenFrame::~OffscreenFrame() { SDL_FreeSurface(surface_); }
 
 void OffscreenFrame::Render(World& world) { frame_.Draw(world, *surface_); }
 
+#ifndef __EMSCRIPTEN__
 void OffscreenFrame::SavePng(const std::filesystem::path& file) const {
   WritePng(file, static_cast<const uint8_t*>(surface_->pixels), Width(), Height(), surface_->pitch);
 }
+#endif
 
 SDL_Color OffscreenFrame::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height())

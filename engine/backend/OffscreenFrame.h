@@ -25,8 +25,10 @@ class OffscreenFrame {
   OffscreenFrame& operator=(const OffscreenFrame&) = delete;
 
   void Render(World& world);
+#ifndef __EMSCRIPTEN__  // the web build has no PNG writer
   // Throws std::runtime_error naming the file when it cannot be written.
   void SavePng(const std::filesystem::path& file) const;
+#endif
 
   int Width() const { return surface_->w; }
   int Height() const { return surface_->h; }

@@ -109,13 +109,13 @@ bool SdlWindow::PumpEvents(World& world) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.windowID == id && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-          Pointer(world, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+          pointer_.Send(world, e.type == SDL_MOUSEBUTTONDOWN ? PointerPath::Phase::Down : PointerPath::Phase::Up,
                   static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.windowID != id || e.motion.which == SDL_TOUCH_MOUSEID) break;
         mouse_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-        if (e.motion.state & SDL_BUTTON_LMASK) Pointer(world, PointerPhase::Move, mouse_.x, mouse_.y);
+        if (e.motion.state & SDL_BUTTON_LMASK) pointer_.Send(world, PointerPath::Phase::Move, mouse_.x, mouse_.y);
         break;
       case SDL_MOUSEWHEEL:
         if (e.wheel.windowID == id) Wheel(world, e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1));
@@ -126,10 +126,10 @@ bool SdlWindow::PumpEvents(World& world) {
       case SDL_FINGERMOTION:
       case SDL_FINGERUP:
         if (e.tfinger.windowID == id)
-          Pointer(world,
-                  e.type == SDL_FINGERDOWN   ? PointerPhase::Down
-                  : e.type == SDL_FINGERUP ? PointerPhase::Up
-                                           : PointerPhase::Move,
+          pointer_.Send(world,
+                  e.type == SDL_FINGERDOWN   ? PointerPath::Phase::Down
+                  : e.type == SDL_FINGERUP ? PointerPath::Phase::Up
+                                           : PointerPath::Phase::Move,
                   e.tfinger.x * kScreenWidth, e.tfinger.y * kScreenHeight);
         break;
       default:
@@ -163,28 +163,6 @@ void SdlWindow::HandleWindowEvent(World& world, const SDL_WindowEvent& e) {
       quit_ = true;
       break;
     default:
-      break;
-  }
-}
-
-void SdlWindow::Pointer(World& world, PointerPhase phase, float x, float y) {
-  auto* ui = world.FindSystem<UiSystem>();
-  if (!ui) return;
-  // Letterbox bars are outside the design screen: a press there starts nothing, while a drag
-  // that strays onto them goes on and ends there.
-  const bool inside = x >= 0 && y >= 0 && x <= kScreenWidth && y <= kScreenHeight;
-  const Vec2 p{std::clamp(x, 0.0f, kScreenWidth), kScreenHeight - std::clamp(y, 0.0f, kScreenHeight)};
-  switch (phase) {
-    case PointerPhase::Down:
-      pressed_ = inside;
-      if (inside) ui->PointerDown(p);
-      break;
-    case PointerPhase::Move:
-      if (pressed_) ui->PointerMove(p);
-      break;
-    case PointerPhase::Up:
-      if (pressed_) ui->PointerUp(p);
-      pressed_ = false;
       break;
   }
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/PointerPath.h"
 #include "engine/backend/WindowSizeFile.h"
 #include "engine/draw/FrameRenderer.h"
 #include "engine/math/Vec.h"
@@ -64,10 +65,7 @@ class SdlWindow {
   SDL_Window* Native() const { return window_; }
 
  private:
-  enum class PointerPhase { Down, Move, Up };
   void HandleWindowEvent(World& world, const SDL_WindowEvent& e);
-  // x, y in design pixels from the top left (SDL's logical coordinates).
-  void Pointer(World& world, PointerPhase phase, float x, float y);
   void Wheel(World& world, float notches);
 
   Options options_;
@@ -82,7 +80,7 @@ class SdlWindow {
   bool quit_ = false;
   bool focused_ = true;
   bool minimised_ = false;
-  bool pressed_ = false;  // a press that began on the design screen has not been released
+  PointerPath pointer_;   // SDL's logical coordinates are design pixels from the top left
   Vec2 mouse_{-1, -1};    // the mouse's last design point, from the top left
   Uint64 start_ = SDL_GetPerformanceCounter();
 };

@@ -57,6 +57,7 @@ FrameRenderer::FrameRenderer(TextCache::FontFiles fonts) : texts_(std::move(font
 
 void FrameRenderer::Draw(World& world, SDL_Surface& target) {
   raster_.SetTarget(&target);
+  toTarget_ = Affine2::Scale({target.w / kScreenWidth, target.h / kScreenHeight});
   const Camera* camera = Camera::Main(world);
   raster_.Clear(ColorBytes(camera ? camera->Background() : Color{0, 0, 0, 1}));
 
@@ -91,7 +92,7 @@ void FrameRenderer::DrawShape(Shape shape, Vec2 size, float corner, std::span<co
     Stroke(mesh_, std::move(ring), true);
   }
   RadialClip(mesh_, 0, fill.radialAmount);
-  raster_.Draw(mesh_, toPixels);
+  raster_.Draw(mesh_, toTarget_ * toPixels);
 }
 
 void FrameRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& camera) {
@@ -125,7 +126,7 @@ void FrameRenderer::DrawLine(const LineRenderer& line, const Camera& camera) {
   }
   mesh_.Clear();
   Stroke(mesh_, std::move(band), false);
-  raster_.Draw(mesh_, {});
+  raster_.Draw(mesh_, toTarget_);
 }
 
 void FrameRenderer::DrawRig(const SkeletonAnimator& rig, const Camera& camera) {
@@ -163,8 +164,8 @@ void FrameRenderer::DrawUiObject(const Object& object) {
                                                          : -w / 2;
   const float top = h / 2;  // centred vertically
   raster_.DrawImage(*line,
-                         {toPixels.Apply({left, top}), toPixels.Apply({left + w, top}),
-                          toPixels.Apply({left + w, top - h}), toPixels.Apply({left, top - h})},
+                         {toTarget_.Apply(toPixels.Apply({left, top})), toTarget_.Apply(toPixels.Apply({left + w, top})),
+                          toTarget_.Apply(toPixels.Apply({left + w, top - h})), toTarget_.Apply(toPixels.Apply({left, top - h}))},
                          {255, 255, 255, color.a});
 }
 

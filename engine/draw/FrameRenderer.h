@@ -19,7 +19,9 @@ class SpriteRenderer;
 class LineRenderer;
 class SkeletonAnimator;
 
-// Draws one frame of a world's render model onto a 1080x1920 RGBA32 surface, the design screen:
+// Draws one frame of a world's render model onto an RGBA32 surface showing the 1080x1920 design
+// screen: at its size, or scaled to a smaller surface of the same shape (a device too slow to fill
+// the full screen each frame):
 //   1. the main camera's background;
 //   2. sprites, lines, skeleton rigs and camera-bound canvases by sorting layer, order, creation;
 //   3. screen canvases in UiDrawOrder.
@@ -50,6 +52,7 @@ class FrameRenderer {
 
   Raster raster_;
   TextCache texts_;
+  Affine2 toTarget_;        // design pixels to the target's
   Mesh mesh_;               // scratch, reused by every draw
   std::vector<Vec2> path_;  // scratch
 };

@@ -13,6 +13,10 @@
 #include <system_error>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -281,6 +285,10 @@ void KeyValueStore::Save(const std::string& text) {
   if (failing_) spdlog::info("key-value store {}: saved again", file_.string());
   failing_ = false;
   unsaved_ = false;
+#ifdef __EMSCRIPTEN__
+  // On a page the folder is an in-memory copy of IndexedDB, which the page saves when asked.
+  EM_ASM({ if (Module['persistSaves']) Module['persistSaves'](); });
+#endif
 }
 
 }  // namespace eng

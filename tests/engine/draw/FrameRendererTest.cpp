@@ -249,5 +249,37 @@ TEST(FrameRenderer, NoCameraDrawsCanvasesOverBlack) {
   EXPECT_TRUE(Near(frame.PixelAt(10, 10), kBlack));
 }
 
+TEST(FrameRenderer, SmallerTargetShowsTheWholeScreenScaled) {
+  // A sprite, a screen-canvas panel and a text drawn on a half-size surface land at half the
+  // design positions: the frame is the same picture at a quarter of the pixels.
+  DrawScene s;
+  s.AddSprite({4, -1, 0}, Box({1, 2}), {1, 0, 0, 1});
+  Object& canvas = s.AddCanvas(CanvasMode::Screen);
+  Object& panel = s.world.CreateObject("panel");
+  panel.SetParent(&canvas, false);
+  panel.SetPosition({200, 1700, 0});
+  panel.AddComponent<UiRect>()->SetSize({200, 100});
+  panel.AddComponent<UiImage>()->SetColor({0, 1, 0, 1});
+  s.Render();
+  FrameRenderer renderer;
+  SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(half, nullptr);
+  renderer.Draw(s.world, *half);
+  auto at = [half](int x, int y) {
+    const auto* p = static_cast<const uint8_t*>(half->pixels) + y * half->pitch + x * 4;
+    return SDL_Color{p[0], p[1], p[2], p[3]};
+  };
+  struct Probe {
+    int x, y;  // design pixels from the top left
+    SDL_Color want;
+  };
+  for (const Probe& p : {Probe{924, 1344, kRed}, Probe{1050, 1344, kBlack}, Probe{200, 220, kGreen},
+                         Probe{320, 220, kBlack}, Probe{40, 40, kBlack}}) {
+    EXPECT_TRUE(Near(s.frame.PixelAt(p.x, p.y), p.want)) << "full size at " << p.x << "," << p.y;
+    EXPECT_TRUE(Near(at(p.x / 2, p.y / 2), p.want)) << "half size at " << p.x << "," << p.y;
+  }
+  SDL_FreeSurface(half);
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -1,0 +1,32 @@
+#include "app/WebBackend.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/audio/NullMixer.h"
+#include "engine/audio/WebMixer.h"
+
+namespace app {
+
+WebBackend::WebBackend(std::function<bool(eng::World&)> back) : back_(std::move(back)) {}
+
+std::unique_ptr<eng::Mixer> WebBackend::MakeMixer() {
+  try {
+    return std::make_unique<eng::WebMixer>();
+  } catch (const std::exception& e) {
+    spdlog::warn("no sound: {}", e.what());
+    return std::make_unique<eng::NullMixer>();
+  }
+}
+
+bool WebBackend::PumpEvents(eng::World& world) {
+  if (!backBound_) {
+    backBound_ = true;
+    // A page cannot close itself: Back where the game would quit does nothing.
+    canvas_.SetBackHandler([this, &world] {
+      if (back_) back_(world);
+    });
+  }
+  return canvas_.PumpEvents(world);
+}
+
+}  // namespace app

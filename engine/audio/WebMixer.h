@@ -1,0 +1,53 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "engine/audio/Mixer.h"
+#include "engine/audio/NullMixer.h"
+
+namespace eng {
+
+// Sound in a browser through WebAudio: one buffer source a playing channel, through the channel's
+// own gain node. Play state, volume, mute and position are a NullMixer's (so every backend answers
+// alike); the sources follow it: a muted channel plays on at gain 0 and so keeps its position,
+// and a paused one stops its source and starts a new one at the held position on Resume.
+//
+// Browsers hold an audio context suspended until the page is tapped; the first tap (or key)
+// resumes it. Clips started before that are not heard, except loops, which sound from then on.
+class WebMixer final : public Mixer {
+ public:
+  // Throws std::runtime_error when the browser has no WebAudio.
+  WebMixer();
+  ~WebMixer() override;
+  WebMixer(const WebMixer&) = delete;
+  WebMixer& operator=(const WebMixer&) = delete;
+
+  Channel AllocateChannel() override;
+  void ReleaseChannel(Channel ch) override;
+  void Play(Channel ch, std::shared_ptr<const AudioClip> clip, bool loop, float volume) override;
+  void Stop(Channel ch) override;
+  void Pause(Channel ch) override;
+  void Resume(Channel ch) override;
+  void SetVolume(Channel ch, float volume) override;
+  void SetMuted(Channel ch, bool muted) override;
+  bool IsPlaying(Channel ch) const override { return state_.IsPlaying(ch); }
+  bool IsPaused(Channel ch) const override { return state_.IsPaused(ch); }
+  float Position(Channel ch) const override { return state_.Position(ch); }
+  float Gain(Channel ch) const override { return state_.Gain(ch); }
+  void Advance(float dt) override { state_.Advance(dt); }
+
+ private:
+  struct Voice {
+    int buffer = -1;  // the clip's WebAudio buffer, -1 for none
+    bool loop = false;
+  };
+  // The clip's buffer, made on its first play (the clip renders its samples then).
+  int BufferOf(const std::shared_ptr<const AudioClip>& clip);
+  void StartSource(Channel ch);
+
+  NullMixer state_;
+  std::map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, int>> buffers_;
+  std::map<Channel, Voice> voices_;
+};
+
+}  // namespace eng

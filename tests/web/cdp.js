@@ -1,0 +1,113 @@
+'use strict';
+// Headless Chromium driven through its DevTools protocol (node's global WebSocket: run node with
+// --experimental-websocket), and the page server; shared by the tap-through test and the figures.
+const {spawn} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+// Starts a child and resolves with the first match of `pattern` in its output stream.
+function startAndRead(cmd, args, stream, pattern, what) {
+  const child = spawn(cmd, args, {stdio: ['ignore', 'pipe', 'pipe']});
+  return new Promise((resolve, reject) => {
+    let seen = '';
+    const timer = setTimeout(() => reject(new Error(`${what}: no start within 30 s:\n${seen}`)), 30000);
+    child[stream].on('data', (chunk) => {
+      seen += chunk;
+      const m = seen.match(pattern);
+      if (m) {
+        clearTimeout(timer);
+        resolve({child, match: m});
+      }
+    });
+    child.on('exit', (code) => reject(new Error(`${what} exited (${code}):\n${seen}`)));
+  });
+}
+
+async function serve(site) {
+  const {child, match} = await startAndRead(process.execPath, [path.join(__dirname, '../../scripts/web-serve'), site, '0'],
+                                            'stdout', /http:\/\/127\.0\.0\.1:\d+\//, 'web-serve');
+  return {child, url: match[0]};
+}
+
+class Browser {
+  static async launch() {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'));
+    const args = ['--headless=new', '--remote-debugging-port=0', `--user-data-dir=${profile}`, '--no-first-run',
+                  '--no-default-browser-check', '--disable-background-networking', '--mute-audio', 'about:blank'];
+    // Chromium's sandbox refuses to start as root.
+    if (process.getuid() === 0) args.unshift('--no-sandbox');
+    const {child, match} = await startAndRead('chromium', args, 'stderr', /DevTools listening on (ws:\/\/\S+)/, 'chromium');
+    const b = new Browser(child, profile);
+    await b.connect(match[1]);
+    return b;
+  }
+
+  constructor(child, profile) {
+    this.child = child;
+    this.profile = profile;
+    this.nextId = 1;
+    this.pending = new Map();
+    this.listeners = [];
+  }
+
+  connect(url) {
+    this.ws = new WebSocket(url);
+    this.ws.onmessage = (e) => {
+      const msg = JSON.parse(e.data);
+      if (msg.id && this.pending.has(msg.id)) {
+        const {resolve, reject, method} = this.pending.get(msg.id);
+        this.pending.delete(msg.id);
+        if (msg.error) reject(new Error(`${method}: ${msg.error.message}`));
+        else resolve(msg.result);
+      } else if (msg.method) {
+        for (const l of this.listeners) l(msg);
+      }
+    };
+    return new Promise((resolve, reject) => {
+      this.ws.onopen = resolve;
+      this.ws.onerror = () => reject(new Error('cannot reach chromium at ' + url));
+    });
+  }
+
+  send(method, params = {}, sessionId = undefined) {
+    const id = this.nextId++;
+    this.ws.send(JSON.stringify({id, method, params, sessionId}));
+    return new Promise((resolve, reject) => this.pending.set(id, {resolve, reject, method}));
+  }
+
+  // A new tab, attached: its calls go through page.send(method, params).
+  async newPage() {
+    const {targetId} = await this.send('Target.createTarget', {url: 'about:blank'});
+    const {sessionId} = await this.send('Target.attachToTarget', {targetId, flatten: true});
+    const page = {
+      send: (method, params) => this.send(method, params, sessionId),
+      on: (method, fn) => this.listeners.push((m) => m.sessionId === sessionId && m.method === method && fn(m.params)),
+    };
+    return page;
+  }
+
+  async close() {
+    try { this.ws.close(); } catch {}
+    const exited = new Promise((resolve) => this.child.once('exit', resolve));
+    this.child.kill();
+    await exited;
+    // Its helper processes may still be writing the profile for a moment.
+    fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
+  }
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Polls `test` until it returns a value, or fails naming `what` after `seconds`.
+async function waitFor(what, seconds, test) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const v = test();
+    if (v) return v;
+    if (Date.now() > end) throw new Error(`timed out after ${seconds} s waiting for ${what}`);
+    await sleep(50);
+  }
+}
+
+module.exports = {serve, Browser, sleep, waitFor};

@@ -1,0 +1,27 @@
+'use strict';
+// Offline play after the first visit. Every file of a build is fetched into a cache named after
+// the build (the build writes its stamp below), so the game's js, wasm and data always come from
+// the same build. Requests are answered from that cache first, then the network. A new build is a
+// new worker: it fills its own cache, and once it takes over, the caches of older builds go.
+const BUILD = '@BUILD_STAMP@';
+const CACHE = 'boyanimal-' + BUILD;
+const FILES = ['./', 'index.html', 'page.js', 'boyanimal.js', 'boyanimal.wasm', 'boyanimal.data',
+               'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k.startsWith('boyanimal-') && k !== CACHE).map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  // The address's query (?trace, ?seed) does not change the files.
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => cache.match(event.request, {ignoreSearch: true}))
+    .then((hit) => hit || fetch(event.request)));
+});
