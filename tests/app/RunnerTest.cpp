@@ -131,6 +131,9 @@ TEST_F(RunnerTest, LevelAndWaveMustBeInTheMapAndEnterThere) {
 }
 
 TEST_F(RunnerTest, MalformedContentExitsWith3AndTheErrorLine) {
+  // A start on good content leaves the stamp of its check; a changed file must be checked again.
+  ASSERT_EQ(Play("--headless --max-seconds 0.1").status, 0);
+  ASSERT_TRUE(fs::exists(dir_.path() / "data/content-checked"));
   // Named by no scene: the start-up check must still find it.
   std::ofstream(content_ / "templates/demo/Broken.json")
       << R"({"name": "B", "components": [{"type": "Spinner", "degreesPerSecond": "fast"}]})";

@@ -85,6 +85,7 @@ TEST(Level7, TheCrawlCoughsBeforeItStops) {
     ASSERT_LT(cards, g.lines.size());
     EXPECT_EQ(g.lines[cards]["f"], g.lines[stop]["f"]);
     EXPECT_EQ(g.lines[Find(g, {"active", "object", "SmokeFire"}, start)]["f"], g.lines[cough]["f"]);
+    EXPECT_GE(boyAtCards, 0) << "the wave 2 cards were never shown";
     EXPECT_LT(boyAtCards, kSamePlace);
   }
 }

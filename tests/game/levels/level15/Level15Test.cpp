@@ -137,7 +137,12 @@ TEST(Level15, WaveTwoByEntryOrByPass) {
     g.Tap(true);
     g.Play(4);
     EXPECT_LT(Gap<Map2::Level15::Wave2>(g, "Rabit", "FlagStopRabitJumpOut"), kSamePlace);
-    EXPECT_EQ(g.Level<Map2::Level15::Wave2>("Rabit").Position().z, 0);
+    // Ended, the hop no longer pulls the rabbit back to its flag.
+    auto& rabit = g.Level<Map2::Level15::Wave2>("Rabit");
+    const eng::Vec3 aside{rabit.Position().x + 1, rabit.Position().y, 0};
+    rabit.SetPosition(aside);
+    g.Play(0.1);
+    EXPECT_EQ(rabit.Position().x, aside.x);
   }
   LevelWorld g;
   const size_t tap = Answer(g, 1, true, 6);

@@ -93,11 +93,13 @@ bool Shaking(const LevelWorld& g) { return g.world.FindFirst<CameraShake>()->IsS
 // stops only when the boy reaches wave 3 after the mole.
 TEST(Level16, TheMountainRumblesUntilTheMoleHasPassed) {
   {
+    // Read before the game over reloads the level (5.5 s after the tap), whose wave 1 shakes anew.
     LevelWorld g;
-    Answer(g, 1, false);
+    Answer(g, 1, false, 4);
     EXPECT_NE(g.First("audio", "clip", "MOUNTAIN"), nullptr);
     EXPECT_TRUE(Shaking(g));
     EXPECT_EQ(g.Count("popup"), 1);
+    EXPECT_EQ(g.Count("level"), 1);
   }
   LevelWorld g;
   ToCards(g, 2);
