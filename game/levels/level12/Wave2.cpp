@@ -58,8 +58,9 @@ eng::Task Wave2::StuckInMud() {
   ShowOption();
 }
 
-// The camera's follow ends before the dinosaur arrives (the flags see to it), so it never pulls
-// the camera back from the jump into wave 3.
+// The camera follows the dinosaur to a flag level with the dinosaur's; the shake keeps it from
+// arriving until the shake stops, and it ends long before the jump into wave 3, so it never pulls
+// the camera back.
 eng::Task Wave2::PassSequence() {
   ShowDino();
   co_await Util::Delay(1);

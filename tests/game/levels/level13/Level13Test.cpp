@@ -75,6 +75,17 @@ TEST(Level13, FirstWaveCardsShowOnCreation) {
   EXPECT_GT(FindLine(g, "cards", "show"), tap);
 }
 
+// Waves 2 and 3 call ShowOption: their cards are hidden as they are created.
+TEST(Level13, LaterWavesHideTheirCardsOnCreation) {
+  for (int wave : {2, 3}) {
+    SCOPED_TRACE(wave);
+    LevelWorld g;
+    PlayFrom(g, 13, wave, "entry", 0.1);
+    ASSERT_LT(FindLine(g, "cards"), g.lines.size());
+    EXPECT_EQ(FindLine(g, "cards", "hide"), FindLine(g, "cards")) << "the first cards line";
+  }
+}
+
 // The last opacity a fade draws: from 0 up by 0.05 while within the target, or down to 0 from it,
 // in single precision as the overlay steps.
 float LastDrawn(float target, bool in) {
