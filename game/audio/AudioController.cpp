@@ -86,26 +86,28 @@ void AudioController::Pause(AUDIOS index) {
 bool AudioController::IsClick(const eng::AudioSource& source) { return source.ClipName() == kClickClip; }
 
 void AudioController::CheckMute() {
-  bool sound = GetIsMuteSound();
-  bool all = GetIsMuteSoundAll();
-  for (auto& ref : audioSources) {
-    eng::AudioSource& source = ref.Get();
-    source.SetMute(IsClick(source) ? all : (sound || all));
-  }
+  world().ForEach<eng::AudioSource>([this](eng::AudioSource& source) { ApplyMute(source); });
+}
+
+void AudioController::ApplyMute(eng::AudioSource& source) const {
+  const bool all = GetIsMuteSoundAll();
+  source.SetMute(IsClick(source) ? all : (GetIsMuteSound() || all));
 }
 
 void AudioController::SetMuteSound(bool isMute) {
   // With everything muted by the all-sound switch the sound switch has nothing to change.
   if (GetIsMuteSoundAll()) return;
-  for (auto& ref : audioSources)
-    if (!IsClick(ref.Get())) ref->SetMute(isMute);
+  world().ForEach<eng::AudioSource>([isMute](eng::AudioSource& source) {
+    if (!IsClick(source)) source.SetMute(isMute);
+  });
 }
 
 void AudioController::SetMuteSoundAll(bool isMute) {
   // With the sound switch set everything but the click stays muted whatever this switch says.
-  bool onlyClick = GetIsMuteSound();
-  for (auto& ref : audioSources)
-    if (!onlyClick || IsClick(ref.Get())) ref->SetMute(isMute);
+  const bool onlyClick = GetIsMuteSound();
+  world().ForEach<eng::AudioSource>([onlyClick, isMute](eng::AudioSource& source) {
+    if (!onlyClick || IsClick(source)) source.SetMute(isMute);
+  });
 }
 
 bool AudioController::ToggleSound() {

@@ -15,6 +15,7 @@ class AudioSource;
 // The game's only sound player: one audio source per AUDIOS member, so a sound either plays or
 // not, never twice at once. It applies the two stored mute switches of Data: the sound switch
 // silences music and every effect except the click, the all-sound switch silences everything.
+// The switches reach every audio source in the world, a level object's own ones too.
 // Muting never stops a source, so a muted track keeps its place and is heard once unmuted.
 // Lives for the whole run (it survives scene loads). Trace event "audio" on play, stop and pause.
 //
@@ -44,6 +45,8 @@ class AudioController : public Singleton<AudioController> {
 
   // Brings every source into the mute rule for both stored switches.
   void CheckMute();
+  // Brings one source into that rule (a level object's own source, before it plays).
+  void ApplyMute(eng::AudioSource& source) const;
   // Apply a value of one switch without storing it, given that the sources obey the other.
   void SetMuteSound(bool isMute);
   void SetMuteSoundAll(bool isMute);

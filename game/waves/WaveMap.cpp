@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -179,6 +180,12 @@ void WaveMap::Shake(eng::Object& obj, const eng::ShakeParams& params) {
 }
 
 void WaveMap::Play(AUDIOS clip, bool loop, float volume) { AudioController::Require().Play(clip, loop, volume); }
+
+void WaveMap::PlayOwnSound(eng::Object& obj) {
+  auto& source = Need<eng::AudioSource>(obj);
+  AudioController::Require().ApplyMute(source);
+  source.Play();
+}
 
 void WaveMap::Stop(AUDIOS clip) { AudioController::Require().Stop(clip); }
 

@@ -95,6 +95,9 @@ class WaveMap : public eng::Component {
     throw std::logic_error("object '" + obj.Name() + "' has no " + std::string(eng::TypeName<C>()));
   }
   static void Play(AUDIOS clip, bool loop = false, float volume = 1);
+  // Plays obj's own AudioSource (std::logic_error when it has none) under the stored sound
+  // switches; it stops with its object, so it never outlives the level.
+  static void PlayOwnSound(eng::Object& obj);
   static void Stop(AUDIOS clip);
   static void Pause(AUDIOS clip);
 

@@ -250,7 +250,7 @@ eng::Task Wave1::FailSequence() {
   co_await Util::Delay(1);
   PlayAni(*rhino, Const::Rhino::ATTACK, true);
   co_await Util::Delay(0.1f);
-  rhino->GetComponent<eng::AudioSource>()->Play();
+  PlayOwnSound(*rhino);
   ShakeCamera();
   co_await Util::Delay(1.5f);
   Show(*electricRhino);

@@ -2,7 +2,6 @@
 
 #include "game/const/Boy2.h"
 #include "game/const/Eagle.h"
-#include "game/levels/level08/FanNoise.h"
 #include "game/waves/Util.h"
 
 namespace Map2::Level8 {
@@ -82,7 +81,7 @@ eng::Task Wave1::BoyBeforeTheFan() {
 }
 
 void Wave1::BoyLanded() {
-  StartFanNoise(*fan);
+  PlayOwnSound(*fan);
   Hide(*backgroundNew);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRunToFan, [this] { BoyBlownAway(); });

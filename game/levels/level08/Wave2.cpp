@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "game/const/Boy2.h"
 #include "game/const/Spider.h"
-#include "game/levels/level08/FanNoise.h"
 #include "game/waves/Util.h"
 
 namespace Map2::Level8 {
@@ -42,7 +41,7 @@ void Wave2::Fields(eng::FieldList<Wave2>& f) {
 
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
-  StartFanNoise(*fan);
+  PlayOwnSound(*fan);
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
   Util::SetTurnBack(*boy, 0);

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/skeleton/SkeletonAnimator.h"
+#include "game/audio/AudioController.h"
 #include "game/core/Gamemanager.h"
 #include "game/levels/level08/Wave1.h"
 #include "game/levels/level08/Wave2.h"
@@ -80,28 +81,50 @@ TEST(Level8, TheFanIsHeardUntilItStopsOrTheLevelGoes) {
   ASSERT_EQ(g.First("popup", "type", "CONTINUE") != nullptr, true);
   EXPECT_EQ(g.Count("source"), 1) << "started once, not stopped";
   EXPECT_TRUE(g.Level<Wave2>("Fan").GetComponent<eng::AudioSource>()->IsPlaying());
-  Gamemanager::Require().ResetLevel();
   const size_t reset = g.lines.size();
+  Gamemanager::Require().ResetLevel();
   g.Play(0.1);
   const size_t stop = Find(g, {"source", "op", "stop"}, reset);
   ASSERT_LT(stop, g.lines.size()) << "the noise ends with its level";
-  EXPECT_LT(stop, Find(g, {"level"}, reset));
+  const size_t reload = Find(g, {"level"}, reset);
+  ASSERT_LT(reload, g.lines.size());
+  // The reset here runs between frames; the old level goes at the end of the next one.
+  EXPECT_LE(g.lines[stop]["f"].get<int>(), g.lines[reload]["f"].get<int>() + 1)
+      << "with the old level, not later";
   EXPECT_EQ(g.Count("ended"), 0);
 }
 
-// The fan's own source obeys the stored sound switch as every effect does.
-TEST(Level8, TheFanHonoursTheSoundSwitch) {
-  for (bool mute : {false, true}) {
-    SCOPED_TRACE(mute);
+// The fan's own source obeys both stored sound switches, as they stand when it starts and as they
+// change while it plays.
+TEST(Level8, TheFanHonoursTheSoundSwitches) {
+  struct Case { bool sound, all; };
+  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", all " << c.all);
     LevelWorld g;
-    Data::Require().SetIsMuteSound(mute);
+    Data::Require().SetIsMuteSound(c.sound);
+    Data::Require().SetIsMuteSoundAll(c.all);
     SelectLevel(kLevel);
     Data::Require().SetIndexWave(1);
     g.Play(0.2);
     const auto* noise = g.Level<Wave2>("Fan").GetComponent<eng::AudioSource>();
     EXPECT_TRUE(noise->IsPlaying());
-    EXPECT_EQ(noise->Mute(), mute);
+    EXPECT_EQ(noise->Mute(), c.sound || c.all);
   }
+  // Flipped while it plays (the pause panel has the switches).
+  LevelWorld g;
+  SelectLevel(kLevel);
+  Data::Require().SetIndexWave(1);
+  g.Play(0.2);
+  const auto* noise = g.Level<Wave2>("Fan").GetComponent<eng::AudioSource>();
+  ASSERT_FALSE(noise->Mute());
+  AudioController& audio = AudioController::Require();
+  audio.ToggleSound();
+  EXPECT_TRUE(noise->Mute());
+  audio.ToggleSound();
+  EXPECT_FALSE(noise->Mute());
+  audio.ToggleSoundAll();
+  EXPECT_TRUE(noise->Mute());
+  EXPECT_TRUE(noise->IsPlaying()) << "muted, not stopped";
 }
 
 // The fan is stopped by clearing its animation; "shoot silk" alone switches without a blend; the
