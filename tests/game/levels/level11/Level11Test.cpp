@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "game/levels/level11/Wave1.h"
+#include "game/levels/level11/Wave3.h"
 #include "tests/game/levels/LevelTimeline.h"
 
 namespace level11_test {
@@ -94,6 +96,17 @@ TEST(Level11, FootprintsFollowTheWolfEverySecondUntilItArrives) {
   ASSERT_EQ(xs.size(), 4u) << "the copies stay, shown, under the wave; the original is hidden";
   // The wolf leaves x = 0 at 1.5 a second towards -x: the prints lie 2 behind where it was.
   for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 2 - 1.5f * float(i), 0.03f);
+}
+
+// The thrown stone reaches its flag by the monkey before the monkey is shown hit: its damping keeps
+// gravity from outpulling the move.
+TEST(Level11, TheThrownStoneReachesTheMonkey) {
+  LevelWorld g;
+  PlayFrom(g, 11, 3, "fail", 0);
+  g.RunUntilEvent("item", 5);
+  const eng::Vec3 stone = g.Level<Map2::Level11::Wave3>("Stone").Position();
+  const eng::Vec3 flag = g.Level<Map2::Level11::Wave3>("FlagStopMoveStone").Position();
+  EXPECT_LT(std::hypot(stone.x - flag.x, stone.y - flag.y), 0.1f);
 }
 
 }  // namespace
