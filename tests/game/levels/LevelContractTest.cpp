@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/skeleton/SkeletonAnimator.h"
+#include "game/audio/AudioController.h"
 #include "game/core/Data.h"
 #include "game/core/MapData.h"
 #include "tests/game/levels/LevelRun.h"
@@ -100,6 +102,20 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
   EXPECT_EQ(g.Count("ended"), 0);
   EXPECT_EQ(g.Events("error"), std::vector<eng::Trace::Fields>{}) << "a component failed and was switched off";
   EXPECT_EQ(unknownAnimations, std::vector<std::string>{});
+
+  // Leaving for the menu ends every loop the level started, its objects' own sources too; only
+  // the music plays on.
+  g.world.LoadSceneNow("Menu");
+  g.Play(LevelWorld::kFrame);
+  const AudioController& audio = AudioController::Require();
+  const eng::AudioSource* music[] = {&audio.Source(Const::Common::AUDIOS::UI_BACKGROUND),
+                                     &audio.Source(Const::Common::AUDIOS::IN_GAME_BACKGROUND)};
+  std::vector<std::string> loops;
+  g.world.ForEach<eng::AudioSource>([&](const eng::AudioSource& source) {
+    if (source.IsPlaying() && source.Loop() && &source != music[0] && &source != music[1])
+      loops.push_back(source.object().Name() + " " + source.ClipName());
+  });
+  EXPECT_EQ(loops, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, EveryLevel, testing::ValuesIn(AllRuns()), [](const testing::TestParamInfo<LevelRunCase>& info) {
