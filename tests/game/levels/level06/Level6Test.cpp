@@ -16,9 +16,7 @@ namespace {
 using namespace levels_test;
 
 constexpr int kLevel = 6;
-// Seconds allowed from the level's load to its cards.
 constexpr double kToCards = 10;
-// Seconds played after each tap.
 constexpr double kPlay = 6;
 
 // The fixed waits of each sequence, measured from the tap.

@@ -15,9 +15,7 @@ namespace {
 using namespace levels_test;
 
 constexpr int kLevel = 14;
-// Seconds allowed from the level's load to its cards.
 constexpr double kToCards = 10;
-// Seconds played after each tap.
 constexpr double kPlay = 9;
 
 // The fixed waits of each sequence. The rabbit's swallowing is timed from its arrival at the plant

@@ -20,9 +20,7 @@ namespace {
 using namespace levels_test;
 
 constexpr int kLevel = 15;
-// Seconds allowed from the level's load to its cards.
 constexpr double kToCards = 10;
-// Seconds played after each tap.
 constexpr double kPlay = 8;
 
 // The fixed waits of each sequence; the dolphin's death is timed from its arrival (the mark).

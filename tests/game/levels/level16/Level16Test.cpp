@@ -18,9 +18,7 @@ namespace {
 using namespace levels_test;
 
 constexpr int kLevel = 16;
-// Seconds allowed from the level's load to its cards.
 constexpr double kToCards = 10;
-// Seconds played after each tap.
 constexpr double kPlay = 8;
 
 // The fixed waits of each sequence; the bird's fall is timed from its "roi".

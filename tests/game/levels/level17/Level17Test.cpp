@@ -15,9 +15,7 @@ namespace {
 using namespace levels_test;
 
 constexpr int kLevel = 17;
-// Seconds allowed from the level's load to its cards.
 constexpr double kToCards = 15;
-// Seconds played after each tap.
 constexpr double kPlay = 8;
 
 // The fixed waits of each sequence, measured from the tap.

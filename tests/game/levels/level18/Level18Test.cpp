@@ -18,9 +18,7 @@ using Wave1 = Map2::Level18::Wave1;
 using Wave3 = Map2::Level18::Wave3;
 
 constexpr int kLevel = 18;
-// Seconds allowed from the level's load to its cards.
 constexpr double kToCards = 10;
-// Seconds played after each tap.
 constexpr double kPlay = 6;
 
 // The fixed waits of each sequence, measured from the tap.
