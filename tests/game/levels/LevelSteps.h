@@ -55,25 +55,37 @@ struct Timing {
 
 inline const Step kTap{"cards", "op", "tap"};
 
-// Opens `level` at `wave` (1-based), plays to its cards, taps the pass or the fail card and plays
-// on for `seconds`; returns the tap's line.
-inline size_t Answer(LevelWorld& g, int level, int wave, bool pass, double seconds) {
+// Opens `level` at `wave` (1-based) and plays until its cards show, within `maxToCards` seconds.
+inline void ToCards(LevelWorld& g, int level, int wave, double maxToCards = 20) {
   SelectLevel(level);
   Data::Require().SetIndexWave(wave - 1);
-  g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 20, "cards shown");
-  g.Play(0.5);
-  g.Tap(pass);
-  g.Play(seconds);
-  return FindLine(g, "cards", "tap");
+  g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, maxToCards, "cards shown");
 }
 
-// Every timing of the table, each on a level of its own, played for `seconds` after the tap.
-inline void ExpectTimings(int level, const std::vector<Timing>& timings, double seconds) {
+// Taps the pass or the fail card and plays on for `seconds`; returns the tap's line.
+inline size_t TapAndPlay(LevelWorld& g, bool pass, double seconds) {
+  const size_t from = g.lines.size();
+  g.Tap(pass);
+  g.Play(seconds);
+  return FindLine(g, "cards", "tap", from);
+}
+
+// ToCards, then the cards settle for 0.5 s before TapAndPlay; returns the tap's line.
+inline size_t Answer(LevelWorld& g, int level, int wave, bool pass, double seconds, double maxToCards = 20) {
+  ToCards(g, level, wave, maxToCards);
+  g.Play(0.5);
+  return TapAndPlay(g, pass, seconds);
+}
+
+// Every timing of the table, each on a level of its own whose cards show within `maxToCards`
+// seconds, played for `seconds` after the tap.
+inline void ExpectTimings(int level, const std::vector<Timing>& timings, double seconds,
+                          double maxToCards = 20) {
   for (const Timing& t : timings) {
-    SCOPED_TRACE("wave " + std::to_string(t.wave) + (t.pass ? " pass, " : " fail, ") + Describe(t.anchor) + " to " +
-                 Describe(t.step));
+    SCOPED_TRACE("wave " + std::to_string(t.wave) + (t.pass ? " pass, " : " fail, ") + Describe(t.anchor) +
+                 " to " + Describe(t.step));
     LevelWorld g;
-    const size_t tap = Answer(g, level, t.wave, t.pass, seconds);
+    const size_t tap = Answer(g, level, t.wave, t.pass, seconds, maxToCards);
     ASSERT_LT(tap, g.lines.size());
     const size_t anchor = Find(g, t.anchor, std::string(t.anchor.ev) == "level" ? 0 : tap);
     ASSERT_LT(anchor, g.lines.size());

@@ -19,86 +19,55 @@ namespace {
 
 using namespace levels_test;
 
-// Opens Level 15 at `wave` (1-based) and plays to its cards.
-void ToCards(LevelWorld& g, int wave) {
-  SelectLevel(15);
-  Data::Require().SetIndexWave(wave - 1);
-  g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 10, "cards shown");
-}
-
-// ToCards, then a tap on the pass or fail card and `after` seconds more; returns the tap's line.
-size_t Answer(LevelWorld& g, int wave, bool pass, double after = 8) {
-  ToCards(g, wave);
-  g.Play(0.5);
-  g.Tap(pass);
-  g.Play(after);
-  return FindLine(g, "cards", "tap");
-}
-
-struct Timing {
-  int wave;
-  bool pass;
-  Step step;
-  double after;  // seconds after the tap, or after `from` when given
-  Step from = {nullptr};
-};
+constexpr int kLevel = 15;
+constexpr double kToCards = 10;
+constexpr double kPlay = 8;
 
 // The fixed waits of each sequence; the dolphin's death is timed from its arrival (the mark).
 TEST(Level15, SequencesKeepTheirWaits) {
   const Step dolphinArrives{"item"};
   const std::vector<Timing> timings = {
-      {1, true, {"active", "object", "Deer"}, 0},
-      {1, true, {"item"}, 1},
-      {1, true, {"nextwave"}, 2},
-      {1, true, {"anim", "name", "0/run"}, 2},
-      {1, false, {"active", "object", "PointCollider"}, 0},
-      {1, false, {"active", "object", "Turtle"}, 0},
-      {1, false, {"item"}, 0.5},
-      {1, false, {"anim", "name", "die"}, 0.5},
-      {1, false, {"result"}, 1.5},
-      {2, true, {"active", "object", "Rabit"}, 0},
-      {2, true, {"anim", "name", "run2"}, 0},
-      {2, true, {"item"}, 0},
-      {2, false, {"active", "object", "Dolphin"}, 0},
-      {2, false, {"anim", "name", "die"}, 0, dolphinArrives},
-      {2, false, {"result"}, 2, dolphinArrives},
-      {3, true, {"active", "object", "Skunk"}, 0},
-      {3, true, {"item"}, 1},
-      {3, true, {"anim", "name", "deflate"}, 1},
-      {3, true, {"active", "object", "SmokeSkunk"}, 1.5},
-      {3, true, {"anim", "name", "walk"}, 2},
-      {3, false, {"active", "object", "Dino"}, 0},
-      {3, false, {"anim", "name", "fire"}, 1},
-      {3, false, {"item"}, 1.5},
-      {3, false, {"active", "object", "FireDragon"}, 1.5},
-      {3, false, {"anim", "name", "die"}, 1.5},
-      {3, false, {"result"}, 4.5},
+      {1, true, kTap, {"active", "object", "Deer"}, 0},
+      {1, true, kTap, {"item"}, 1},
+      {1, true, kTap, {"nextwave"}, 2},
+      {1, true, kTap, {"anim", "name", "0/run"}, 2},
+      {1, false, kTap, {"active", "object", "PointCollider"}, 0},
+      {1, false, kTap, {"active", "object", "Turtle"}, 0},
+      {1, false, kTap, {"item"}, 0.5},
+      {1, false, kTap, {"anim", "name", "die"}, 0.5},
+      {1, false, kTap, {"result"}, 1.5},
+      {2, true, kTap, {"active", "object", "Rabit"}, 0},
+      {2, true, kTap, {"anim", "name", "run2"}, 0},
+      {2, true, kTap, {"item"}, 0},
+      {2, false, kTap, {"active", "object", "Dolphin"}, 0},
+      {2, false, dolphinArrives, {"anim", "name", "die"}, 0},
+      {2, false, dolphinArrives, {"result"}, 2},
+      {3, true, kTap, {"active", "object", "Skunk"}, 0},
+      {3, true, kTap, {"item"}, 1},
+      {3, true, kTap, {"anim", "name", "deflate"}, 1},
+      {3, true, kTap, {"active", "object", "SmokeSkunk"}, 1.5},
+      {3, true, kTap, {"anim", "name", "walk"}, 2},
+      {3, false, kTap, {"active", "object", "Dino"}, 0},
+      {3, false, kTap, {"anim", "name", "fire"}, 1},
+      {3, false, kTap, {"item"}, 1.5},
+      {3, false, kTap, {"active", "object", "FireDragon"}, 1.5},
+      {3, false, kTap, {"anim", "name", "die"}, 1.5},
+      {3, false, kTap, {"result"}, 4.5},
   };
-  for (const Timing& t : timings) {
-    SCOPED_TRACE(std::to_string(t.wave) + (t.pass ? " pass " : " fail ") + t.step.ev + " " +
-                 (t.step.value ? t.step.value : "") + (t.from.ev ? std::string(" from ") + t.from.ev : ""));
-    LevelWorld g;
-    const size_t tap = Answer(g, t.wave, t.pass);
-    ASSERT_LT(tap, g.lines.size());
-    const size_t from = t.from.ev ? Find(g, t.from, tap) : tap;
-    ASSERT_LT(from, g.lines.size());
-    const size_t at = Find(g, t.step, from);
-    ASSERT_LT(at, g.lines.size());
-    EXPECT_NEAR(TimeOf(g, at) - TimeOf(g, from), t.after, kOneFrame);
-  }
+  ExpectTimings(kLevel, timings, kPlay, kToCards);
 }
 
 // The rabbit hops at half speed; the fire goes out 1 s after it shows.
 TEST(Level15, RabbitHopsAtHalfSpeedAndTheFireGoesOut) {
   {
     LevelWorld g;
-    const size_t tap = Answer(g, 2, true, 1);
+    const size_t tap = Answer(g, kLevel, 2, true, 1, kToCards);
     const size_t hop = Find(g, {"anim", "name", "run2"}, tap);
     ASSERT_LT(hop, g.lines.size());
     EXPECT_EQ(g.lines[hop]["timeScale"], 0.5);
   }
   LevelWorld g;
-  const size_t tap = Answer(g, 3, false);
+  const size_t tap = Answer(g, kLevel, 3, false, kPlay, kToCards);
   const size_t on = Find(g, {"active", "object", "FireDragon"}, tap);
   const size_t off = Find(g, {"active", "object", "FireDragon"}, on + 1);
   ASSERT_LT(off, g.lines.size());
@@ -110,7 +79,7 @@ TEST(Level15, RabbitHopsAtHalfSpeedAndTheFireGoesOut) {
 // the bough it draws and comes to rest on the ravine's support.
 TEST(Level15, TreeTopFallsAsABodyInsideTheLevel) {
   LevelWorld g;
-  ToCards(g, 1);
+  ToCards(g, kLevel, 1, kToCards);
   eng::Object& top = g.Level<Map2::Level15::Wave1>("TreeTop");
   const float before = top.Position().y;
   g.Play(0.5);
@@ -130,7 +99,7 @@ TEST(Level15, TreeTopFallsAsABodyInsideTheLevel) {
 TEST(Level15, WaveTwoByEntryOrByPass) {
   {
     LevelWorld g;
-    ToCards(g, 2);
+    ToCards(g, kLevel, 2, kToCards);
     EXPECT_FALSE(g.Level<Map2::Level15::Wave2>("Tree").ActiveSelf());
     EXPECT_EQ(Animations(g).back(), "Boy 7/cai ao");
     g.Play(0.5);
@@ -145,7 +114,7 @@ TEST(Level15, WaveTwoByEntryOrByPass) {
     EXPECT_EQ(rabit.Position().x, aside.x);
   }
   LevelWorld g;
-  const size_t tap = Answer(g, 1, true, 6);
+  const size_t tap = Answer(g, kLevel, 1, true, 6, kToCards);
   EXPECT_TRUE(g.Level<Map2::Level15::Wave2>("Tree").ActiveSelf());
   const size_t next = FindLine(g, "nextwave", "", tap);
   EXPECT_LT(Find(g, {"anim", "name", "0/afraid"}, next), g.lines.size());
@@ -155,7 +124,7 @@ TEST(Level15, WaveTwoByEntryOrByPass) {
 // The dragon's growl, started by the boy's arrival at wave 3, ends when the level is rebuilt.
 TEST(Level15, DragonGrowlEndsWithTheLevel) {
   LevelWorld g;
-  ToCards(g, 3);
+  ToCards(g, kLevel, 3, kToCards);
   ASSERT_TRUE(g.Level<Map2::Level15::Wave2>("Dragon").GetComponent<eng::AudioSource>()->IsPlaying());
   const size_t reset = g.lines.size();
   Gamemanager::Require().ResetLevel();

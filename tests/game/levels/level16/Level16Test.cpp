@@ -17,73 +17,42 @@ namespace {
 
 using namespace levels_test;
 
-// Opens Level 16 at `wave` (1-based) and plays to its cards.
-void ToCards(LevelWorld& g, int wave) {
-  SelectLevel(16);
-  Data::Require().SetIndexWave(wave - 1);
-  g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 10, "cards shown");
-}
-
-// ToCards, a tap on the pass or fail card and `after` seconds more; returns the tap's line.
-size_t Answer(LevelWorld& g, int wave, bool pass, double after = 8) {
-  ToCards(g, wave);
-  g.Play(0.5);
-  g.Tap(pass);
-  g.Play(after);
-  return FindLine(g, "cards", "tap");
-}
-
-struct Timing {
-  int wave;
-  bool pass;
-  Step step;
-  double after;  // seconds after the tap, or after `from` when given
-  Step from = {nullptr};
-};
+constexpr int kLevel = 16;
+constexpr double kToCards = 10;
+constexpr double kPlay = 8;
 
 // The fixed waits of each sequence; the bird's fall is timed from its "roi".
 TEST(Level16, SequencesKeepTheirWaits) {
   const Step birdFalls{"anim", "name", "roi"};
   const std::vector<Timing> timings = {
-      {1, true, {"active", "object", "Collider1"}, 0},
-      {1, true, {"active", "object", "Hippo"}, 0},
-      {1, true, {"item"}, 1},
-      {1, true, {"anim", "name", "animation"}, 1},
-      {1, true, {"active", "object", "StoneBreak"}, 1.3},
-      {1, true, {"nextwave"}, 2.3},
-      {1, true, {"anim", "name", "0/run"}, 2.3},
-      {1, false, {"active", "object", "Cow"}, 0},
-      {1, false, {"anim", "name", "butt2"}, 0},
-      {1, false, {"item"}, 0.5},
-      {1, false, {"anim", "name", "crazy"}, 0.5},
-      {1, false, {"result"}, 2.5},
-      {2, true, {"active", "object", "Mole"}, 0},
-      {2, true, {"active", "object", "Pit"}, 0},
-      {2, true, {"gravity", "object", "Stone4"}, 0},
-      {2, false, {"active", "object", "Cheetah"}, 0},
-      {2, false, {"gravity", "object", "Stone4"}, 0},
-      {2, false, {"anim", "name", "jump"}, 0},
-      {2, false, {"item"}, 1},
-      {2, false, {"anim", "name", "die"}, 1},
-      {2, false, {"result"}, 3},
-      {3, true, {"active", "object", "Eagle"}, 0},
-      {3, true, {"item"}, 1},
-      {3, false, {"active", "object", "Bird"}, 0},
-      {3, false, {"active", "object", "Wind"}, 0.5},
-      {3, false, {"result"}, 1, birdFalls},
+      {1, true, kTap, {"active", "object", "Collider1"}, 0},
+      {1, true, kTap, {"active", "object", "Hippo"}, 0},
+      {1, true, kTap, {"item"}, 1},
+      {1, true, kTap, {"anim", "name", "animation"}, 1},
+      {1, true, kTap, {"active", "object", "StoneBreak"}, 1.3},
+      {1, true, kTap, {"nextwave"}, 2.3},
+      {1, true, kTap, {"anim", "name", "0/run"}, 2.3},
+      {1, false, kTap, {"active", "object", "Cow"}, 0},
+      {1, false, kTap, {"anim", "name", "butt2"}, 0},
+      {1, false, kTap, {"item"}, 0.5},
+      {1, false, kTap, {"anim", "name", "crazy"}, 0.5},
+      {1, false, kTap, {"result"}, 2.5},
+      {2, true, kTap, {"active", "object", "Mole"}, 0},
+      {2, true, kTap, {"active", "object", "Pit"}, 0},
+      {2, true, kTap, {"gravity", "object", "Stone4"}, 0},
+      {2, false, kTap, {"active", "object", "Cheetah"}, 0},
+      {2, false, kTap, {"gravity", "object", "Stone4"}, 0},
+      {2, false, kTap, {"anim", "name", "jump"}, 0},
+      {2, false, kTap, {"item"}, 1},
+      {2, false, kTap, {"anim", "name", "die"}, 1},
+      {2, false, kTap, {"result"}, 3},
+      {3, true, kTap, {"active", "object", "Eagle"}, 0},
+      {3, true, kTap, {"item"}, 1},
+      {3, false, kTap, {"active", "object", "Bird"}, 0},
+      {3, false, kTap, {"active", "object", "Wind"}, 0.5},
+      {3, false, birdFalls, {"result"}, 1},
   };
-  for (const Timing& t : timings) {
-    SCOPED_TRACE(std::to_string(t.wave) + (t.pass ? " pass " : " fail ") + t.step.ev + " " +
-                 (t.step.value ? t.step.value : "") + (t.from.ev ? " from roi" : ""));
-    LevelWorld g;
-    const size_t tap = Answer(g, t.wave, t.pass);
-    ASSERT_LT(tap, g.lines.size());
-    const size_t from = t.from.ev ? Find(g, t.from, tap) : tap;
-    ASSERT_LT(from, g.lines.size());
-    const size_t at = Find(g, t.step, from);
-    ASSERT_LT(at, g.lines.size());
-    EXPECT_NEAR(TimeOf(g, at) - TimeOf(g, from), t.after, kOneFrame);
-  }
+  ExpectTimings(kLevel, timings, kPlay, kToCards);
 }
 
 bool Shaking(const LevelWorld& g) { return g.world.FindFirst<CameraShake>()->IsShaking(); }
@@ -95,23 +64,25 @@ TEST(Level16, TheMountainRumblesUntilTheMoleHasPassed) {
   {
     // Read before the game over reloads the level (5.5 s after the tap), whose wave 1 shakes anew.
     LevelWorld g;
-    Answer(g, 1, false, 4);
+    Answer(g, kLevel, 1, false, 4, kToCards);
     EXPECT_NE(g.First("audio", "clip", "MOUNTAIN"), nullptr);
     EXPECT_TRUE(Shaking(g));
     EXPECT_EQ(g.Count("popup"), 1);
     EXPECT_EQ(g.Count("level"), 1);
   }
   LevelWorld g;
-  ToCards(g, 2);
+  ToCards(g, kLevel, 2, kToCards);
   EXPECT_EQ(g.First("audio", "clip", "MOUNTAIN"), nullptr);
   EXPECT_FALSE(Shaking(g));
   g.Play(1);
-  for (const char* stone : {"Stone1", "Stone2", "Stone3"}) EXPECT_NE(g.First("gravity", "object", stone), nullptr) << stone;
+  for (const char* stone : {"Stone1", "Stone2", "Stone3"})
+    EXPECT_NE(g.First("gravity", "object", stone), nullptr) << stone;
   g.Tap(true);
   g.Play(6);
   std::vector<size_t> stops;
   for (size_t i = 0; i < g.lines.size(); ++i)
-    if (g.lines[i]["ev"] == "audio" && g.lines[i]["op"] == "stop" && g.lines[i]["clip"] == "MOUNTAIN") stops.push_back(i);
+    if (g.lines[i]["ev"] == "audio" && g.lines[i]["op"] == "stop" && g.lines[i]["clip"] == "MOUNTAIN")
+      stops.push_back(i);
   ASSERT_EQ(stops.size(), 1u);
   const size_t fell = Find(g, {"anim", "name", "6/nga"}, 0);
   ASSERT_LT(fell, g.lines.size());
@@ -121,7 +92,7 @@ TEST(Level16, TheMountainRumblesUntilTheMoleHasPassed) {
 // Wave 3's fail shows the result without a mark or the fail sound.
 TEST(Level16, SmallBirdFailsWithoutAMark) {
   LevelWorld g;
-  const size_t tap = Answer(g, 3, false);
+  const size_t tap = Answer(g, kLevel, 3, false, kPlay, kToCards);
   EXPECT_EQ(FindLine(g, "item", "", tap), g.lines.size());
   EXPECT_EQ(Find(g, {"audio", "clip", "FAIL_CHOOSE1"}, tap), g.lines.size());
   EXPECT_EQ(g.Count("popup"), 1);
@@ -133,7 +104,7 @@ TEST(Level16, WaveDemoPlaysTheChoiceWithoutConsequences) {
   for (const bool pass : {true, false}) {
     SCOPED_TRACE(pass ? "pass" : "fail");
     LevelWorld g;
-    SelectLevel(16);
+    SelectLevel(kLevel);
     g.Play(0.02);
     // Level 16's own wave 1 shook the camera before it went; a shaking camera never ends a move.
     Gamemanager::Require().DestroyCurrentLevel();
@@ -151,7 +122,8 @@ TEST(Level16, WaveDemoPlaysTheChoiceWithoutConsequences) {
     EXPECT_FALSE(g.Level<Map2::Level16::WaveDemo>("Boy").ActiveSelf());
     EXPECT_LT(FindLine(g, "smoke", "", answer), g.lines.size());
     EXPECT_EQ(Find(g, {"audio", "clip", "TRANSFIGURE"}, answer), g.lines.size());
-    for (const char* ev : {"item", "result", "nextwave", "popup"}) EXPECT_EQ(FindLine(g, ev, "", answer), g.lines.size()) << ev;
+    for (const char* ev : {"item", "result", "nextwave", "popup"})
+      EXPECT_EQ(FindLine(g, ev, "", answer), g.lines.size()) << ev;
   }
 }
 

@@ -14,69 +14,46 @@ namespace {
 
 using namespace levels_test;
 
-// Opens Level 17 at `wave` (1-based), plays to its cards and taps; returns the tap's line.
-size_t Answer(LevelWorld& g, int wave, bool pass) {
-  SelectLevel(17);
-  Data::Require().SetIndexWave(wave - 1);
-  g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 15, "cards shown");
-  g.Play(0.5);
-  g.Tap(pass);
-  g.Play(8);
-  return FindLine(g, "cards", "tap");
-}
-
-struct Timing {
-  int wave;
-  bool pass;
-  Step step;
-  double afterTap;  // seconds
-};
+constexpr int kLevel = 17;
+constexpr double kToCards = 15;
+constexpr double kPlay = 8;
 
 // The fixed waits of each sequence, measured from the tap.
 TEST(Level17, SequencesKeepTheirWaits) {
   const std::vector<Timing> timings = {
-      {1, true, {"active", "object", "Lion"}, 0},
-      {1, true, {"anim", "name", "afraid"}, 1},
-      {1, true, {"item"}, 1.2},
-      {1, true, {"anim", "name", "runmachine"}, 1.2},
-      {1, true, {"nextwave"}, 2.8},
-      {1, false, {"active", "object", "Gecko"}, 0},
-      {1, false, {"anim", "name", "fade out"}, 0.5},
-      {1, false, {"anim", "name", "Catch"}, 1.5},
-      {1, false, {"item"}, 3.5},
-      {1, false, {"anim", "name", "Electric"}, 3.5},
-      {1, false, {"anim", "name", "0/fall"}, 3.8},
-      {1, false, {"active", "object", "Electric"}, 3.8},
-      {1, false, {"result"}, 5.8},
-      {2, true, {"active", "object", "Dino"}, 0},
-      {2, true, {"anim", "name", "lash"}, 0.5},
-      {2, true, {"item"}, 1},
-      {2, true, {"nextwave"}, 3},
-      {2, false, {"active", "object", "Elephant"}, 0},
-      {2, false, {"item"}, 1},
-      {2, false, {"result"}, 3},
-      {3, true, {"active", "object", "Pangolin"}, 0},
-      {3, true, {"item"}, 0.5},
-      {3, true, {"anim", "name", "attack"}, 0.5},
-      {3, false, {"active", "object", "Dino"}, 0},
+      {1, true, kTap, {"active", "object", "Lion"}, 0},
+      {1, true, kTap, {"anim", "name", "afraid"}, 1},
+      {1, true, kTap, {"item"}, 1.2},
+      {1, true, kTap, {"anim", "name", "runmachine"}, 1.2},
+      {1, true, kTap, {"nextwave"}, 2.8},
+      {1, false, kTap, {"active", "object", "Gecko"}, 0},
+      {1, false, kTap, {"anim", "name", "fade out"}, 0.5},
+      {1, false, kTap, {"anim", "name", "Catch"}, 1.5},
+      {1, false, kTap, {"item"}, 3.5},
+      {1, false, kTap, {"anim", "name", "Electric"}, 3.5},
+      {1, false, kTap, {"anim", "name", "0/fall"}, 3.8},
+      {1, false, kTap, {"active", "object", "Electric"}, 3.8},
+      {1, false, kTap, {"result"}, 5.8},
+      {2, true, kTap, {"active", "object", "Dino"}, 0},
+      {2, true, kTap, {"anim", "name", "lash"}, 0.5},
+      {2, true, kTap, {"item"}, 1},
+      {2, true, kTap, {"nextwave"}, 3},
+      {2, false, kTap, {"active", "object", "Elephant"}, 0},
+      {2, false, kTap, {"item"}, 1},
+      {2, false, kTap, {"result"}, 3},
+      {3, true, kTap, {"active", "object", "Pangolin"}, 0},
+      {3, true, kTap, {"item"}, 0.5},
+      {3, true, kTap, {"anim", "name", "attack"}, 0.5},
+      {3, false, kTap, {"active", "object", "Dino"}, 0},
   };
-  for (const Timing& t : timings) {
-    SCOPED_TRACE(std::to_string(t.wave) + (t.pass ? " pass " : " fail ") + t.step.ev + " " + (t.step.value ? t.step.value : ""));
-    LevelWorld g;
-    const size_t tap = Answer(g, t.wave, t.pass);
-    ASSERT_LT(tap, g.lines.size());
-    const size_t at = Find(g, t.step, tap);
-    ASSERT_LT(at, g.lines.size());
-    EXPECT_NEAR(TimeOf(g, at) - TimeOf(g, tap), t.afterTap, kOneFrame);
-  }
+  ExpectTimings(kLevel, timings, kPlay, kToCards);
 }
 
 // The bar is hidden for the whole introduction and comes back before the boy lands and his
 // cards show.
 TEST(Level17, TheIntroductionHidesTheBarUntilItEnds) {
   LevelWorld g;
-  SelectLevel(17);
-  g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 15, "cards shown");
+  ToCards(g, kLevel, 1, kToCards);
   const size_t hide = FindLine(g, "bar", "hide");
   const size_t show = FindLine(g, "bar", "show");
   const size_t cards = FindLine(g, "cards", "show");
@@ -91,7 +68,7 @@ TEST(Level17, TheIntroductionHidesTheBarUntilItEnds) {
 // show, and they are wave 2's.
 TEST(Level17, WaveTwoCardsShowWhenTheBoyArrivesAfterNextWave) {
   LevelWorld g;
-  const size_t tap = Answer(g, 1, true);
+  const size_t tap = Answer(g, kLevel, 1, true, kPlay, kToCards);
   const size_t next = FindLine(g, "nextwave", "", tap);
   ASSERT_LT(next, g.lines.size());
   g.Play(6);
@@ -108,7 +85,7 @@ TEST(Level17, WaveTwoCardsShowWhenTheBoyArrivesAfterNextWave) {
 TEST(Level17, OnlyWaveThreeActivatesTheAircraft) {
   for (int wave : {2, 3}) {
     LevelWorld g;
-    SelectLevel(17);
+    SelectLevel(kLevel);
     Data::Require().SetIndexWave(wave - 1);
     g.Play(1);
     EXPECT_EQ(g.First("active", "object", "Airplane") != nullptr, wave == 3) << wave;

@@ -17,70 +17,44 @@ using namespace levels_test;
 using Wave1 = Map2::Level18::Wave1;
 using Wave3 = Map2::Level18::Wave3;
 
-// Opens Level 18 at `wave` (1-based) and plays to its cards.
-void ToCards(LevelWorld& g, int wave) {
-  SelectLevel(18);
-  Data::Require().SetIndexWave(wave - 1);
-  g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 10, "cards shown");
-  g.Play(0.5);
-}
-
-// Taps, plays on and returns the tap's line.
-size_t TapAndPlay(LevelWorld& g, bool pass, double seconds = 6) {
-  g.Tap(pass);
-  g.Play(seconds);
-  return FindLine(g, "cards", "tap");
-}
-
-struct Timing {
-  int wave;
-  bool pass;
-  Step step;
-  double afterTap;  // seconds
-};
+constexpr int kLevel = 18;
+constexpr double kToCards = 10;
+constexpr double kPlay = 6;
 
 // The fixed waits of each sequence, measured from the tap.
 TEST(Level18, SequencesKeepTheirWaits) {
   const std::vector<Timing> timings = {
-      {1, true, {"active", "object", "Spider"}, 0},
-      {1, true, {"active", "object", "Laser1"}, 2},
-      {1, true, {"item"}, 2},
-      {1, false, {"active", "object", "Bird"}, 0},
-      {2, true, {"active", "object", "Dino"}, 0},
-      {2, true, {"item"}, 0},
-      {2, false, {"active", "object", "Monkey"}, 0},
-      {2, false, {"anim", "name", "step 1"}, 1},
-      {2, false, {"anim", "name", "step 2"}, 1.3},
-      {2, false, {"active", "object", "Laser1"}, 1.4},
-      {2, false, {"anim", "name", "dieblack"}, 1.4},
-      {2, false, {"anim", "name", "dieblack2"}, 1.5},
-      {2, false, {"gravity", "object", "Monkey"}, 1.5},
-      {2, false, {"result"}, 2.5},
-      {3, true, {"active", "object", "SmallBird"}, 0},
-      {3, true, {"item"}, 1},
-      {3, false, {"active", "object", "Eagle"}, 0},
-      {3, false, {"active", "object", "Laser"}, 0.5},
-      {3, false, {"item"}, 0.7},
-      {3, false, {"gravity", "object", "Eagle"}, 0.7},
-      {3, false, {"result"}, 1.7},
+      {1, true, kTap, {"active", "object", "Spider"}, 0},
+      {1, true, kTap, {"active", "object", "Laser1"}, 2},
+      {1, true, kTap, {"item"}, 2},
+      {1, false, kTap, {"active", "object", "Bird"}, 0},
+      {2, true, kTap, {"active", "object", "Dino"}, 0},
+      {2, true, kTap, {"item"}, 0},
+      {2, false, kTap, {"active", "object", "Monkey"}, 0},
+      {2, false, kTap, {"anim", "name", "step 1"}, 1},
+      {2, false, kTap, {"anim", "name", "step 2"}, 1.3},
+      {2, false, kTap, {"active", "object", "Laser1"}, 1.4},
+      {2, false, kTap, {"anim", "name", "dieblack"}, 1.4},
+      {2, false, kTap, {"anim", "name", "dieblack2"}, 1.5},
+      {2, false, kTap, {"gravity", "object", "Monkey"}, 1.5},
+      {2, false, kTap, {"result"}, 2.5},
+      {3, true, kTap, {"active", "object", "SmallBird"}, 0},
+      {3, true, kTap, {"item"}, 1},
+      {3, false, kTap, {"active", "object", "Eagle"}, 0},
+      {3, false, kTap, {"active", "object", "Laser"}, 0.5},
+      {3, false, kTap, {"item"}, 0.7},
+      {3, false, kTap, {"gravity", "object", "Eagle"}, 0.7},
+      {3, false, kTap, {"result"}, 1.7},
   };
-  for (const Timing& t : timings) {
-    SCOPED_TRACE(std::to_string(t.wave) + (t.pass ? " pass " : " fail ") + t.step.ev + " " + (t.step.value ? t.step.value : ""));
-    LevelWorld g;
-    ToCards(g, t.wave);
-    const size_t tap = TapAndPlay(g, t.pass);
-    ASSERT_LT(tap, g.lines.size());
-    const size_t at = Find(g, t.step, tap);
-    ASSERT_LT(at, g.lines.size());
-    EXPECT_NEAR(TimeOf(g, at) - TimeOf(g, tap), t.afterTap, kOneFrame);
-  }
+  ExpectTimings(kLevel, timings, kPlay, kToCards);
 }
 
 // A spider that arrives before the 2 s reveal: the reveal comes at its arrival, before NextWave
 // loads the wave 2 cards, marks wave 1's answer and does not come again.
 TEST(Level18, AShortWalkStillRevealsWaveOnesAnswer) {
   LevelWorld g;
-  ToCards(g, 1);
+  ToCards(g, kLevel, 1, kToCards);
+  g.Play(0.5);
   eng::Object& spider = g.Level<Wave1>("Spider");
   g.Level<Wave1>("FlagStopSpiderWalk").SetPosition(spider.Position() + eng::Vec3{0.5f, 0, 0});
   const size_t tap = TapAndPlay(g, true, 3);
@@ -98,7 +72,8 @@ TEST(Level18, AShortWalkStillRevealsWaveOnesAnswer) {
 // The camera that follows the bird arrives after the game-over popup: the cards stay hidden.
 TEST(Level18, NoCardsShowOverTheResultPopup) {
   LevelWorld g;
-  ToCards(g, 1);
+  ToCards(g, kLevel, 1, kToCards);
+  g.Play(0.5);
   eng::Object& flag = g.Level<Wave1>("FlagStopCameraMoveWithBird");
   flag.SetPosition(flag.Position() + eng::Vec3{12, 0, 0});
   const size_t tap = TapAndPlay(g, false, 8);
@@ -112,7 +87,8 @@ TEST(Level18, NoCardsShowOverTheResultPopup) {
 // 19 up, each target an object of the level.
 TEST(Level18, TheFlockScattersToTargetsOfTheLevel) {
   LevelWorld g;
-  ToCards(g, 3);
+  ToCards(g, kLevel, 3, kToCards);
+  g.Play(0.5);
   TapAndPlay(g, false, 0.5);
   const auto logs = g.Events("log");
   ASSERT_EQ(logs.size(), 4u);
@@ -133,7 +109,7 @@ TEST(Level18, TheFlockScattersToTargetsOfTheLevel) {
 TEST(Level18, OnlyWaveThreeStartsTheSkyScrolling) {
   for (int wave : {2, 3}) {
     LevelWorld g;
-    SelectLevel(18);
+    SelectLevel(kLevel);
     Data::Require().SetIndexWave(wave - 1);
     g.Play(0.2);
     const eng::Vec3 before = g.Level<Wave3>("Background").Position();
