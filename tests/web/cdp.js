@@ -7,8 +7,8 @@ const os = require('os');
 const path = require('path');
 
 // Starts a child and resolves with the first match of `pattern` in its output stream.
-function startAndRead(cmd, args, stream, pattern, what) {
-  const child = spawn(cmd, args, {stdio: ['ignore', 'pipe', 'pipe']});
+function startAndRead(cmd, args, stream, pattern, what, options = {}) {
+  const child = spawn(cmd, args, {stdio: ['ignore', 'pipe', 'pipe'], ...options});
   return new Promise((resolve, reject) => {
     let seen = '';
     const timer = setTimeout(() => reject(new Error(`${what}: no start within 30 s:\n${seen}`)), 30000);
@@ -37,7 +37,9 @@ class Browser {
                   '--no-default-browser-check', '--disable-background-networking', '--mute-audio', 'about:blank'];
     // Chromium's sandbox refuses to start as root.
     if (process.getuid() === 0) args.unshift('--no-sandbox');
-    const {child, match} = await startAndRead('chromium', args, 'stderr', /DevTools listening on (ws:\/\/\S+)/, 'chromium');
+    // Its own process group, so that closing it reaches its helper processes too.
+    const {child, match} = await startAndRead('chromium', args, 'stderr', /DevTools listening on (ws:\/\/\S+)/, 'chromium',
+                                              {detached: true});
     const b = new Browser(child, profile);
     await b.connect(match[1]);
     return b;
@@ -88,12 +90,21 @@ class Browser {
   }
 
   async close() {
-    try { this.ws.close(); } catch {}
     const exited = new Promise((resolve) => this.child.once('exit', resolve));
-    this.child.kill();
-    await exited;
-    // Its helper processes may still be writing the profile for a moment.
-    fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
+    // Asked over the protocol, Chromium shuts its helpers down and lets go of the profile; a
+    // browser that does not answer is killed with its whole group.
+    await Promise.race([this.send('Browser.close').catch(() => {}), sleep(3000)]);
+    try { this.ws.close(); } catch {}
+    const gone = await Promise.race([exited.then(() => true), sleep(5000).then(() => false)]);
+    const killGroup = () => { try { process.kill(-this.child.pid, 'SIGKILL'); } catch {} };
+    killGroup();
+    if (!gone) await exited;
+    try {
+      fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 20, retryDelay: 250});
+    } catch (e) {
+      // A leftover profile in the temporary folder is untidy, not a failed check.
+      console.warn(`could not remove the browser profile ${this.profile}: ${e.message}`);
+    }
   }
 }
 
