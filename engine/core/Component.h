@@ -30,6 +30,11 @@ class Component : public Entity, public std::enable_shared_from_this<Component> 
   Ref<Object> objectRef() const { return object_; }
   World& world() const { return *world_; }
 
+  // Destroyed, or on its way out: its object or one above it is destroyed at the end of this frame.
+  bool IsGone() const;
+  // Throws DestroyedError when the component IsGone: a sequence acting for it ends there, quietly.
+  void RequireLive() const;
+
   bool enabled() const { return enabled_; }
   // Start has run.
   bool Started() const { return started_; }
