@@ -282,7 +282,7 @@ void World::Step(double dt) {
     dt_ = 0;
     trace_.SetClock(time_, frame_);
     for (auto& s : systems_) s->BeginFrame(*this);
-    FinishFrame();
+    FinishFrame(false);
     return;
   }
   dt_ = static_cast<float>(dt);
@@ -302,17 +302,18 @@ void World::Step(double dt) {
   scheduler_.RunDue(time_);
   RunTimedCalls();
   for (auto& s : systems_) s->LateTick(*this, dt_);
-  FinishFrame();
+  FinishFrame(true);
 }
 
-void World::FinishFrame() {
+void World::FinishFrame(bool advanced) {
   FlushDestroyed();
   if (!pendingScene_.empty()) {
     std::string name = std::exchange(pendingScene_, {});
     LoadSceneNow(name);
   }
   // What this frame created (a scene, a level, its cards) sets itself up before it is first drawn.
-  if (!paused_) RunStarts();
+  // Not in a paused frame: its duration is 0, and start-ups take theirs for their step lengths.
+  if (advanced) RunStarts();
   for (auto& s : systems_) s->EndFrame(*this);
   trace_.Flush();
 }

@@ -133,7 +133,8 @@ class World {
   void RunTicks(float dt);
   void RunTimedCalls();
   void FlushDestroyed();
-  void FinishFrame();
+  // `advanced`: the clock moved on in this frame (it was not paused).
+  void FinishFrame(bool advanced);
   void DestroyNow(Object& object);
   void RetireTree(Object& object);
   void Retire(Component& c);

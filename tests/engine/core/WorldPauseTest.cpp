@@ -77,3 +77,35 @@ TEST(WorldPause, HoldsTheClockAndEveryDeferredWorkButKeepsInputAndDrawing) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// Something created in a paused frame (a level rebuilt under an advert, the advert then closed in
+// that frame's input) starts in the first frame that moves the clock on, so the frame's duration
+// it reads for its step lengths is not 0.
+TEST(WorldPause, WhatAPausedFrameCreatesStartsOnceTheClockMovesOn) {
+  struct Starter : Component {
+    std::vector<float> dts;
+    void Start() override { dts.push_back(world().DeltaTime()); }
+  };
+  struct Rebuild : System {
+    Starter* made = nullptr;
+    void BeginFrame(World& w) override {
+      if (made || !w.Paused()) return;
+      made = w.CreateObject("rebuilt").AddComponent<Starter>();
+      w.SetPaused(false);
+    }
+  };
+  World w;
+  auto& rebuild = w.AddSystem<Rebuild>();
+  w.SetPaused(true);
+  w.Step(kStep);
+  ASSERT_NE(rebuild.made, nullptr);
+  EXPECT_TRUE(rebuild.made->dts.empty());
+  w.Step(kStep);
+  EXPECT_EQ(rebuild.made->dts, std::vector<float>{static_cast<float>(kStep)});
+}
+
+}  // namespace
+}  // namespace eng

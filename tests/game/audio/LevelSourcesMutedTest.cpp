@@ -37,30 +37,38 @@ std::vector<std::string> HeardPlays(const LevelWorld& g, bool clickMuted, size_t
 }
 
 TEST(LevelSounds, NoLevelSourcePlaysUnmutedWithSoundSwitchedOff) {
-  LevelWorld probe;
-  const int levels = static_cast<int>(Data::Require().CurrentMapData()->listLevel.size());
+  const int levels = [] {
+    LevelWorld probe;
+    return static_cast<int>(Data::Require().CurrentMapData()->listLevel.size());
+  }();
   for (bool all : {false, true}) {
     for (int level = 1; level <= levels; ++level) {
       SCOPED_TRACE(testing::Message() << (all ? "all sound off, " : "sound off, ") << "level " << level);
-      LevelWorld g;
-      Data& data = Data::Require();
-      if (all)
-        data.SetIsMuteSoundAll(true);
-      else
-        data.SetIsMuteSound(true);
-      OpenLevel(g, level);
-      // Played through, every wave passed: what the level itself plays.
-      const int waves = static_cast<int>(data.CurrentMapData()->listLevel[static_cast<size_t>(level - 1)].listWave.size());
-      for (int wave = 0; wave < waves; ++wave) {
-        const size_t from = g.lines.size();
-        g.RunUntil([&] { return FindCardsUp(g, from) < g.lines.size(); }, 60, "cards");
-        g.Play(0.5);
-        g.Tap(true);
-        g.Play(LevelWorld::kFrame);
+      auto soundOff = [all] {
+        Data& data = Data::Require();
+        if (all)
+          data.SetIsMuteSoundAll(true);
+        else
+          data.SetIsMuteSound(true);
+      };
+      {  // Played through, every wave passed: what the level itself plays.
+        LevelWorld g;
+        soundOff();
+        OpenLevel(g, level);
+        const int waves = static_cast<int>(Data::Require().CurrentLevelData()->listWave.size());
+        for (int wave = 0; wave < waves; ++wave) {
+          const size_t from = g.lines.size();
+          g.RunUntil([&] { return FindCardsUp(g, from) < g.lines.size(); }, 60, "cards");
+          g.Play(0.5);
+          g.Tap(true);
+          g.Play(LevelWorld::kFrame);
+        }
+        g.RunUntilEvent("popup", 30);
+        EXPECT_EQ(HeardPlays(g, all), std::vector<std::string>{});
       }
-      g.RunUntilEvent("popup", 30);
-      EXPECT_EQ(HeardPlays(g, all), std::vector<std::string>{});
       // Every object's own source, played directly as a level script may.
+      LevelWorld g;
+      soundOff();
       OpenLevel(g, level);
       g.Play(LevelWorld::kFrame);
       const eng::Object& root = Gamemanager::Require().CurrentLevel()->object();
