@@ -14,7 +14,7 @@ eng::Content& PrepareWorld(eng::World& world, const Options& options, const Setu
   eng::Factory factory;
   for (const auto& registrar : setup.registrars) registrar(factory);
   auto& content = world.AddSystem<eng::Content>(contentRoot, std::move(factory));
-  auto& store = world.AddSystem<eng::StoreSystem>(dataDir / "prefs.json");
+  auto& store = world.AddSystem<eng::StoreSystem>(dataDir / kSaveFileName);
   store.store().OnWrite = [&trace = world.trace()](std::string_view key, int value) {
     trace.Write("store", {{"key", std::string(key)}, {"value", value}});
   };
