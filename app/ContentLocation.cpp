@@ -41,7 +41,8 @@ fs::path FindContent(const char* override, const std::optional<fs::path>& execut
 }
 
 fs::path FindContent() {
-  return FindContent(std::getenv("BA_CONTENT_DIR"), ExecutablePath(), BA_CONTENT_FROM_BIN, BA_CONTENT_DIR, BA_BUILD_DIR);
+  return FindContent(std::getenv("BA_CONTENT_DIR"), ExecutablePath(), BA_CONTENT_FROM_BIN, BA_CONTENT_DIR,
+                     BA_BUILD_DIR);
 }
 
 }  // namespace app

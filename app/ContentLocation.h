@@ -12,7 +12,8 @@ namespace app {
 std::filesystem::path FindContent();
 
 // The same choice from its inputs; `fromBin` is relative to the program's folder.
-std::filesystem::path FindContent(const char* override, const std::optional<std::filesystem::path>& executable,
+std::filesystem::path FindContent(const char* override,
+                                  const std::optional<std::filesystem::path>& executable,
                                   const std::filesystem::path& fromBin, const std::filesystem::path& builtIn,
                                   const std::filesystem::path& buildDir);
 

@@ -60,7 +60,8 @@ void CheckContentOnce(eng::Content& content, const fs::path& stampFile) {
   std::ofstream(stampFile, std::ios::trunc) << stamp;
 }
 
-std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup, [[maybe_unused]] const UserFolders& folders) {
+std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup,
+                                     [[maybe_unused]] const UserFolders& folders) {
   if (o.headless) return std::make_unique<HeadlessBackend>(o.fps);
 #ifdef __EMSCRIPTEN__
   return std::make_unique<WebBackend>(setup.back);

@@ -74,9 +74,9 @@ void MoveEarlierSave(const XdgEnvironment& env, const UserFolders& to) {
                              save.string() + ": " + e.code().message());
   }
   spdlog::info("moved the earlier save from {} to {}", old.string(), to.data.string());
-  const std::pair<fs::path, fs::path> others[] = {
-      {old / std::string(eng::AnalyticsService::kLogFileName), to.data / std::string(eng::AnalyticsService::kLogFileName)},
-      {old / kWindowSizeFileName, to.windowSize}};
+  const std::string log(eng::AnalyticsService::kLogFileName);
+  const std::pair<fs::path, fs::path> others[] = {{old / log, to.data / log},
+                                                  {old / kWindowSizeFileName, to.windowSize}};
   for (const auto& [from, dest] : others) {
     if (!fs::exists(from, ec) || fs::exists(dest, ec)) continue;
     try {

@@ -1,7 +1,6 @@
-#include "app/ContentLocation.h"
-
 #include <gtest/gtest.h>
 
+#include "app/ContentLocation.h"
 #include "tests/engine/content/TempDir.h"
 
 namespace {
@@ -18,7 +17,8 @@ struct Layout {
   fs::path build = dir.path() / "build";
   fs::path installed = dir.path() / "usr" / "share" / "games" / "boyanimal" / "content";
   Layout() {
-    for (const fs::path& p : {builtIn, build, installed, dir.path() / "usr" / "games", dir.path() / "elsewhere"})
+    for (const fs::path& p :
+         {builtIn, build, installed, dir.path() / "usr" / "games", dir.path() / "elsewhere"})
       fs::create_directories(p);
   }
   fs::path Find(const char* override, std::optional<fs::path> exe) const {

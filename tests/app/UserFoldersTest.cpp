@@ -1,11 +1,10 @@
-#include "app/UserFolders.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "app/UserFolders.h"
 #include "tests/engine/content/TempDir.h"
 
 namespace {
@@ -32,7 +31,10 @@ TEST(UserFolders, FollowTheXdgBaseDirectories) {
   const Case cases[] = {
       {"home only", "", {"/h", "", ""}, "/h/.local/share/boyanimal", "/h/.local/state/boyanimal/window.json"},
       {"both XDG homes", "", {"/h", "/d", "/s"}, "/d/boyanimal", "/s/boyanimal/window.json"},
-      {"relative XDG values are ignored", "", {"/h", "rel/d", "rel/s"}, "/h/.local/share/boyanimal",
+      {"relative XDG values are ignored",
+       "",
+       {"/h", "rel/d", "rel/s"},
+       "/h/.local/share/boyanimal",
        "/h/.local/state/boyanimal/window.json"},
       {"--data-dir holds everything", "/x", {"/h", "/d", "/s"}, "/x", "/x/window.json"},
       {"--data-dir needs no home", "/x", {"", "", ""}, "/x", "/x/window.json"},
