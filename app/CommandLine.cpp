@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/TraceEvents.h"
+#include "app/Version.h"
 #include "engine/render/Screen.h"
 
 namespace app {
@@ -117,6 +118,7 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
   std::string until;
 
   CLI::App cli("Boy & Animals. Flags and the trace are described in docs/runner.md.", "boyanimal");
+  cli.set_version_flag("--version", "boyanimal " + std::string(Version()));
   cli.add_flag("--headless", o.headless,
                "No window; virtual clock (each frame advances it by 1/fps); null audio");
   cli.add_option("--fps", o.fps, "Frames per second of the virtual clock")

@@ -14,7 +14,7 @@ eng::Content& PrepareWorld(eng::World& world, const Options& options, const Setu
   eng::Factory factory;
   for (const auto& registrar : setup.registrars) registrar(factory);
   auto& content = world.AddSystem<eng::Content>(contentRoot, std::move(factory));
-  auto& store = world.AddSystem<eng::StoreSystem>(dataDir / "prefs.json");
+  auto& store = world.AddSystem<eng::StoreSystem>(dataDir / kSaveFileName);
   store.store().OnWrite = [&trace = world.trace()](std::string_view key, int value) {
     trace.Write("store", {{"key", std::string(key)}, {"value", value}});
   };
@@ -22,7 +22,10 @@ eng::Content& PrepareWorld(eng::World& world, const Options& options, const Setu
   eng::ClipSynth::AddAll(audio.clips());  // rendered lazily, on a clip's first real play
   content.DeclareNames(std::string(eng::kAudioClipNames), audio.clips().Names());
   for (const auto& add : setup.systems) add(world, options);
-  world.SetSceneLoader([&content](eng::World& w, const std::string& name) { content.BuildScene(w, name); });
+  world.SetSceneLoader([&content, built = setup.sceneBuilt](eng::World& w, const std::string& name) {
+    content.BuildScene(w, name);
+    if (built) built(w, name);
+  });
   return content;
 }
 

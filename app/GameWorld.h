@@ -13,6 +13,9 @@ class World;
 
 namespace app {
 
+// The store's file in the data folder.
+inline constexpr const char* kSaveFileName = "prefs.json";
+
 // Gives a world everything a run plays on: the content of `contentRoot` with the setup's
 // component types, the store in `dataDir` (its writes traced), audio through `mixer` with the
 // synthesized clips, the setup's own systems and the scene loader. Loads no scene.

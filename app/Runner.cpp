@@ -1,14 +1,12 @@
 #include "app/Runner.h"
 
-#include <SDL.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/ContentLocation.h"
 #include "app/FlagError.h"
 #include "app/FrameLoop.h"
 #include "app/GameWorld.h"
@@ -17,6 +15,7 @@
 #include "app/Session.h"
 #include "app/Setup.h"
 #include "app/StopSignal.h"
+#include "app/UserFolders.h"
 #ifdef __EMSCRIPTEN__
 #include "app/WebBackend.h"
 #else
@@ -33,21 +32,6 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Built in, unless the environment points elsewhere (tests run on copies).
-fs::path ContentRoot() {
-  if (const char* env = std::getenv("BA_CONTENT_DIR"); env && *env) return env;
-  return BA_CONTENT_DIR;
-}
-
-// SDL_GetPrefPath needs no SDL_Init, so a headless run leaves video and audio alone.
-fs::path PrefPath() {
-  char* path = SDL_GetPrefPath("BoyAnimal", "BoyAnimal");
-  if (!path) throw std::runtime_error(std::string("no per-user data folder: ") + SDL_GetError());
-  fs::path result(path);
-  SDL_free(path);
-  return result;
-}
 
 uint32_t TimeSeed() {
   return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -76,13 +60,13 @@ void CheckContentOnce(eng::Content& content, const fs::path& stampFile) {
   std::ofstream(stampFile, std::ios::trunc) << stamp;
 }
 
-std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup) {
+std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup,
+                                     [[maybe_unused]] const UserFolders& folders) {
   if (o.headless) return std::make_unique<HeadlessBackend>(o.fps);
 #ifdef __EMSCRIPTEN__
   return std::make_unique<WebBackend>(setup.back);
 #else
-  fs::path data = o.dataDir.empty() ? PrefPath() : o.dataDir;
-  return std::make_unique<WindowBackend>(data / "window.json", setup.back);
+  return std::make_unique<WindowBackend>(folders.windowSize, setup.back);
 #endif
 }
 
@@ -90,7 +74,8 @@ int Play(const Options& o, const Setup& setup) {
   eng::WorldConfig config;
   config.seed = o.seed.value_or(o.headless ? 1 : TimeSeed());
   config.platform = o.platform;
-  auto session = std::make_unique<Session>(MakeBackend(o, setup), config, o.stop);
+  const UserFolders folders = PrepareUserFolders(o.dataDir);
+  auto session = std::make_unique<Session>(MakeBackend(o, setup, folders), config, o.stop);
   eng::World& world = session->world;
   Backend* backend = session->backend.get();
   if (!o.trace.empty() && !world.trace().Open(o.trace)) {
@@ -98,8 +83,8 @@ int Play(const Options& o, const Setup& setup) {
     return 2;
   }
 
-  const fs::path dataDir = o.dataDir.empty() ? PrefPath() : o.dataDir;
-  eng::Content& content = PrepareWorld(world, o, setup, ContentRoot(), dataDir, backend->MakeMixer());
+  const fs::path& dataDir = folders.data;
+  eng::Content& content = PrepareWorld(world, o, setup, FindContent(), dataDir, backend->MakeMixer());
   if (!fs::exists(content.Root() / "scenes" / (o.scene + ".json"))) {
     std::cerr << "boyanimal: --scene: no scene '" << o.scene << "' in "
               << (content.Root() / "scenes").string() << "\n";

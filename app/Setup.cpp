@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/AboutLine.h"
 #include "app/Autoplay.h"
 #include "app/FlagError.h"
 #include "app/Options.h"
@@ -148,6 +149,7 @@ Setup DefaultSetup() {
   s.systems = {AddGameSystems};
   s.start = Start;
   s.back = Back;
+  s.sceneBuilt = ShowVersionInSettings;
   return s;
 }
 

@@ -24,6 +24,8 @@ struct Setup {
   std::function<bool(eng::World&)> back;
   // Loads the first scenes; without it the runner loads the --scene.
   std::function<void(eng::World&, const Options&)> start;
+  // Called after each scene is built, with its name.
+  std::function<void(eng::World&, const std::string& scene)> sceneBuilt;
 };
 
 // The game: the engine's components, the demo's and the game's, its systems, and the run-long
