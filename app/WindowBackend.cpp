@@ -4,6 +4,7 @@
 
 #include "engine/audio/NullMixer.h"
 #include "engine/audio/SdlMixer.h"
+#include "engine/core/World.h"
 
 namespace app {
 
@@ -35,7 +36,18 @@ bool WindowBackend::PumpEvents(eng::World& world) {
       if (!back_ || !back_(world)) quit_ = true;
     });
   }
+  // Waits without taking the event, which the window then handles as usual.
+  eventsCame_ = !(Still(world) && stillShown_) || SDL_WaitEventTimeout(nullptr, kIdleWakeMs) == 1;
   return window_.PumpEvents(world) && !quit_;
+}
+
+bool WindowBackend::Still(const eng::World& world) const { return window_.Paused() || world.Paused(); }
+
+void WindowBackend::Present(eng::World& world) {
+  const bool still = Still(world);
+  if (still && stillShown_ && !eventsCame_) return;
+  window_.Present(world);
+  stillShown_ = still;
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 // The game started headless as a new process, timed from the spawn until it has drawn the first
 // frame of the menu and written it to a PNG. The wall time is the whole process; the counter
-// `to_frame_ms` leaves out the PNG write, which the game reports on its log.
+// `to_frame_ms` leaves out the PNG write, which the game reports on its log. Arguments: how many
+// times today's content the folder holds (the map lists every copy), and whether each start is a
+// first start (no stamp of a passed content check, as after an update).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,9 +12,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 extern char** environ;
 
@@ -46,20 +51,38 @@ bool RunGame(const std::vector<std::string>& args, std::string& log) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// A copy of the content with `copies` more copies of every template and scene beside it.
+// A copy of the content with `copies` more copies of every template and scene beside it, each
+// copy's levels listed in the map after the originals (their own level, progress bar and cards),
+// so that reading the map meets them all, as a game with that many levels would.
 fs::path GrownContent(const fs::path& dir, int copies) {
   const fs::path root = dir / "content";
   fs::copy(BA_CONTENT_DIR, root, fs::copy_options::recursive);
-  for (int i = 1; i <= copies; ++i)
-    for (const char* folder : {"templates", "scenes"})
-      fs::copy(fs::path(BA_CONTENT_DIR) / folder, root / folder / ("copy" + std::to_string(i)),
-               fs::copy_options::recursive);
+  const fs::path mapFile = root / "assets" / "game.json";
+  nlohmann::ordered_json game = nlohmann::ordered_json::parse(std::ifstream(mapFile));
+  auto& levels = game["listMap"][0]["listLevel"];
+  const auto original = levels;
+  for (int i = 1; i <= copies; ++i) {
+    const std::string folder = "copy" + std::to_string(i);
+    for (const char* kind : {"templates", "scenes"})
+      fs::copy(fs::path(BA_CONTENT_DIR) / kind, root / kind / folder, fs::copy_options::recursive);
+    auto moved = [&](nlohmann::ordered_json& name) {
+      if (name.is_string()) name = folder + "/" + name.get<std::string>();
+    };
+    for (auto level : original) {
+      moved(level["level"]);
+      moved(level["progressBar"]);
+      for (auto& wave : level["listWave"]) moved(wave["option"]);
+      levels.push_back(level);
+    }
+  }
+  std::ofstream(mapFile) << game.dump(1);
   return root;
 }
 
-// Argument: how many times today's content the folder holds. The data folder lives across
-// iterations, as a player's does: the first start checks the content, the others need not.
+// The data folder lives across iterations, as a player's does: the first start checks the
+// content, the others need not, unless every start is to be a first one.
 void BM_StartToFirstMenuFrame(benchmark::State& state) {
+  const bool firstStarts = state.range(1) != 0;
   const fs::path dir = fs::temp_directory_path() / "boyanimal-startbench";
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -74,6 +97,7 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
   std::string log;
   if (!RunGame(args, log)) state.SkipWithError(("the first start failed: " + log).c_str());
   for (auto _ : state) {
+    if (firstStarts) fs::remove(dir / "data" / "content-checked");
     const auto start = std::chrono::steady_clock::now();
     const bool ok = RunGame(args, log);
     const double totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -88,6 +112,20 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
   unsetenv("BA_CONTENT_DIR");
   fs::remove_all(dir);
 }
-BENCHMARK(BM_StartToFirstMenuFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+// The floor beside it: a process that only loads and starts SDL (bench/floor).
+void BM_SdlInitFloor(benchmark::State& state) {
+  std::string log;
+  for (auto _ : state)
+    if (!RunGame({BA_FLOOR}, log)) state.SkipWithError(("the floor program failed: " + log).c_str());
+}
+BENCHMARK(BM_SdlInitFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+BENCHMARK(BM_StartToFirstMenuFrame)
+    ->ArgNames({"content", "first"})
+    ->Args({1, 0})
+    ->Args({4, 0})
+    ->Args({8, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 }  // namespace

@@ -199,13 +199,23 @@ void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& out, BindContext&
     return;
   }
   if (!j.is_string()) ctx.Fail("expected a template name");
+  out = TemplateRef(ctx.content(), j.get<std::string>(), ctx.File(), ctx.Pointer());
+  if (ctx.content().CheckingAll()) out.get();
+}
+
+TemplateRef::TemplateRef(Content& content, std::string name, std::string file, std::string pointer)
+    : source_(std::make_shared<Source>(Source{&content, std::move(name), std::move(file), std::move(pointer)})) {}
+
+const Template* TemplateRef::get() const {
+  if (!source_ || source_->read) return source_ ? source_->read : nullptr;
   try {
-    out.t = &ctx.content().GetTemplate(j.get<std::string>());
+    source_->read = &source_->content->GetTemplate(source_->name);
   } catch (const ContentError& e) {
     if (e.pointer.empty() && e.message.rfind("cannot read", 0) == 0)
-      ctx.Fail("no template '" + j.get<std::string>() + "'");
+      throw ContentError(source_->file, source_->pointer, "no template '" + source_->name + "'");
     throw;
   }
+  return source_->read;
 }
 
 // ---- Content
@@ -245,17 +255,20 @@ Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindC
   if (node.contains("template")) {
     CheckKeys(node, kInstanceKeys, ctx);
     if (depth > kMaxNesting) ctx.Fail("templates nest too deep");
-    TemplateRef ref;
+    const Template* t = nullptr;
     {
       auto scope = ctx.At("template");
+      TemplateRef ref;
       FieldCodec<TemplateRef>::Read(node["template"], ref, ctx);
+      t = ref.get();
+      if (!t) ctx.Fail("expected a template name");
     }
-    BindContext inner(this, ref.t->file);
-    Object& o = BuildNode(world, ref.t->root, parent, inner, depth + 1);
+    BindContext inner(this, t->file);
+    Object& o = BuildNode(world, t->root, parent, inner, depth + 1);
     try {
       inner.SetInstanceRoot(&o);
       inner.RunDeferred();
-      if (auto it = node.find("into"); it != node.end()) BuildInto(world, *it, o, *ref.t, ctx, depth);
+      if (auto it = node.find("into"); it != node.end()) BuildInto(world, *it, o, *t, ctx, depth);
       if (auto it = node.find("name"); it != node.end()) {
         auto scope = ctx.At("name");
         std::string name;
@@ -429,6 +442,18 @@ void Content::ValidateTemplate(World& scratch, const std::string& name) {
 void Content::ValidateScene(World& scratch, const std::string& name) { BuildSceneObjects(scratch, name); }
 
 void Content::ValidateAll() {
+  // Assets read before the check are read again, so that its checks see them too; the ones in
+  // use stay, and the check's readings of the others are kept.
+  checkingAll_ = true;
+  struct Reset {
+    Content& c;
+    std::map<std::string, std::any, std::less<>> kept;
+    ~Reset() {
+      c.checkingAll_ = false;
+      c.assets_.swap(kept);
+      c.assets_.merge(kept);
+    }
+  } reset{*this, std::exchange(assets_, {})};
   World scratch;
   for (const char* folder : {"templates", "scenes"}) {
     std::filesystem::path dir = root_ / folder;
@@ -449,7 +474,9 @@ void Content::ValidateAll() {
 
 Object& Instantiate(const TemplateRef& t, Object* parent) {
   World& world = World::Current();
-  return world.GetSystem<Content>().Instantiate(world, *t.t, parent);
+  const Template* read = t.get();
+  if (!read) throw std::invalid_argument("no template to instantiate");
+  return world.GetSystem<Content>().Instantiate(world, *read, parent);
 }
 
 }  // namespace eng

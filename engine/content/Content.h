@@ -23,11 +23,25 @@ struct Template {
   Json root;
 };
 
-// A reference to a template, written in content as the template's name.
-struct TemplateRef {
-  const Template* get() const { return t; }
-  explicit operator bool() const { return t != nullptr; }
-  const Template* t = nullptr;
+// A reference to a template, written in content as the template's name. The template is read on
+// its first use, and at once during the whole content check: a map names every level's templates,
+// and reading them all where the map is read was most of a start-up. Copies share the reading.
+class TemplateRef {
+ public:
+  TemplateRef() = default;
+  // Named at `pointer` in `file`, where a template that cannot be read is reported.
+  TemplateRef(Content& content, std::string name, std::string file, std::string pointer);
+  // Null when no template is named; throws ContentError when the named one cannot be read.
+  const Template* get() const;
+  explicit operator bool() const { return source_ != nullptr; }
+
+ private:
+  struct Source {
+    Content* content;
+    std::string name, file, pointer;
+    const Template* read = nullptr;
+  };
+  std::shared_ptr<Source> source_;
 };
 
 // The loaded content of a run: templates, scenes, shared assets. A world system, so that game
@@ -61,6 +75,8 @@ class Content : public System {
   void BuildScene(World& world, const std::string& name);
   // Builds and discards every template and scene, so that a broken file fails at start-up.
   void ValidateAll();
+  // True while ValidateAll runs: checks that cost too much for every start run then.
+  bool CheckingAll() const { return checkingAll_; }
   // Builds and discards one template or scene in `scratch` (no component wakes).
   void ValidateTemplate(World& scratch, const std::string& name);
   void ValidateScene(World& scratch, const std::string& name);
@@ -102,6 +118,7 @@ class Content : public System {
   std::map<std::string, std::vector<Need>, std::less<>> sceneNeeds_;
   int nesting_ = 0;  // BuildNode calls in progress
   int built_ = 0;    // objects made by the instance being built
+  bool checkingAll_ = false;
 };
 
 // A template given by name; null writes no template.

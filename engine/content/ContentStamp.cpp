@@ -29,18 +29,18 @@ uint64_t Mix(uint64_t h, const char* data, size_t size) {
 }  // namespace
 
 uint64_t HashContentFiles(const fs::path& root) {
-  std::vector<fs::path> files;
+  // Sorted as plain strings: comparing paths goes part by part and cost more than the hashing.
+  std::vector<std::string> names;
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
-    if (it->path().extension() == ".json") files.push_back(it->path());
-  std::sort(files.begin(), files.end());
+    if (it->path().extension() == ".json") names.push_back(it->path().lexically_relative(root).generic_string());
+  std::sort(names.begin(), names.end());
   uint64_t h = 0;
   std::string bytes;
-  for (const fs::path& file : files) {
-    const std::string name = file.lexically_relative(root).generic_string();
+  for (const std::string& name : names) {
     h = Mix(h, name.data(), name.size());
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::ifstream in(root / name, std::ios::binary | std::ios::ate);
     bytes.resize(in ? static_cast<size_t>(in.tellg()) : 0);
     in.seekg(0);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -23,7 +23,12 @@ World::World(WorldConfig config) : config_(config), previous_(gCurrent), random_
 
 World::~World() {
   // Components first (their routines die with them), then sequences nobody owns.
-  while (!roots_.empty()) DestroyNow(*roots_.back());
+  std::vector<std::unique_ptr<Object>> gone;
+  while (!roots_.empty()) {
+    RetireTree(*roots_.back());
+    gone.push_back(Detach(*roots_.back()));
+  }
+  Release(gone);
   FlushDestroyed();
   scheduler_.DestroyDetached();
   systems_.clear();
@@ -172,18 +177,22 @@ void World::Retire(Component& c) {
   c.StopAllRoutines();
   CancelTimedCalls(c);
   registry_->Remove(c.index_, c.object_.get() ? c.object_.get()->Name() : std::string());
-  std::erase(components_, &c);
+  ++retired_;
 }
 
-// Children go first, so a parent's OnDestroy still finds its object whole above them.
-void World::DestroyNow(Object& object) {
-  RetireTree(object);
-  std::unique_ptr<Object> self = Detach(object);
+// A retired component stays in the tick list, flagged and skipped, until its batch is released:
+// taking each out on its own made tearing down a scene quadratic in its components. The objects
+// are held until then, so nothing in the list dangles while the hooks of the batch run.
+void World::Release(std::vector<std::unique_ptr<Object>>& gone) {
+  if (retired_ > 0) std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+  retired_ = 0;
   // Components outlive their object only when a running sequence still holds them.
-  self->components_.clear();
+  for (auto& o : gone) o->components_.clear();
+  gone.clear();
 }
 
-// Children are not detached one by one: their parent's list goes with it, and erasing each from
+// Children go first, so a parent's OnDestroy still finds its object whole above them. Children
+// are not detached one by one: their parent's list goes with it, and erasing each from
 // the front of a long list would make destroying it quadratic.
 void World::RetireTree(Object& object) {
   std::vector<Object*> kids;
@@ -199,8 +208,13 @@ void World::FlushDestroyed() {
   while (!destroyQueue_.empty()) {
     auto queue = std::move(destroyQueue_);
     destroyQueue_.clear();
+    std::vector<std::unique_ptr<Object>> gone;
     for (auto& r : queue)
-      if (Object* o = r.get()) DestroyNow(*o);
+      if (Object* o = r.get()) {
+        RetireTree(*o);
+        gone.push_back(Detach(*o));
+      }
+    Release(gone);
   }
 }
 
@@ -217,8 +231,7 @@ void World::LoadSceneNow(const std::string& name) {
     detached.push_back(std::move(r));
     return true;
   });
-  for (auto& o : detached) o->components_.clear();
-  detached.clear();
+  Release(detached);
   FlushDestroyed();
   std::erase_if(persistent_, [](const Ref<Object>& r) { return !r; });
   sceneName_ = name;

@@ -135,9 +135,9 @@ class World {
   void FlushDestroyed();
   // `advanced`: the clock moved on in this frame (it was not paused).
   void FinishFrame(bool advanced);
-  void DestroyNow(Object& object);
   void RetireTree(Object& object);
   void Retire(Component& c);
+  void Release(std::vector<std::unique_ptr<Object>>& gone);
   std::unique_ptr<Object> Detach(Object& object);
   void AddTimedCall(Component& c, std::string method, float delay, float rate);
   void CancelTimedCalls(const Component& c);
@@ -147,6 +147,7 @@ class World {
   std::shared_ptr<Registry> registry_ = std::make_shared<Registry>();
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<Component*> components_;  // creation order; tick order
+  int retired_ = 0;                     // retired components still in components_
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Ref<Object>> persistent_;
   std::vector<TimedCall> timedCalls_;

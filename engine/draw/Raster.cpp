@@ -20,6 +20,15 @@ uint32_t Pack(SDL_Color c) {
   return v;
 }
 
+// Opaque pixels over a run: four at a time, as the vectoriser at -O2 leaves a plain fill
+// pixel by pixel.
+void FillSpan(uint32_t* d, int count, uint32_t v) {
+  const uint32_t four[4] = {v, v, v, v};
+  int i = 0;
+  for (; i + 4 <= count; i += 4) std::memcpy(d + i, four, sizeof four);
+  for (; i < count; ++i) d[i] = v;
+}
+
 // Straight-alpha "source over" of one channel and of alpha, in 0..255.
 uint8_t Over(int src, int dst, int alpha) { return static_cast<uint8_t>((src * alpha + dst * (255 - alpha) + 127) / 255); }
 uint8_t OverAlpha(int alpha, int dst) { return static_cast<uint8_t>(alpha + (dst * (255 - alpha) + 127) / 255); }
@@ -36,16 +45,32 @@ void Blend(uint8_t* d, int r, int g, int b, int a) {
   d[3] = OverAlpha(a, d[3]);
 }
 
-// One colour over a run of pixels: Blend with the source's share worked out once.
+// One colour over a run of pixels: Blend with the source's share worked out once. Every byte is
+// (pre + d * keep) / 255 (plus alpha for the alpha byte), where the sum stays below 65535, so the
+// division is exactly (x + 1 + (x >> 8)) >> 8 and the whole sum fits 16 bits: the loop over 16
+// bytes at a time vectorises into 16-bit lanes on every target, giving the same bytes.
 void BlendSpan(uint8_t* d, int count, SDL_Color c) {
-  const uint32_t keep = 255u - c.a;
-  const uint32_t r = c.r * uint32_t{c.a} + 127, g = c.g * uint32_t{c.a} + 127, b = c.b * uint32_t{c.a} + 127;
-  for (uint8_t* end = d + 4 * count; d < end; d += 4) {
-    d[0] = static_cast<uint8_t>((r + d[0] * keep) / 255);
-    d[1] = static_cast<uint8_t>((g + d[1] * keep) / 255);
-    d[2] = static_cast<uint8_t>((b + d[2] * keep) / 255);
-    d[3] = static_cast<uint8_t>(c.a + (d[3] * keep + 127) / 255);
+  constexpr int kStep = 16;  // bytes: four pixels
+  const uint16_t keep = static_cast<uint16_t>(255 - c.a);
+  uint16_t pre[kStep];
+  uint8_t add[kStep];
+  for (int i = 0; i < kStep; i += 4) {
+    pre[i] = static_cast<uint16_t>(c.r * c.a + 127);
+    pre[i + 1] = static_cast<uint16_t>(c.g * c.a + 127);
+    pre[i + 2] = static_cast<uint16_t>(c.b * c.a + 127);
+    pre[i + 3] = 127;
+    add[i] = add[i + 1] = add[i + 2] = 0;
+    add[i + 3] = c.a;
   }
+  auto blend = [&](uint8_t& byte, int lane) {
+    const auto x = static_cast<uint16_t>(pre[lane] + byte * keep);
+    byte = static_cast<uint8_t>(((x + 1 + (x >> 8)) >> 8) + add[lane]);
+  };
+  const size_t bytes = 4 * static_cast<size_t>(count);
+  size_t i = 0;
+  for (; i + kStep <= bytes; i += kStep)
+    for (int k = 0; k < kStep; ++k) blend(d[i + k], k);
+  for (; i < bytes; ++i) blend(d[i], static_cast<int>(i % kStep));
 }
 
 // The first pixel whose centre is at or right of x, kept within [0, limit]; 0 for NaN, which
@@ -86,7 +111,7 @@ void Raster::SetTarget(SDL_Surface* target) {
 
 void Raster::Clear(SDL_Color color) {
   const uint32_t v = Pack(color);
-  for (int y = 0; y < height_; ++y) std::fill_n(reinterpret_cast<uint32_t*>(pixels_ + y * pitch_), width_, v);
+  for (int y = 0; y < height_; ++y) FillSpan(reinterpret_cast<uint32_t*>(pixels_ + y * pitch_), width_, v);
 }
 
 void Raster::Draw(const Mesh& mesh, const Affine2& toPixels) {
@@ -129,7 +154,7 @@ void Raster::FillTriangle(Vertex a, Vertex b, Vertex c) {
     if (x0 >= x1) continue;
     uint8_t* row = pixels_ + y * pitch_;
     if (solid && a.c.a == 255) {
-      std::fill_n(reinterpret_cast<uint32_t*>(row) + x0, x1 - x0, packed);
+      FillSpan(reinterpret_cast<uint32_t*>(row) + x0, x1 - x0, packed);
     } else if (solid) {
       BlendSpan(row + 4 * x0, x1 - x0, a.c);
     } else {

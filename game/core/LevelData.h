@@ -28,7 +28,10 @@ class LevelData {
     f.Add("progressBar", &LevelData::progressBar);
     f.Add("IndexWave", &LevelData::IndexWave);
     f.Add("listWave", &LevelData::listWave);
+    // Reads the level's template, so only the whole content check asks it (templates are read on
+    // first use otherwise).
     f.Check([](const LevelData& d, eng::BindContext& ctx) {
+      if (!ctx.content().CheckingAll()) return;
       const auto built = d.level ? WavesOf(*d.level.get()) : std::nullopt;
       if (!built || *built >= d.listWave.size()) return;
       auto scope = ctx.At("listWave");

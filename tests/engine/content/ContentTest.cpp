@@ -85,6 +85,28 @@ TEST_F(ContentTest, InstanceBindsFieldsAndResolvesReferencesInsideItself) {
   EXPECT_NE(bolt.GetComponent<Marker>(), nullptr);
 }
 
+TEST_F(ContentTest, ATemplateNamedInAFieldIsReadOnFirstUseAndAMissingOneFailsWhereItWasNamed) {
+  dir_.Write("templates/lazy.json", R"({"name": "Lazy", "components": [{"type": "Walker", "spawn": "parts/nut"}]})");
+  Content& content = AddContent();
+  Object& lazy = content.Instantiate(world_, content.GetTemplate("lazy"));  // naming it reads nothing
+  auto* w = lazy.GetComponent<Walker>();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->spawn);
+  try {
+    w->spawn.get();
+    ADD_FAILURE() << "a missing template was read";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.file, (dir_.path() / "templates/lazy.json").string());
+    EXPECT_EQ(e.pointer, "/components/0/spawn");
+    EXPECT_EQ(e.message, "no template 'parts/nut'");
+  }
+  dir_.Write("templates/parts/nut.json", kBolt);  // a copy shares what is read through it
+  TemplateRef copy = w->spawn;
+  ASSERT_NE(copy.get(), nullptr);
+  EXPECT_EQ(w->spawn.get(), copy.get());
+  EXPECT_EQ(copy.get()->name, "parts/nut");
+}
+
 TEST_F(ContentTest, TemplateRefInstantiatesAFreshCopyWhoseReferencesAreItsOwn) {
   Content& content = AddContent();
   Object& rig = content.Instantiate(world_, content.GetTemplate("rig"));

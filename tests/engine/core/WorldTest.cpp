@@ -111,6 +111,33 @@ TEST(WorldLifecycle, FindFirstFindsNewInstanceAfterOldOneIsDestroyed) {
   EXPECT_EQ(w.FindFirst<Probe>(), nullptr);
 }
 
+TEST(WorldLifecycle, ObjectsDestroyedTogetherLeaveTheSurvivorsTickingInOrder) {
+  // Every other probe goes in one frame; each OnDestroy looks through the world while its batch
+  // is half torn down, and must see only the probes not yet destroyed.
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
+  World w;
+  std::vector<Probe*> probes;
+  for (int i = 0; i < 8; ++i) probes.push_back(AddProbe(w, log, std::to_string(i)));
+  std::vector<int> liveSeen;
+  struct Looker : Component {
+    std::vector<int>* seen = nullptr;
+    void OnDestroy() override {
+      int live = 0;
+      world().ForEach<Probe>([&](Probe&) { ++live; });
+      seen->push_back(live);
+    }
+  };
+  for (int i = 0; i < 8; i += 2) {
+    probes[i]->object().AddComponent<Looker>()->seen = &liveSeen;
+    w.Destroy(probes[i]->object());
+  }
+  w.Step(0.1);
+  EXPECT_EQ(liveSeen, (std::vector<int>{7, 6, 5, 4}));
+  log.clear();
+  w.Step(0.1);
+  EXPECT_EQ(log, (std::vector<std::string>{"1:tick", "3:tick", "5:tick", "7:tick"}));
+}
+
 TEST(WorldScenes, SingleLoadKeepsPersistentObjectsAndDropsTheRest) {
   World w;
   std::vector<std::string> loaded;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,39 @@ TEST(Raster, APixelIsCoveredWhenItsCentreIsInside) {
     rows += '\n';
   }
   EXPECT_EQ(rows, "......\n.###..\n......\n");
+}
+
+TEST(Raster, ATranslucentSpanGivesEveryByteOfTheRoundedDivision) {
+  // Spans of 1 to 17 pixels from each start within four pixels, so that every split between whole
+  // steps and the remainder is met, over random pixels: each byte must be the division rounded as
+  // (src * a + dst * (255 - a) + 127) / 255 for colour and a + (dst * (255 - a) + 127) / 255 for
+  // alpha, and the pixels either side must be left alone.
+  std::mt19937 rng(11);
+  auto byte = [&] { return static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 255)(rng)); };
+  const int alphas[] = {0, 1, 2, 64, 127, 128, 200, 253, 254, 255, -1, -1, -1, -1};  // -1: random
+  constexpr int kWidth = 24;
+  for (int alpha : alphas)
+    for (int length = 1; length <= 17; ++length)
+      for (int start = 0; start < 4; ++start) {
+        Target t(kWidth, 1);
+        auto* px = static_cast<uint8_t*>(t.surface->pixels);
+        for (int i = 0; i < 4 * kWidth; ++i) px[i] = byte();
+        const std::vector<uint8_t> before(px, px + 4 * kWidth);
+        const SDL_Color c{byte(), byte(), byte(), alpha < 0 ? byte() : static_cast<uint8_t>(alpha)};
+        const auto x0 = static_cast<float>(start), x1 = static_cast<float>(start + length);
+        t.Quad({x0, 0}, {x1, 0}, {x1, 1}, {x0, 1}, c);
+        const int a = c.a, keep = 255 - a;
+        const int src[3] = {c.r, c.g, c.b};
+        for (int x = 0; x < kWidth; ++x)
+          for (int k = 0; k < 4; ++k) {
+            const int dst = before[4 * x + k];
+            int expected = dst;
+            if (x >= start && x < start + length)
+              expected = k < 3 ? (src[k] * a + dst * keep + 127) / 255 : a + (dst * keep + 127) / 255;
+            ASSERT_EQ(px[4 * x + k], expected) << "colour " << Str(c) << ", span " << start << "+" << length
+                                               << ", pixel " << x << ", byte " << k;
+          }
+      }
 }
 
 TEST(Raster, VertexColoursBlendAcrossTheTriangle) {

@@ -34,16 +34,17 @@ TEST(LevelMap, BreathesOnCreationWhenTheEntryWavesFlagIsSet) {
   }
 }
 
-TEST(LevelMap, LevelDataListingMoreWavesThanItsLevelIsAContentError) {
+TEST(LevelMap, LevelDataListingMoreWavesThanItsLevelFailsTheContentCheck) {
   GameFixture f(GameJson(true, {3}));
   f.WriteLevel(0, 1);  // the level data says 3 waves, the template holds 1
+  f.Boot();            // the map is read before the check, which must still see it
   try {
-    f.StartGame(0, 2);
+    f.content->ValidateAll();
     ADD_FAILURE() << "the level data was accepted";
   } catch (const eng::ContentError& e) {
     EXPECT_EQ(e.pointer, "/listMap/0/listLevel/0/listWave") << e.what();
+    EXPECT_EQ(e.message, "lists 3 waves; its level level/0 has 1");
   }
-  EXPECT_TRUE(f.Events("wave").empty());
 }
 
 }  // namespace
