@@ -21,10 +21,8 @@ std::unique_ptr<eng::Mixer> WebBackend::MakeMixer() {
 bool WebBackend::PumpEvents(eng::World& world) {
   if (!backBound_) {
     backBound_ = true;
-    // A page cannot close itself: Back where the game would quit does nothing.
-    canvas_.SetBackHandler([this, &world] {
-      if (back_) back_(world);
-    });
+    // A back the game does not use leaves the page (WebCanvas).
+    canvas_.SetBackHandler([this, &world] { return back_ && back_(world); });
   }
   return canvas_.PumpEvents(world);
 }

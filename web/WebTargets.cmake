@@ -33,7 +33,7 @@ file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 add_executable(boyanimal app/main.cpp)
 target_link_libraries(boyanimal PRIVATE applib)
 set_target_properties(boyanimal PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}")
-target_link_options(boyanimal PRIVATE ${web_common_links} -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=BoyAnimal
+target_link_options(boyanimal PRIVATE ${web_common_links} -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=BoyAnimal -sMAX_WEBGL_VERSION=2
   -sEXPORTED_RUNTIME_METHODS=FS,callMain -sINVOKE_RUN=0 -lidbfs.js
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
   "--preload-file=${CMAKE_BINARY_DIR}/fonts/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
