@@ -67,11 +67,12 @@ EM_JS(void, NoteFrame, (const char* id, double drawMs, double showMs, double fra
   }
 });
 
-// A test asks for one frame drawn by both paths (Module.baCompareNext = true) and reads the result
-// from the canvas (baMatch).
-EM_JS(int, CompareAsked, (), {
-  if (!Module['baCompareNext']) return 0;
-  Module['baCompareNext'] = false;
+// A test asks for one frame drawn by both paths (baCompareNext = true on the canvas element) and
+// reads the result from it (baMatch).
+EM_JS(int, CompareAsked, (const char* id), {
+  const canvas = document.getElementById(UTF8ToString(id));
+  if (!canvas.baCompareNext) return 0;
+  canvas.baCompareNext = false;
   return 1;
 });
 EM_JS(void, NoteMatch, (const char* id, int pixels, int over, int maxDiff, double meanDiff), {
@@ -270,7 +271,7 @@ void WebCanvas::Present(World& world) {
   const double drawn = emscripten_get_now();
   FitCanvas(id_.c_str(), kScreenWidth, kScreenHeight, screen_->w, screen_->h);
   if (!gl_) PutFrame(id_.c_str(), screen_->pixels, screen_->w, screen_->h);
-  if (gl_ && CompareAsked()) CompareWithSoftware(world);
+  if (gl_ && CompareAsked(id_.c_str())) CompareWithSoftware(world);
   const double end = emscripten_get_now();
   // A frame after a pause carries no input time of its own.
   const double frameMs = end - (frameStart_ > 0 ? frameStart_ : start);

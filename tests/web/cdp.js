@@ -30,11 +30,18 @@ async function serve(site) {
   return {child, url: match[0]};
 }
 
+// WebGL2 without a GPU: SwiftShader in the GPU process, so the page's main thread does what a
+// phone's would.
+const GPU_FLAGS = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist',
+                   '--enable-gpu-rasterization'];
+
 class Browser {
-  static async launch() {
+  // {gpu: true} gives the page WebGL2 (and a GPU-drawn 2D canvas).
+  static async launch({gpu = false} = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'));
     const args = ['--headless=new', '--remote-debugging-port=0', `--user-data-dir=${profile}`, '--no-first-run',
-                  '--no-default-browser-check', '--disable-background-networking', '--mute-audio', 'about:blank'];
+                  '--no-default-browser-check', '--disable-background-networking', '--mute-audio',
+                  ...(gpu ? GPU_FLAGS : []), 'about:blank'];
     // Chromium's sandbox refuses to start as root.
     if (process.getuid() === 0) args.unshift('--no-sandbox');
     // Its own process group, so that closing it reaches its helper processes too.

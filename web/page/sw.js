@@ -1,7 +1,9 @@
 'use strict';
 // Offline play after the first visit. Every file of a build is fetched into a cache named after
 // the build (the build writes its stamp below), so the game's js, wasm and data always come from
-// the same build. Requests are answered from that cache first, then the network. A new build is a
+// the same build. The page registers the worker once the game shows, so the files it fetched are
+// in the HTTP cache: they are asked for again only as a revalidation, which the server answers
+// without the body when they have not changed. Requests are answered from that cache first, then the network. A new build is a
 // new worker: it fills its own cache, and once it takes over, the caches of older builds go.
 const BUILD = '@BUILD_STAMP@';
 const CACHE = 'boyanimal-' + BUILD;
@@ -9,7 +11,7 @@ const FILES = ['./', 'index.html', 'page.js', 'boyanimal.js', 'boyanimal.wasm', 
                'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'no-cache'})))).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
