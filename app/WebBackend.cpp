@@ -2,8 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullMixer.h"
 #include "engine/audio/WebMixer.h"
+#include "engine/core/World.h"
 
 namespace app {
 
@@ -23,6 +25,9 @@ bool WebBackend::PumpEvents(eng::World& world) {
     backBound_ = true;
     // A back the game does not use leaves the page (WebCanvas).
     canvas_.SetBackHandler([this, &world] { return back_ && back_(world); });
+    // Sounds are made ahead, over the first frames, so none waits for its render on first play.
+    if (auto* audio = world.FindSystem<eng::AudioSystem>())
+      if (auto* web = dynamic_cast<eng::WebMixer*>(&audio->mixer())) web->PrepareAhead(audio->clips());
   }
   return canvas_.PumpEvents(world);
 }

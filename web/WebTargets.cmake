@@ -42,7 +42,7 @@ set_property(TARGET boyanimal APPEND PROPERTY LINK_DEPENDS ${content_files} ${we
 add_dependencies(boyanimal web_fonts)
 
 # The page around the module, with what a phone needs to keep it on its home screen and offline.
-set(page_files index.html page.js manifest.webmanifest icon-192.png icon-512.png)
+set(page_files index.html page.js manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png)
 list(TRANSFORM page_files PREPEND ${CMAKE_SOURCE_DIR}/web/page/ OUTPUT_VARIABLE page_sources)
 add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_sources} "${site}"

@@ -49,7 +49,8 @@ EM_JS(void, PutFrame, (const char* id, const void* pixels, int w, int h), {
 
 // The canvas element keeps, for whoever measures the page, the last frames' costs in ms (drawing;
 // showing; the whole frame from its input to its showing), which path draws, the frame's size,
-// whether the half-size fallback fired, and the wasm heap's size. The first frame shown tells the
+// whether the half-size fallback fired, the wasm heap's size and when the first frame showed (baShown,
+// ms from navigation). The first frame also tells the
 // page (Module.onFirstFrame).
 EM_JS(void, NoteFrame, (const char* id, double drawMs, double showMs, double frameMs, const char* path, int w, int h,
                         int reduced), {
@@ -62,7 +63,7 @@ EM_JS(void, NoteFrame, (const char* id, double drawMs, double showMs, double fra
   canvas.baReduced = !!reduced;
   canvas.baHeapBytes = HEAPU8.length;
   if (!canvas.baShown) {
-    canvas.baShown = true;
+    canvas.baShown = performance.now();
     if (Module['onFirstFrame']) setTimeout(Module['onFirstFrame'], 0);
   }
 });

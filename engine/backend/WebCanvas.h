@@ -67,7 +67,8 @@ class WebCanvas {
   void SetBackHandler(std::function<bool()> onBack) { onBack_ = std::move(onBack); }
 
  private:
-  static constexpr size_t kCostWindow = 30;
+  // Two seconds at 60 Hz: the first frames' one-off work (sounds made ahead) stays a minority.
+  static constexpr size_t kCostWindow = 120;
   // What the page's own work may take of a 60 Hz frame, the rest left to the browser.
   static constexpr double kCostBudgetMs = 12;
   static constexpr int kReducedDivisor = 2;

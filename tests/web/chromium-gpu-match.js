@@ -2,7 +2,7 @@
 // The WebGL2 drawing path must show what the software raster shows. In headless Chromium with
 // WebGL2 (SwiftShader), the page draws chosen frames through both paths (the same world, the same
 // moment) and compares them pixel by pixel: the home screen, the level grid, one frame of every
-// wave of every level (its cards shown), the level-complete popup, the rewarded advert, the
+// wave of every level (as its cards load), the level-complete popup, the rewarded advert, the
 // continue popup and the game-over popup.
 //
 // Tolerance: a pixel matches when none of its colour channels differs by more than 8 (of 255);
@@ -93,9 +93,10 @@ async function main() {
       const n = waves[level - 1];
       await open(`&level=${level}&answers=${Array(n).fill('pass').join(',')}`);
       for (let w = 1; w <= n; w++) {
-        await wait(`level ${level} wave ${w}'s cards`, 120, (e) => e.ev === 'cards' && e.op === 'show' &&
-                   trace.filter(event('cards', {op: 'show'})).indexOf(e) === w - 1);
-        await sleep(700);
+        // Every wave loads its cards (shown at once or later): the frame just after.
+        await wait(`level ${level} wave ${w}'s cards`, 120, (e) => e.ev === 'cards' && e.op === 'init' &&
+                   trace.filter(event('cards', {op: 'init'})).indexOf(e) === w - 1);
+        await sleep(250);
         await compare(`level ${level} wave ${w}`);
       }
       if (level === 1) {

@@ -7,8 +7,8 @@
 // new worker: it fills its own cache, and once it takes over, the caches of older builds go.
 const BUILD = '@BUILD_STAMP@';
 const CACHE = 'boyanimal-' + BUILD;
-const FILES = ['./', 'index.html', 'page.js', 'boyanimal.js', 'boyanimal.wasm', 'boyanimal.data',
-               'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+const FILES = ['./', 'page.js', 'boyanimal.js', 'boyanimal.wasm', 'boyanimal.data',
+               'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'no-cache'})))).then(() => self.skipWaiting()));
@@ -22,8 +22,9 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  // The address's query (?trace, ?seed) does not change the files.
+  // The address's query (?trace, ?seed) does not change the files; the page is one file, however named.
+  const request = event.request.mode === 'navigate' ? './' : event.request;
   event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(event.request, {ignoreSearch: true}))
+    .then((cache) => cache.match(request, {ignoreSearch: true}))
     .then((hit) => hit || fetch(event.request)));
 });
