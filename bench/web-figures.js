@@ -11,9 +11,7 @@
 //   - the longest a sound's first play waited for its buffer, and the longest step making one ahead;
 //
 //   node --experimental-websocket bench/web-figures.js SITE_DIR [RATES]   (RATES default 1,4,6)
-const path = require('path');
-const {spawn} = require('child_process');
-const {Browser, sleep, waitFor} = require('../tests/web/cdp');
+const {serve, Browser, sleep, waitFor} = require('../tests/web/cdp');
 
 const site = process.argv[2];
 const rates = (process.argv[3] || '1,4,6').split(',').map(Number);
@@ -26,28 +24,6 @@ const VIEWS = [{width: 390, height: 844, deviceScaleFactor: 3}, {width: 360, hei
 const FAST_4G = {offline: false, latency: 165, downloadThroughput: 9e6 / 8 * 0.9, uploadThroughput: 1.5e6 / 8 * 0.9};
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const max = (xs) => Math.max(...xs);
-
-// The server, with a line per answer: status, body bytes, address.
-function serveCounting() {
-  const child = spawn(process.execPath, [path.join(__dirname, '../scripts/web-serve'), site, '0'],
-                      {stdio: ['ignore', 'pipe', 'inherit'], env: {...process.env, WEB_SERVE_LOG: '1'}});
-  const served = [];
-  return new Promise((resolve, reject) => {
-    let seen = '';
-    child.stdout.on('data', (chunk) => {
-      seen += chunk;
-      const lines = seen.split('\n');
-      seen = lines.pop();
-      for (const line of lines) {
-        const m = line.match(/^served (\d+) (\d+) (\S+)/);
-        if (m) served.push({status: Number(m[1]), bytes: Number(m[2]), url: m[3]});
-        const u = line.match(/http:\/\/127\.0\.0\.1:\d+\//);
-        if (u) resolve({child, url: u[0], served});
-      }
-    });
-    child.on('exit', (code) => reject(new Error('web-serve exited ' + code)));
-  });
-}
 
 async function openPage(browser, url, {rate, view, network}) {
   const {browserContextId} = await browser.send('Target.createBrowserContext');  // nothing cached
@@ -162,7 +138,7 @@ async function playLevel(page, measure) {
 }
 
 async function main() {
-  const server = await serveCounting();
+  const server = await serve(site);
   const browser = await Browser.launch({gpu: true});
   try {
     const visit = await firstVisit(browser, server);

@@ -71,7 +71,6 @@ async function main() {
       await evaluate('(() => { const c = document.getElementById("screen"); c.baMatch = null; c.baCompareNext = true; })()');
       let m = null;
       await waitFor(`the comparison of ${name}`, 20, async () => (m = await evaluate('document.getElementById("screen").baMatch')));
-      while (!m) m = await evaluate('document.getElementById("screen").baMatch');
       const share = m.over / m.pixels;
       const ok = share <= MAX_OVER_SHARE && m.meanDiff <= MAX_MEAN;
       results.push({name, ok});

@@ -7,11 +7,23 @@
 // new worker: it fills its own cache, and once it takes over, the caches of older builds go.
 const BUILD = '@BUILD_STAMP@';
 const CACHE = 'boyanimal-' + BUILD;
-const FILES = ['./', 'page.js', 'boyanimal.js', 'boyanimal.wasm', 'boyanimal.data',
+const FILES = ['page.js', 'boyanimal.js', 'boyanimal.wasm', 'boyanimal.data',
                'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
+// The page itself is cached as './' from the address it was opened at (with its query), which is
+// the one the HTTP cache holds.
+async function fill() {
+  const cache = await caches.open(CACHE);
+  const windows = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
+  const opened = windows.map((w) => w.url).find((u) => new URL(u).origin === location.origin) || './';
+  const page = await fetch(new Request(opened, {cache: 'no-cache'}));
+  if (!page.ok) throw new Error('the page: ' + page.status);
+  await cache.put('./', page);
+  await cache.addAll(FILES.map((f) => new Request(f, {cache: 'no-cache'})));
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'no-cache'})))).then(() => self.skipWaiting()));
+  event.waitUntil(fill().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
