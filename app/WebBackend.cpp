@@ -2,8 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullMixer.h"
 #include "engine/audio/WebMixer.h"
+#include "engine/core/World.h"
 
 namespace app {
 
@@ -21,10 +23,11 @@ std::unique_ptr<eng::Mixer> WebBackend::MakeMixer() {
 bool WebBackend::PumpEvents(eng::World& world) {
   if (!backBound_) {
     backBound_ = true;
-    // A page cannot close itself: Back where the game would quit does nothing.
-    canvas_.SetBackHandler([this, &world] {
-      if (back_) back_(world);
-    });
+    // A back the game does not use leaves the page (WebCanvas).
+    canvas_.SetBackHandler([this, &world] { return back_ && back_(world); });
+    // Sounds are made ahead, over the first frames, so none waits for its render on first play.
+    if (auto* audio = world.FindSystem<eng::AudioSystem>())
+      if (auto* web = dynamic_cast<eng::WebMixer*>(&audio->mixer())) web->PrepareAhead(audio->clips());
   }
   return canvas_.PumpEvents(world);
 }

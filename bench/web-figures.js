@@ -1,37 +1,31 @@
 'use strict';
-// Figures of the web build (a measurement, not a test): the download's size gzipped, the time
-// from navigation to the menu in headless Chromium, what the busiest views cost a frame in
-// Chromium (drawing in wasm, and showing it on the canvas), and the wasm heap's peak.
+// Figures of the web build as a new player on a phone meets it (a measurement, not a test), in
+// headless Chromium with WebGL2 (SwiftShader in the GPU process), played by touch, with the
+// DevTools protocol's CPU throttling at 1x, 4x (a mid-range phone) and 6x (a low-end one):
+//   - the first visit: bytes on the wire for every file the page and its service worker fetch
+//     (the server's count of body bytes), and each file's downloads;
+//   - the first frame of a cold load at 4x over "fast 4G" (9 Mbit/s down, 1.5 up, 165 ms RTT);
+//   - the main thread's time per frame (Performance.getMetrics' TaskDuration over the frames
+//     drawn) in the busiest views, at 390x844 (DPR 3), 360x740 (DPR 2) and 844x390 (DPR 3);
+//   - whether the half-size fallback fired, and which path drew;
+//   - the longest a sound's first play waited for its buffer, and the longest step making one ahead;
 //
-//   node --experimental-websocket bench/web-figures.js SITE_DIR [LOADS]
-const fs = require('fs');
-const path = require('path');
-const zlib = require('zlib');
+//   node --experimental-websocket bench/web-figures.js SITE_DIR [RATES]   (RATES default 1,4,6)
 const {serve, Browser, sleep, waitFor} = require('../tests/web/cdp');
 
 const site = process.argv[2];
-const loads = Number(process.argv[3] || 5);
+const rates = (process.argv[3] || '1,4,6').split(',').map(Number);
 if (!site) {
-  console.error('usage: web-figures.js SITE_DIR [LOADS]');
+  console.error('usage: web-figures.js SITE_DIR [RATES]');
   process.exit(2);
 }
+const VIEWS = [{width: 390, height: 844, deviceScaleFactor: 3}, {width: 360, height: 740, deviceScaleFactor: 2},
+               {width: 844, height: 390, deviceScaleFactor: 3}];
+const FAST_4G = {offline: false, latency: 165, downloadThroughput: 9e6 / 8 * 0.9, uploadThroughput: 1.5e6 / 8 * 0.9};
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const p95 = (xs) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * 0.95))];
-const kb = (n) => (n / 1024).toFixed(0) + ' KiB';
+const max = (xs) => Math.max(...xs);
 
-function sizes() {
-  let raw = 0, gz = 0;
-  for (const f of fs.readdirSync(site).sort()) {
-    const data = fs.readFileSync(path.join(site, f));
-    const z = zlib.gzipSync(data, {level: 9}).length;
-    raw += data.length;
-    gz += z;
-    console.log(`  ${f.padEnd(22)} ${kb(data.length).padStart(9)}  gzip ${kb(z).padStart(9)}`);
-  }
-  console.log(`  all files              ${kb(raw).padStart(9)}  gzip ${kb(gz).padStart(9)} (${(gz / 1e6).toFixed(2)} MB)`);
-}
-
-async function openPage(browser, url) {
+async function openPage(browser, url, {rate, view, network}) {
   const {browserContextId} = await browser.send('Target.createBrowserContext');  // nothing cached
   const {targetId} = await browser.send('Target.createTarget', {url: 'about:blank', browserContextId});
   const {sessionId} = await browser.send('Target.attachToTarget', {targetId, flatten: true});
@@ -39,17 +33,24 @@ async function openPage(browser, url) {
   browser.listeners.push((m) => {
     if (m.sessionId !== sessionId || m.method !== 'Runtime.consoleAPICalled') return;
     const text = String(m.params.args[0]?.value ?? '');
-    if (text.startsWith('{"t":')) trace.push({...JSON.parse(text), at: m.params.timestamp});
+    if (text.startsWith('{"t":')) trace.push(JSON.parse(text));
   });
   const send = (method, params) => browser.send(method, params, sessionId);
   await send('Runtime.enable');
-  await send('Emulation.setDeviceMetricsOverride', {width: 390, height: 844, deviceScaleFactor: 3, mobile: true});
+  await send('Performance.enable');
+  await send('Emulation.setDeviceMetricsOverride', {...view, mobile: true});
   await send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+  await send('Emulation.setCPUThrottlingRate', {rate});
+  if (network) {
+    await send('Network.enable');
+    await send('Network.emulateNetworkConditions', network);
+  }
   const evaluate = async (expression) =>
     (await send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true})).result.value;
   await send('Page.navigate', {url});
-  const origin = await evaluate('performance.timeOrigin');
-  const menu = await waitFor('the menu', 60, () => trace.find((e) => e.ev === 'scene' && e.name === 'Menu'));
+  if (url.includes('trace')) await waitFor('the menu', 120, () => trace.find((e) => e.ev === 'scene' && e.name === 'Menu'));
+  const canvas = (field) => evaluate(`document.getElementById("screen").${field}`);
+  await waitFor('the first frame', 60, async () => await canvas('baShown'));
   const tap = async (x, y) => {
     const r = await evaluate('(() => { const r = document.getElementById("screen").getBoundingClientRect(); ' +
                              'return [r.left, r.top, r.width, r.height]; })()');
@@ -57,61 +58,117 @@ async function openPage(browser, url) {
     await sleep(60);
     await send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   };
+  const taskSeconds = async () => (await send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  // Main-thread ms per frame over the next `seconds`, and the page's own ms per frame.
+  const frameCost = async (seconds) => {
+    await evaluate('document.getElementById("screen").baCosts.length = 0');
+    const before = await taskSeconds();
+    await sleep(seconds * 1000);
+    const after = await taskSeconds();
+    const costs = await canvas('baCosts');
+    return {frames: costs.length, mainMs: (after - before) * 1000 / Math.max(1, costs.length),
+            ownMs: median(costs.map((c) => c[2]))};
+  };
   const close = () => browser.send('Target.disposeBrowserContext', {browserContextId});
-  return {menuMs: menu.at - origin, trace, evaluate, tap, close};
+  return {trace, evaluate, canvas, tap, frameCost, send, close, targetId, browserContextId};
 }
 
-// The frames drawn over the next `seconds`: [drawing, showing] in ms.
-async function costs(page, seconds) {
-  await page.evaluate('document.getElementById("screen").baCosts.length = 0');
-  await sleep(seconds * 1000);
-  return page.evaluate('document.getElementById("screen").baCosts');
+async function firstVisit(browser, server) {
+  server.served.length = 0;
+  const page = await openPage(browser, server.url, {rate: 4, view: VIEWS[0], network: FAST_4G});
+  const firstFrameMs = await page.canvas('baShown');
+  // The service worker, registered after the first frame, fills its cache.
+  await page.evaluate('navigator.serviceWorker.ready.then(() => true)');
+  await sleep(3000);
+  await page.close();
+  const files = new Map();
+  for (const s of server.served) {
+    const name = s.url.replace(/\?.*/, '');
+    const f = files.get(name) || {downloads: 0, revalidated: 0, bytes: 0};
+    if (s.status === 200) f.downloads++;
+    if (s.status === 304) f.revalidated++;
+    f.bytes += s.bytes;
+    files.set(name, f);
+  }
+  const total = [...files.values()].reduce((a, f) => a + f.bytes, 0);
+  console.log('first visit (4x CPU, fast 4G), every answer of the server, page and service worker:');
+  for (const [name, f] of [...files].sort()) {
+    console.log(`  ${name.padEnd(24)} ${String(f.bytes).padStart(9)} bytes  downloaded ${f.downloads}x` +
+                `${f.revalidated ? `, revalidated ${f.revalidated}x (304)` : ''}`);
+  }
+  console.log(`  on the wire: ${(total / 1e6).toFixed(3)} MB (${(total / 1024).toFixed(0)} KiB); ` +
+              `first frame ${firstFrameMs.toFixed(0)} ms after navigation`);
+  return {total, firstFrameMs, twice: [...files].filter(([, f]) => f.downloads > 1).map(([n]) => n)};
+}
+
+// One player's way through at one throttling rate and view: home, the level grid, Level 1 with
+// its cards, the pass sequence, the level-complete popup (confetti).
+async function playThrough(browser, server, rate, view) {
+  const page = await openPage(browser, server.url + '?trace&seed=1', {rate, view});
+  const rows = [];
+  const measure = async (name) => rows.push({name, ...(await page.frameCost(2))});
+  await sleep(1000);
+  await measure('home');
+  // On its side a phone shows the card asking to turn it: no taps reach the game.
+  const turned = await page.evaluate('getComputedStyle(document.getElementById("turn")).display !== "none"');
+  if (!turned) await playLevel(page, measure);
+  const data = async (key) => Number(await page.evaluate(`document.documentElement.dataset.${key} || 0`));
+  const result = {rows, turned, path: await page.canvas('baPath'), reduced: await page.canvas('baReduced'),
+                  size: await page.canvas('baFrameSize'), onPlayMs: await data('audioOnPlayMs'),
+                  aheadMs: await data('audioAheadMs')};
+  await page.close();
+  return result;
+}
+
+async function playLevel(page, measure) {
+  await page.tap(540, 1520);
+  await sleep(800);
+  await measure('level grid');
+  await page.tap(230, 380);
+  await waitFor('the cards', 120, () => page.trace.find((e) => e.ev === 'cards' && e.op === 'show'));
+  await sleep(700);
+  await measure('Level 1 cards');
+  const swapped = page.trace.find((e) => e.ev === 'cards' && e.op === 'init').swapped;
+  await page.tap(swapped ? 790 : 290, 1460);
+  await sleep(1000);
+  await measure('Level 1 pass');
+  await waitFor('the popup', 120, () => page.trace.find((e) => e.ev === 'popup' && e.type === 'COMPLETE'));
+  await sleep(300);
+  await measure('level complete');
 }
 
 async function main() {
-  console.log('download (every file of the site):');
-  sizes();
   const server = await serve(site);
-  const browser = await Browser.launch();
+  const browser = await Browser.launch({gpu: true});
   try {
-    const firsts = [];
-    for (let i = 0; i < loads; i++) {
-      const page = await openPage(browser, server.url + '?trace&seed=1');
-      firsts.push(page.menuMs);
-      await page.close();
+    const visit = await firstVisit(browser, server);
+    const table = [];
+    for (const rate of rates) {
+      for (const view of VIEWS) {
+        const name = `${view.width}x${view.height}@${view.deviceScaleFactor}`;
+        const r = await playThrough(browser, server, rate, view);
+        console.log(`${rate}x CPU, ${name}${r.turned ? ' (the turn-your-phone card over the game)' : ''}: drawn by ${r.path} at ${r.size.join('x')}, half-size fallback ` +
+                    `${r.reduced ? 'FIRED' : 'not fired'}; sound: first play waited at most ${r.onPlayMs.toFixed(1)} ms, ` +
+                    `a step making one ahead took at most ${r.aheadMs.toFixed(0)} ms`);
+        for (const row of r.rows) {
+          console.log(`  ${row.name.padEnd(16)} ${String(row.frames).padStart(4)} frames in 2 s  main thread ` +
+                      `${row.mainMs.toFixed(1)} ms/frame  (the page's own work: median ${row.ownMs.toFixed(1)} ms)`);
+        }
+        table.push({rate, name, worst: max(r.rows.map((x) => x.mainMs)), reduced: r.reduced, onPlayMs: r.onPlayMs});
+      }
     }
-    console.log(`navigation to the menu scene (its first frame is drawn in the same callback), ${loads} cold loads: ` +
-                `median ${median(firsts).toFixed(0)} ms, ${firsts.map((v) => v.toFixed(0)).join(' ')}`);
 
-    const page = await openPage(browser, server.url + '?trace&seed=1');
-    const views = [];
-    const measure = async (name) => {
-      const c = await costs(page, 2);
-      views.push(name);
-      const draw = c.map((x) => x[0]), show = c.map((x) => x[1]);
-      console.log(`  ${name.padEnd(34)} ${String(c.length).padStart(4)} frames  draw median ${median(draw).toFixed(1)} ms ` +
-                  `p95 ${p95(draw).toFixed(1)} ms   show median ${median(show).toFixed(1)} ms p95 ${p95(show).toFixed(1)} ms`);
-    };
-    console.log('frame costs in Chromium at 390x844 @3 (the canvas backing 1170x2532):');
-    await sleep(1000);
-    await measure('home');
-    await page.tap(540, 1520);
-    await sleep(800);
-    await measure('level grid');
-    await page.tap(230, 380);
-    const init = await waitFor('the cards', 60, () => page.trace.find((e) => e.ev === 'cards' && e.op === 'show'));
-    await sleep(700);
-    await measure('Level 1: the laser, the boy, the cards');
-    const swapped = page.trace.find((e) => e.ev === 'cards' && e.op === 'init').swapped;
-    await page.tap(swapped ? 790 : 290, 1460);
-    await sleep(1500);
-    await measure('Level 1: the pass sequence');
-    await waitFor('the popup', 30, () => page.trace.find((e) => e.ev === 'popup' && e.type === 'COMPLETE'));
-    await sleep(300);
-    await measure('level complete (confetti, counter)');
-    const heap = await page.evaluate('document.getElementById("screen").baHeapBytes');
-    console.log(`wasm heap at the end (it only grows, so this is its peak): ${(heap / 1048576).toFixed(1)} MiB`);
-    await page.close();
+    console.log('\n| measure | goal | measured |\n|---|---|---|');
+    for (const rate of rates) {
+      const rows = table.filter((t) => t.rate === rate);
+      console.log(`| main thread per frame, worst view, ${rate}x CPU | <= 16 ms | ` +
+                  rows.map((t) => `${t.name} ${t.worst.toFixed(1)} ms`).join(', ') + ' |');
+    }
+    console.log(`| half-size fallback | never at 4x | ${table.filter((t) => t.reduced).map((t) => `fired at ${t.rate}x ${t.name}`).join(', ') || 'never fired'} |`);
+    console.log(`| first visit bytes | <= 1.5 MB | ${(visit.total / 1e6).toFixed(2)} MB` +
+                `${visit.twice.length ? `, downloaded twice: ${visit.twice.join(' ')}` : ', each file downloaded once'} |`);
+    console.log(`| first frame, cold, 4x CPU, fast 4G | <= 2 s | ${(visit.firstFrameMs / 1000).toFixed(2)} s |`);
+    console.log(`| first play of a sound | no hitch over 50 ms | longest wait ${max(table.map((t) => t.onPlayMs)).toFixed(1)} ms |`);
   } finally {
     await browser.close();
     server.child.kill();

@@ -1,7 +1,8 @@
 # cmake -DSITE=... -DTEMPLATE=sw.js -P StampWorker.cmake: writes SITE/sw.js with the build's stamp,
 # a hash of every file the worker caches, so a changed file makes a new worker and cache.
 set(hashes "")
-foreach(f index.html page.js boyanimal.js boyanimal.wasm boyanimal.data manifest.webmanifest icon-192.png icon-512.png)
+foreach(f index.html page.js boyanimal.js boyanimal.wasm boyanimal.data manifest.webmanifest icon-192.png icon-512.png
+    icon-maskable-512.png)
   file(SHA256 "${SITE}/${f}" h)
   string(APPEND hashes "${h}")
 endforeach()

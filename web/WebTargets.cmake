@@ -33,7 +33,7 @@ file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 add_executable(boyanimal app/main.cpp)
 target_link_libraries(boyanimal PRIVATE applib)
 set_target_properties(boyanimal PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}")
-target_link_options(boyanimal PRIVATE ${web_common_links} -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=BoyAnimal
+target_link_options(boyanimal PRIVATE ${web_common_links} -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=BoyAnimal -sMAX_WEBGL_VERSION=2
   -sEXPORTED_RUNTIME_METHODS=FS,callMain -sINVOKE_RUN=0 -lidbfs.js
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
   "--preload-file=${CMAKE_BINARY_DIR}/fonts/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
@@ -42,7 +42,7 @@ set_property(TARGET boyanimal APPEND PROPERTY LINK_DEPENDS ${content_files} ${we
 add_dependencies(boyanimal web_fonts)
 
 # The page around the module, with what a phone needs to keep it on its home screen and offline.
-set(page_files index.html page.js manifest.webmanifest icon-192.png icon-512.png)
+set(page_files index.html page.js manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png)
 list(TRANSFORM page_files PREPEND ${CMAKE_SOURCE_DIR}/web/page/ OUTPUT_VARIABLE page_sources)
 add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_sources} "${site}"

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace eng {
@@ -13,29 +14,49 @@ EM_JS(int, AudioOpen, (), {
   if (!Context) return 0;
   const ctx = new Context();
   Module.baAudio = {ctx: ctx, buffers: [], voices: []};
+  ctx.onstatechange = () => { document.documentElement.dataset.audioState = ctx.state; };
   // A user gesture is needed to start sound; a touch's end, a mouse release or a key counts.
   const resume = () => {
     if (ctx.state === 'running') return;
     ctx.resume();
   };
   for (const type of ['touchend', 'mouseup', 'keydown']) window.addEventListener(type, resume, true);
+  // Silent the moment the page hides; awake again as it shows, if it was.
+  Module.baAudio.onVisibility = () => {
+    const a = Module.baAudio;
+    if (document.hidden) {
+      a.wasRunning = ctx.state === 'running';
+      if (a.wasRunning) ctx.suspend();
+    } else if (a.wasRunning) {
+      ctx.resume();
+    }
+  };
+  document.addEventListener('visibilitychange', Module.baAudio.onVisibility);
   return 1;
 });
 
 EM_JS(void, AudioClose, (), {
+  document.removeEventListener('visibilitychange', Module.baAudio.onVisibility);
   Module.baAudio.ctx.close();
   delete Module.baAudio;
 });
 
-EM_JS(int, AudioBuffer, (const short* samples, int frames, int channels, int rate), {
+// `planar`: each channel's frames in turn, as floats.
+EM_JS(int, AudioBuffer, (const float* planar, int frames, int channels, int rate), {
   const a = Module.baAudio;
   const buffer = a.ctx.createBuffer(channels, frames, rate);
-  for (let c = 0; c < channels; c++) {
-    const out = buffer.getChannelData(c);
-    for (let i = 0; i < frames; i++) out[i] = HEAP16[(samples >> 1) + i * channels + c] / 32768;
-  }
+  for (let c = 0; c < channels; c++)
+    buffer.copyToChannel(HEAPF32.subarray((planar >> 2) + c * frames, (planar >> 2) + (c + 1) * frames), c);
   a.buffers.push(buffer);
   return a.buffers.length - 1;
+});
+
+// For whoever measures the page (on the document element): the longest a play waited for its
+// buffer, and the longest one step spent making a buffer ahead, in ms; the context's state.
+EM_JS(void, NoteBufferCost, (double ms, int ahead), {
+  const data = document.documentElement.dataset;
+  const key = ahead ? 'audioAheadMs' : 'audioOnPlayMs';
+  data[key] = Math.max(Number(data[key] || 0), ms).toFixed(2);
 });
 
 EM_JS(void, AudioHalt, (int ch), {
@@ -87,7 +108,12 @@ int WebMixer::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
   auto it = buffers_.find(clip.get());
   if (it != buffers_.end()) return it->second.second;
   const std::vector<int16_t>& samples = clip->Samples();
-  const int id = AudioBuffer(samples.data(), static_cast<int>(clip->Frames()), clip->Channels(), AudioClip::kSampleRate);
+  const size_t frames = clip->Frames();
+  const int channels = clip->Channels();
+  std::vector<float> planar(samples.size());
+  for (int c = 0; c < channels; ++c)
+    for (size_t i = 0; i < frames; ++i) planar[c * frames + i] = samples[i * channels + c] / 32768.0f;
+  const int id = AudioBuffer(planar.data(), static_cast<int>(frames), channels, AudioClip::kSampleRate);
   buffers_.emplace(clip.get(), std::make_pair(clip, id));
   return id;
 }
@@ -100,7 +126,9 @@ void WebMixer::StartSource(Channel ch) {
 
 void WebMixer::Play(Channel ch, std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
   state_.Play(ch, clip, loop, volume);
+  const double start = emscripten_get_now();
   voices_[ch] = {BufferOf(clip), loop};
+  NoteBufferCost(emscripten_get_now() - start, 0);
   StartSource(ch);
 }
 
@@ -124,6 +152,25 @@ void WebMixer::Resume(Channel ch) {
 void WebMixer::SetVolume(Channel ch, float volume) {
   state_.SetVolume(ch, volume);
   AudioGain(ch, state_.Gain(ch));
+}
+
+void WebMixer::Advance(float dt) {
+  state_.Advance(dt);
+  // One clip a step: the longest take a few frames' time to render.
+  if (ahead_.empty()) return;
+  const double start = emscripten_get_now();
+  BufferOf(ahead_.front());
+  ahead_.pop_front();
+  NoteBufferCost(emscripten_get_now() - start, 1);
+}
+
+void WebMixer::PrepareAhead(const ClipLibrary& clips) {
+  std::vector<std::shared_ptr<const AudioClip>> all;
+  for (const std::string& name : clips.Names()) all.push_back(clips.Get(name));
+  std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+    return a->Frames() * a->Channels() < b->Frames() * b->Channels();
+  });
+  ahead_.assign(all.begin(), all.end());
 }
 
 void WebMixer::SetMuted(Channel ch, bool muted) {

@@ -1,7 +1,11 @@
 #pragma once
+#include <deque>
 #include <map>
+#include <string>
+#include <vector>
 #include <memory>
 
+#include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/NullMixer.h"
 
@@ -14,6 +18,12 @@ namespace eng {
 //
 // Browsers hold an audio context suspended until the page is tapped; the first tap (or key)
 // resumes it. Clips started before that are not heard, except loops, which sound from then on.
+// A page that goes hidden suspends the context at once, in the browser's event (a hidden page
+// gets no frames), and showing again resumes it.
+//
+// Clips are made into WebAudio buffers ahead of their first play: PrepareAhead queues them, and
+// each Advance makes the next one (rendering its samples), so no play waits for a render. A
+// buffer is handed over planar, one copy per channel.
 class WebMixer final : public Mixer {
  public:
   // Throws std::runtime_error when the browser has no WebAudio.
@@ -34,18 +44,22 @@ class WebMixer final : public Mixer {
   bool IsPaused(Channel ch) const override { return state_.IsPaused(ch); }
   float Position(Channel ch) const override { return state_.Position(ch); }
   float Gain(Channel ch) const override { return state_.Gain(ch); }
-  void Advance(float dt) override { state_.Advance(dt); }
+  void Advance(float dt) override;
+
+  // Queues the library's clips to be made ahead, shortest first (a tap's click before the music).
+  void PrepareAhead(const ClipLibrary& clips);
 
  private:
   struct Voice {
     int buffer = -1;  // the clip's WebAudio buffer, -1 for none
     bool loop = false;
   };
-  // The clip's buffer, made on its first play (the clip renders its samples then).
+  // The clip's buffer, made ahead or else on its first play (the clip renders its samples then).
   int BufferOf(const std::shared_ptr<const AudioClip>& clip);
   void StartSource(Channel ch);
 
   NullMixer state_;
+  std::deque<std::shared_ptr<const AudioClip>> ahead_;
   std::map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, int>> buffers_;
   std::map<Channel, Voice> voices_;
 };

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -17,46 +18,66 @@ namespace eng {
 
 namespace {
 
-// Fits the canvas to the viewport (centred, design aspect) with a backing store of its CSS size
-// times the device pixel ratio; only touches the page when the viewport changed. Returns the
-// backing store's width.
-EM_JS(int, FitCanvas, (const char* id, double designW, double designH), {
+// Fits the canvas's CSS box to the viewport (centred, design aspect); its backing store is the
+// frame's own size, which the compositor scales. Only touches the page when the viewport or the
+// frame changed. Returns the CSS box's width in device pixels.
+EM_JS(int, FitCanvas, (const char* id, double designW, double designH, int frameW, int frameH), {
   const canvas = document.getElementById(UTF8ToString(id));
   const vw = window.innerWidth, vh = window.innerHeight, dpr = window.devicePixelRatio || 1;
-  const key = vw + 'x' + vh + '@' + dpr;
-  if (canvas.baFit === key) return canvas.width;
-  canvas.baFit = key;
+  const key = vw + 'x' + vh + '@' + dpr + ':' + frameW;
   const scale = Math.min(vw / designW, vh / designH);
   const w = Math.floor(designW * scale), h = Math.floor(designH * scale);
-  Object.assign(canvas.style, {position: 'absolute', width: w + 'px', height: h + 'px',
-                               left: Math.floor((vw - w) / 2) + 'px', top: Math.floor((vh - h) / 2) + 'px'});
-  canvas.width = Math.max(1, Math.round(w * dpr));
-  canvas.height = Math.max(1, Math.round(h * dpr));
-  return canvas.width;
+  if (canvas.baFit !== key) {
+    canvas.baFit = key;
+    Object.assign(canvas.style, {position: 'absolute', width: w + 'px', height: h + 'px',
+                                 left: Math.floor((vw - w) / 2) + 'px', top: Math.floor((vh - h) / 2) + 'px'});
+    if (canvas.width !== frameW) canvas.width = frameW;
+    if (canvas.height !== frameH) canvas.height = frameH;
+  }
+  return Math.round(w * dpr);
 });
 
-// The design-size frame goes through a canvas of its own size, which drawImage then scales onto
-// the page's canvas (putImageData cannot scale). The canvas element keeps the last frames' costs
-// (ms of drawing and of showing) and the size of the wasm heap, for whoever measures the page.
-EM_JS(void, ShowFrame, (const char* id, const void* pixels, int w, int h, double drawMs), {
+// Whether the address asked for the software path.
+EM_JS(int, SoftwareAsked, (), { return Module['baRenderer'] === 'software' ? 1 : 0; });
+
+// The software frame onto the 2D canvas, pixel for pixel.
+EM_JS(void, PutFrame, (const char* id, const void* pixels, int w, int h), {
   const canvas = document.getElementById(UTF8ToString(id));
-  const start = performance.now();
-  let frame = canvas.baFrame;
-  if (!frame || frame.width !== w || frame.height !== h) {
-    frame = canvas.baFrame = document.createElement('canvas');
-    frame.width = w;
-    frame.height = h;
-  }
-  const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h);
-  frame.getContext('2d').putImageData(image, 0, 0);
-  const ctx = canvas.getContext('2d');
-  ctx.imageSmoothingEnabled = true;
-  ctx.imageSmoothingQuality = 'high';
-  ctx.drawImage(frame, 0, 0, canvas.width, canvas.height);
+  const ctx = canvas.baContext || (canvas.baContext = canvas.getContext('2d', {alpha: false}));
+  ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h), 0, 0);
+});
+
+// The canvas element keeps, for whoever measures the page, the last frames' costs in ms (drawing;
+// showing; the whole frame from its input to its showing), which path draws, the frame's size,
+// whether the half-size fallback fired, the wasm heap's size and when the first frame showed (baShown,
+// ms from navigation). The first frame also tells the
+// page (Module.onFirstFrame).
+EM_JS(void, NoteFrame, (const char* id, double drawMs, double showMs, double frameMs, const char* path, int w, int h,
+                        int reduced), {
+  const canvas = document.getElementById(UTF8ToString(id));
   const costs = canvas.baCosts || (canvas.baCosts = []);
-  costs.push([drawMs, performance.now() - start]);  // drawing, showing
+  costs.push([drawMs, showMs, frameMs]);
   if (costs.length > 600) costs.splice(0, costs.length - 600);
+  canvas.baPath = UTF8ToString(path);
+  canvas.baFrameSize = [w, h];
+  canvas.baReduced = !!reduced;
   canvas.baHeapBytes = HEAPU8.length;
+  if (!canvas.baShown) {
+    canvas.baShown = performance.now();
+    if (Module['onFirstFrame']) setTimeout(Module['onFirstFrame'], 0);
+  }
+});
+
+// A test asks for one frame drawn by both paths (baCompareNext = true on the canvas element) and
+// reads the result from it (baMatch).
+EM_JS(int, CompareAsked, (const char* id), {
+  const canvas = document.getElementById(UTF8ToString(id));
+  if (!canvas.baCompareNext) return 0;
+  canvas.baCompareNext = false;
+  return 1;
+});
+EM_JS(void, NoteMatch, (const char* id, int pixels, int over, int maxDiff, double meanDiff), {
+  document.getElementById(UTF8ToString(id)).baMatch = {pixels: pixels, over: over, maxDiff: maxDiff, meanDiff: meanDiff};
 });
 
 // The canvas's place in the viewport, CSS pixels: left, top, width, height.
@@ -65,20 +86,29 @@ EM_JS(void, CanvasRect, (const char* id, double* out), {
   HEAPF64.set([r.left, r.top, r.width, r.height], out >> 3);
 });
 
-// The browser's back button: a history entry of our own is kept on top, so going back stays on
-// the page and is counted instead.
+// The browser's back: an entry of our own on top of the page's, taken again each time the game
+// uses a back.
 EM_JS(void, WatchHistoryBack, (), {
   Module.baBackPresses = 0;
   history.pushState({game: true}, document.title);
-  window.addEventListener('popstate', () => {
-    Module.baBackPresses++;
-    history.pushState({game: true}, document.title);
-  });
+  window.addEventListener('popstate', () => { Module.baBackPresses++; });
 });
 EM_JS(int, TakeHistoryBacks, (), {
   const n = Module.baBackPresses;
   Module.baBackPresses = 0;
   return n;
+});
+EM_JS(void, KeepHistoryEntry, (), {
+  if (!(history.state && history.state.game)) history.pushState({game: true}, document.title);
+});
+// Leaves the page: back past its own entries to the page before; a window with none before (an
+// installed app, a tab opened on the game) is closed instead.
+EM_JS(void, LeavePage, (), {
+  if (Module.baLeaving) return;
+  Module.baLeaving = true;
+  const own = (history.state && history.state.game) ? 2 : 1;
+  if (history.length > own) history.go(-own);
+  else window.close();
 });
 
 }  // namespace
@@ -93,8 +123,11 @@ void WebCanvas::MakeScreen(int divisor) {
 
 WebCanvas::WebCanvas(std::string id, TextCache::FontFiles fonts)
     : id_(std::move(id)), selector_("#" + id_), frame_(std::move(fonts)) {
-  // A canvas with no more pixels than the reduced frame would show none of the full one's detail.
-  const bool small = FitCanvas(id_.c_str(), kScreenWidth, kScreenHeight) <= kScreenWidth / kReducedDivisor;
+  if (!SoftwareAsked()) gl_ = WebCanvasGl::Open(selector_);
+  if (!gl_) spdlog::info("no WebGL2 here: the frame is drawn in software");
+  // A canvas shown with no more pixels than the reduced frame would show none of the full one's detail.
+  const bool small = FitCanvas(id_.c_str(), kScreenWidth, kScreenHeight, static_cast<int>(kScreenWidth),
+                               static_cast<int>(kScreenHeight)) <= kScreenWidth / kReducedDivisor;
   MakeScreen(small ? kReducedDivisor : 1);
   reduced_ = small;
   const char* canvas = selector_.c_str();
@@ -179,14 +212,25 @@ int WebCanvas::OnKey(int, const EmscriptenKeyboardEvent* e, void* self) {
   return 1;
 }
 
+// Acted on here and now: a hidden page gets no animation frame to do it in.
 int WebCanvas::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
-  static_cast<WebCanvas*>(self)->events_.push_back({e->hidden ? Input::Hidden : Input::Shown, 0, 0});
+  auto& c = *static_cast<WebCanvas*>(self);
+  if (e->hidden && !c.hidden_) {
+    c.hidden_ = true;
+    if (auto* app = c.world_ ? c.world_->FindSystem<AppEvents>() : nullptr) app->NotifyFocusLost();
+  } else if (!e->hidden && c.hidden_) {
+    c.hidden_ = false;
+    c.shownAgain_ = true;
+  }
   return 0;
 }
 
 bool WebCanvas::PumpEvents(World& world) {
-  returning_ = false;
-  for (int n = TakeHistoryBacks(); n > 0; --n) events_.push_back({Input::Back, 0, 0});
+  frameStart_ = emscripten_get_now();
+  world_ = &world;
+  returning_ = shownAgain_;
+  shownAgain_ = false;
+  for (int n = TakeHistoryBacks(); n > 0; --n) events_.push_back({Input::HistoryBack, 0, 0});
   // A handler may queue more (a back that opens a popup does not), so take the list first.
   std::vector<Event> events;
   events.swap(events_);
@@ -204,31 +248,64 @@ bool WebCanvas::PumpEvents(World& world) {
       case Input::Back:
         if (onBack_) onBack_();
         break;
-      case Input::Hidden:
-        hidden_ = true;
-        if (auto* app = world.FindSystem<AppEvents>()) app->NotifyFocusLost();
-        break;
-      case Input::Shown:
-        hidden_ = false;
-        returning_ = true;
+      case Input::HistoryBack:
+        if (onBack_ && onBack_())
+          KeepHistoryEntry();
+        else
+          LeavePage();
         break;
     }
   }
+  if (auto* app = world.FindSystem<AppEvents>(); app && app->QuitRequested()) LeavePage();
   return true;
 }
 
 void WebCanvas::Present(World& world) {
   const double start = emscripten_get_now();
-  frame_.Draw(world, *screen_);
-  const double drawMs = emscripten_get_now() - start;
-  FitCanvas(id_.c_str(), kScreenWidth, kScreenHeight);
-  ShowFrame(id_.c_str(), screen_->pixels, screen_->w, screen_->h, drawMs);
-  WatchCost(drawMs);
+  if (gl_) {
+    gl_->Begin(screen_->w, screen_->h);
+    frame_.Draw(world, *gl_, screen_->w, screen_->h);
+    gl_->End();
+  } else {
+    frame_.Draw(world, *screen_);
+  }
+  const double drawn = emscripten_get_now();
+  FitCanvas(id_.c_str(), kScreenWidth, kScreenHeight, screen_->w, screen_->h);
+  if (!gl_) PutFrame(id_.c_str(), screen_->pixels, screen_->w, screen_->h);
+  if (gl_ && CompareAsked(id_.c_str())) CompareWithSoftware(world);
+  const double end = emscripten_get_now();
+  // A frame after a pause carries no input time of its own.
+  const double frameMs = end - (frameStart_ > 0 ? frameStart_ : start);
+  NoteFrame(id_.c_str(), drawn - start, end - drawn, frameMs, Path(), screen_->w, screen_->h, reduced_);
+  WatchCost(frameMs);
 }
 
-void WebCanvas::WatchCost(double drawMs) {
+void WebCanvas::CompareWithSoftware(World& world) {
+  const std::vector<uint8_t> gpu = gl_->ReadPixels();
+  frame_.Draw(world, *screen_);
+  const auto* cpu = static_cast<const uint8_t*>(screen_->pixels);
+  int over = 0, maxDiff = 0;
+  double sum = 0;
+  const size_t row = static_cast<size_t>(screen_->w) * 4;
+  for (int y = 0; y < screen_->h; ++y) {
+    for (size_t x = 0; x < row; x += 4) {
+      int worst = 0;
+      for (int k = 0; k < 3; ++k) {  // the canvas is opaque: colour only
+        const int d = std::abs(int{gpu[y * row + x + k]} - int{cpu[y * screen_->pitch + x + k]});
+        worst = std::max(worst, d);
+        sum += d;
+      }
+      maxDiff = std::max(maxDiff, worst);
+      over += worst > kMatchTolerance;
+    }
+  }
+  const int pixels = screen_->w * screen_->h;
+  NoteMatch(id_.c_str(), pixels, over, maxDiff, sum / (3.0 * pixels));
+}
+
+void WebCanvas::WatchCost(double frameMs) {
   if (reduced_) return;
-  recentMs_[recentCount_++ % recentMs_.size()] = drawMs;
+  recentMs_[recentCount_++ % recentMs_.size()] = frameMs;
   if (recentCount_ < recentMs_.size()) return;
   std::array<double, kCostWindow> sorted = recentMs_;
   std::nth_element(sorted.begin(), sorted.begin() + kCostWindow / 2, sorted.end());
@@ -236,8 +313,8 @@ void WebCanvas::WatchCost(double drawMs) {
   if (median <= kCostBudgetMs) return;
   MakeScreen(kReducedDivisor);
   reduced_ = true;
-  spdlog::info("frames took {:.1f} ms to draw (median of the last {}): drawing at {}x{} from now on", median,
-               kCostWindow, screen_->w, screen_->h);
+  spdlog::info("frames took {:.1f} ms (median of the last {}): drawing at {}x{} from now on", median, kCostWindow,
+               screen_->w, screen_->h);
 }
 
 double WebCanvas::Now() const { return emscripten_get_now() / 1000.0; }

@@ -51,15 +51,36 @@ Shape ShapeOf(PartShape s) {
   return Shape::Rect;
 }
 
+// The software raster as a painter.
+class RasterPainter final : public Painter {
+ public:
+  explicit RasterPainter(Raster& raster) : raster_(raster) {}
+  void Clear(SDL_Color color) override { raster_.Clear(color); }
+  void Draw(const Mesh& mesh, const Affine2& toPixels) override { raster_.Draw(mesh, toPixels); }
+  void DrawImage(const SDL_Surface& image, const std::array<Vec2, 4>& corners, SDL_Color tint) override {
+    raster_.DrawImage(image, corners, tint);
+  }
+
+ private:
+  Raster& raster_;
+};
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(TextCache::FontFiles fonts) : texts_(std::move(fonts)) {}
 
 void FrameRenderer::Draw(World& world, SDL_Surface& target) {
   raster_.SetTarget(&target);
-  toTarget_ = Affine2::Scale({target.w / kScreenWidth, target.h / kScreenHeight});
+  RasterPainter painter(raster_);
+  Draw(world, painter, target.w, target.h);
+  raster_.SetTarget(nullptr);
+}
+
+void FrameRenderer::Draw(World& world, Painter& painter, int width, int height) {
+  painter_ = &painter;
+  toTarget_ = Affine2::Scale({width / kScreenWidth, height / kScreenHeight});
   const Camera* camera = Camera::Main(world);
-  raster_.Clear(ColorBytes(camera ? camera->Background() : Color{0, 0, 0, 1}));
+  painter_->Clear(ColorBytes(camera ? camera->Background() : Color{0, 0, 0, 1}));
 
   const std::vector<UiEntry> ui = UiDrawOrder(world);
   for (const WorldDrawItem& item : WorldDrawOrder(world, ui)) {
@@ -73,7 +94,7 @@ void FrameRenderer::Draw(World& world, SDL_Surface& target) {
   }
   for (const UiEntry& entry : ui)
     if (entry.canvas->Mode() == CanvasMode::Screen) DrawUiObject(*entry.object);
-  raster_.SetTarget(nullptr);
+  painter_ = nullptr;
   texts_.EndFrame();
 }
 
@@ -92,7 +113,7 @@ void FrameRenderer::DrawShape(Shape shape, Vec2 size, float corner, std::span<co
     Stroke(mesh_, std::move(ring), true);
   }
   RadialClip(mesh_, 0, fill.radialAmount);
-  raster_.Draw(mesh_, toTarget_ * toPixels);
+  painter_->Draw(mesh_, toTarget_ * toPixels);
 }
 
 void FrameRenderer::DrawSprite(const SpriteRenderer& renderer, const Camera& camera) {
@@ -126,7 +147,7 @@ void FrameRenderer::DrawLine(const LineRenderer& line, const Camera& camera) {
   }
   mesh_.Clear();
   Stroke(mesh_, std::move(band), false);
-  raster_.Draw(mesh_, toTarget_);
+  painter_->Draw(mesh_, toTarget_);
 }
 
 void FrameRenderer::DrawRig(const SkeletonAnimator& rig, const Camera& camera) {
@@ -163,7 +184,7 @@ void FrameRenderer::DrawUiObject(const Object& object) {
                      : text->Align() == TextAlign::Right ? box.x / 2 - w
                                                          : -w / 2;
   const float top = h / 2;  // centred vertically
-  raster_.DrawImage(*line,
+  painter_->DrawImage(*line,
                          {toTarget_.Apply(toPixels.Apply({left, top})), toTarget_.Apply(toPixels.Apply({left + w, top})),
                           toTarget_.Apply(toPixels.Apply({left + w, top - h})), toTarget_.Apply(toPixels.Apply({left, top - h}))},
                          {255, 255, 255, color.a});

@@ -6,6 +6,7 @@
 
 #include "engine/draw/Affine2.h"
 #include "engine/draw/Mesh.h"
+#include "engine/draw/Painter.h"
 #include "engine/draw/Raster.h"
 #include "engine/draw/TextCache.h"
 #include "engine/render/Sprite.h"
@@ -34,6 +35,8 @@ class FrameRenderer {
 
   // Throws std::runtime_error when SDL_ttf fails to render a text.
   void Draw(World& world, SDL_Surface& target);
+  // The same frame through another painter whose target is `width` x `height` pixels.
+  void Draw(World& world, Painter& painter, int width, int height);
 
  private:
   struct Fill {
@@ -51,6 +54,7 @@ class FrameRenderer {
                  const Affine2& toPixels);
 
   Raster raster_;
+  Painter* painter_ = nullptr;  // during Draw
   TextCache texts_;
   Affine2 toTarget_;        // design pixels to the target's
   Mesh mesh_;               // scratch, reused by every draw

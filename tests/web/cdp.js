@@ -24,17 +24,36 @@ function startAndRead(cmd, args, stream, pattern, what, options = {}) {
   });
 }
 
+// The server, and every answer it gave: {status, bytes (of the body), url}.
 async function serve(site) {
   const {child, match} = await startAndRead(process.execPath, [path.join(__dirname, '../../scripts/web-serve'), site, '0'],
-                                            'stdout', /http:\/\/127\.0\.0\.1:\d+\//, 'web-serve');
-  return {child, url: match[0]};
+                                            'stdout', /http:\/\/127\.0\.0\.1:\d+\//, 'web-serve',
+                                            {env: {...process.env, WEB_SERVE_LOG: '1'}});
+  const served = [];
+  let rest = '';
+  child.stdout.on('data', (chunk) => {
+    const lines = (rest + chunk).split('\n');
+    rest = lines.pop();
+    for (const line of lines) {
+      const m = line.match(/^served (\d+) (\d+) (\S+)/);
+      if (m) served.push({status: Number(m[1]), bytes: Number(m[2]), url: m[3]});
+    }
+  });
+  return {child, url: match[0], served};
 }
 
+// WebGL2 without a GPU: SwiftShader in the GPU process, so the page's main thread does what a
+// phone's would.
+const GPU_FLAGS = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist',
+                   '--enable-gpu-rasterization'];
+
 class Browser {
-  static async launch() {
+  // {gpu: true} gives the page WebGL2 (and a GPU-drawn 2D canvas).
+  static async launch({gpu = false} = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'));
     const args = ['--headless=new', '--remote-debugging-port=0', `--user-data-dir=${profile}`, '--no-first-run',
-                  '--no-default-browser-check', '--disable-background-networking', '--mute-audio', 'about:blank'];
+                  '--no-default-browser-check', '--disable-background-networking', '--mute-audio',
+                  ...(gpu ? GPU_FLAGS : []), 'about:blank'];
     // Chromium's sandbox refuses to start as root.
     if (process.getuid() === 0) args.unshift('--no-sandbox');
     // Its own process group, so that closing it reaches its helper processes too.
@@ -85,6 +104,13 @@ class Browser {
     const page = {
       send: (method, params) => this.send(method, params, sessionId),
       on: (method, fn) => this.listeners.push((m) => m.sessionId === sessionId && m.method === method && fn(m.params)),
+      // Another tab in front of this one (which goes hidden), closed again with close().
+      newTab: async () => {
+        const other = await this.send('Target.createTarget', {url: 'about:blank'});
+        await this.send('Target.activateTarget', {targetId: other.targetId});
+        return {close: () => this.send('Target.closeTarget', {targetId: other.targetId})};
+      },
+      front: () => this.send('Target.activateTarget', {targetId}),
     };
     return page;
   }
@@ -110,11 +136,11 @@ class Browser {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// Polls `test` until it returns a value, or fails naming `what` after `seconds`.
+// Polls `test` (which may be async) until it returns a value, or fails naming `what` after `seconds`.
 async function waitFor(what, seconds, test) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
-    const v = test();
+    const v = await test();
     if (v) return v;
     if (Date.now() > end) throw new Error(`timed out after ${seconds} s waiting for ${what}`);
     await sleep(50);

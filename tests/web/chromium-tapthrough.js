@@ -67,6 +67,11 @@ async function main() {
     };
     const tapped = (target, from) => wait(`a tap on ${target}`, 5,
                                           (e) => e.ev === 'tap' && trace.indexOf(e) >= from && new RegExp(`^${target}$`).test(e.target ?? ''));
+    // The browser's back button: the history entry before the current one.
+    const backEntry = async () => {
+      const {currentIndex, entries} = await page.send('Page.getNavigationHistory');
+      return entries[currentIndex - 1].id;
+    };
     const tapOn = async (x, y, target) => {
       const from = trace.length;
       await tap(x, y);
@@ -107,6 +112,35 @@ async function main() {
     await shot('5-level2');
     console.log('tapped through: home, levels, Level 1, pass card, claim, advert closed, Level 2 with 300 coins');
 
+    // The first visit fetched each file once: the service worker, registered after the first
+    // frame, filled its cache by revalidation (304, no body).
+    await evaluate('navigator.serviceWorker.ready.then(() => true)');
+    await sleep(2000);
+    const downloads = {};
+    for (const s of server.served.filter((x) => x.status === 200)) {
+      const file = s.url.replace(/\?.*/, '').replace(/^\/$/, '/index.html');
+      downloads[file] = (downloads[file] || 0) + 1;
+    }
+    const twice = Object.entries(downloads).filter(([, n]) => n > 1);
+    if (twice.length) throw new Error('downloaded more than once on the first visit: ' + JSON.stringify(twice));
+    console.log(`first visit: ${Object.keys(downloads).length} files, each downloaded once ` +
+                `(${server.served.filter((x) => x.status === 304).length} revalidations answered 304)`);
+
+    // A hidden page pauses the level and silences the sound at once: another tab in front.
+    const paused = trace.length;
+    const audioBefore = await evaluate('document.documentElement.dataset.audioState');
+    if (audioBefore !== 'running') throw new Error(`the sound should play after the taps, its context is ${audioBefore}`);
+    const other = await page.newTab();
+    await sleep(300);
+    if (!await evaluate('document.hidden')) throw new Error('the page did not go hidden behind another tab');
+    await wait('the level paused as the page hid', 2, (e) => e.ev === 'pause' && e.op === 'pause' && trace.indexOf(e) >= paused);
+    const audioHidden = await evaluate('document.documentElement.dataset.audioState');
+    if (audioHidden !== 'suspended') throw new Error(`hidden, the sound's context is ${audioHidden}`);
+    await other.close();
+    await page.front();
+    await waitFor('the sound back', 5, async () => (await evaluate('document.documentElement.dataset.audioState')) === 'running');
+    console.log('hidden behind another tab: the level paused and the sound was suspended at once; both back on return');
+
     // Reload: progress comes back from IndexedDB.
     await sleep(1000);  // the last save reaches IndexedDB
     trace.length = 0;
@@ -143,6 +177,12 @@ async function main() {
     await sleep(800);
     await shot('7-home-offline');
     console.log('with the server stopped, the page loaded from the service worker\'s cache and reached the menu');
+
+    // The browser's back on home asks before quitting.
+    await page.send('Page.navigateToHistoryEntry', {entryId: await backEntry()});
+    await sleep(500);
+    await tapOn(720, 1060, 'QuitButton');  // only there while the question shows
+    console.log('back on home asked before quitting (its QUIT tapped)');
     console.log('chromium tap-through: PASS');
   } finally {
     await browser.close();
