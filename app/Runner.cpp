@@ -14,6 +14,7 @@
 #include "app/GameWorld.h"
 #include "engine/audio/Mixer.h"
 #include "app/HeadlessBackend.h"
+#include "app/OutputPaths.h"
 #include "app/Session.h"
 #include "app/Setup.h"
 #include "app/StopSignal.h"
@@ -26,6 +27,7 @@
 #include "engine/content/ContentStamp.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/store/FolderLock.h"
 #include "engine/store/StoreSystem.h"
 
 namespace app {
@@ -76,31 +78,38 @@ void CheckContentOnce(eng::Content& content, const fs::path& stampFile) {
   std::ofstream(stampFile, std::ios::trunc) << stamp;
 }
 
-std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup) {
+std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup, [[maybe_unused]] const fs::path& dataDir) {
   if (o.headless) return std::make_unique<HeadlessBackend>(o.fps);
 #ifdef __EMSCRIPTEN__
   return std::make_unique<WebBackend>(setup.back);
 #else
-  fs::path data = o.dataDir.empty() ? PrefPath() : o.dataDir;
-  return std::make_unique<WindowBackend>(data / "window.json", setup.back);
+  return std::make_unique<WindowBackend>(dataDir / "window.json", setup.back);
 #endif
 }
 
+// Ends a run whose trace stopped taking lines: a pipe whose reader left is a clean end (as for
+// `--trace - | head`), anything else (a full disk) an error.
+int TraceFailure(const Options& o, const eng::Trace& trace, int status) {
+  if (trace.ReaderGone()) return 0;
+  std::cerr << "boyanimal: --trace: cannot write '" << o.trace << "': " << trace.WriteError() << "\n";
+  return status;
+}
+
 int Play(const Options& o, const Setup& setup) {
+  const fs::path dataDir = o.dataDir.empty() ? PrefPath() : o.dataDir;
+  CheckOutputPaths(o, dataDir);
+  auto lock = std::make_unique<eng::FolderLock>(dataDir);
   eng::WorldConfig config;
   config.seed = o.seed.value_or(o.headless ? 1 : TimeSeed());
   config.platform = o.platform;
-  auto session = std::make_unique<Session>(MakeBackend(o, setup), config, o.stop);
+  auto session = std::make_unique<Session>(MakeBackend(o, setup, dataDir), config, o.stop);
+  session->lock = std::move(lock);
   eng::World& world = session->world;
   Backend* backend = session->backend.get();
-  if (!o.trace.empty() && !world.trace().Open(o.trace)) {
-    std::cerr << "boyanimal: --trace: cannot write '" << o.trace << "'\n";
-    return 2;
-  }
+  if (!o.trace.empty() && !world.trace().Open(o.trace)) return TraceFailure(o, world.trace(), 2);
 
-  const fs::path dataDir = o.dataDir.empty() ? PrefPath() : o.dataDir;
   eng::Content& content = PrepareWorld(world, o, setup, ContentRoot(), dataDir, backend->MakeMixer());
-  if (!fs::exists(content.Root() / "scenes" / (o.scene + ".json"))) {
+  if (!fs::is_regular_file(content.Root() / "scenes" / (o.scene + ".json"))) {
     std::cerr << "boyanimal: --scene: no scene '" << o.scene << "' in "
               << (content.Root() / "scenes").string() << "\n";
     return 2;
@@ -110,15 +119,18 @@ int Play(const Options& o, const Setup& setup) {
     setup.start(world, o);
   else
     world.LoadSceneNow(o.scene);
+  // The start-up's lines go out now, so a file that takes none is found before the first frame.
+  world.trace().Flush();
+  if (!world.trace().WriteError().empty()) return TraceFailure(o, world.trace(), 2);
 #ifdef __EMSCRIPTEN__
   if (!o.headless) {
     RunInBrowser(std::move(session));
     return 0;
   }
 #endif
-  CatchStopSignals();
   RunFrames(world, *backend, session->stop);
   world.GetSystem<eng::StoreSystem>().store().Flush();
+  if (!world.trace().WriteError().empty()) return TraceFailure(o, world.trace(), 1);
   // Automated runs must not pass over a component that failed and was switched off.
   if (const int errors = world.trace().Count("error"); errors > 0 && o.headless) {
     std::cerr << "boyanimal: " << errors << " error event(s) in the trace: a component failed\n";
@@ -132,6 +144,7 @@ int Play(const Options& o, const Setup& setup) {
 int Run(int argc, char** argv) { return Run(argc, argv, DefaultSetup()); }
 
 int Run(int argc, char** argv, const Setup& setup) {
+  CatchStopSignals();
   eng::InitLogging();
   auto parsed = ParseCommandLine(argc, argv, setup.firstScene);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
