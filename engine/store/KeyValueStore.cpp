@@ -369,7 +369,7 @@ void KeyValueStore::Save(const std::string& text) {
   // The previous copy is a safety net: without it the write still goes ahead.
   try {
     KeepPrevious(file_, previous_);
-  } catch (const std::system_error& e) {
+  } catch (const std::runtime_error& e) {  // an I/O error, or a file no longer fit to copy
     WarnOnce(e.what());
   }
   try {
