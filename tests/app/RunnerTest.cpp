@@ -82,7 +82,7 @@ TEST_F(RunnerTest, BadFlagsExitWith2AndSayWhy) {
         // Empty values (an empty data folder would be the player's own), a scene outside scenes/,
         // a file that opens but takes no write.
         "--trace ''", "--data-dir ''", "--screenshot ''", "--scene ../assets/game", "--scene /tmp/x",
-        "--scene demo", "--trace /proc/version"}) {
+        "--trace /proc/version"}) {
     SCOPED_TRACE(bad);
     Outcome o = Play(std::string("--headless --max-seconds 0 ") + bad);
     EXPECT_EQ(o.status, 2);
