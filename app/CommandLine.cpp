@@ -99,6 +99,17 @@ bool CanWrite(const std::string& path) {
   return ok;
 }
 
+bool NotEmpty(const std::string& s) { return !s.empty(); }
+
+// A scene is a file under scenes/: a relative name that climbs out of that folder nowhere.
+bool SceneName(const std::string& s) {
+  const std::filesystem::path p(s);
+  if (s.empty() || p.is_absolute()) return false;
+  for (const auto& part : p)
+    if (part.empty() || part == "." || part == "..") return false;
+  return true;
+}
+
 bool PositiveWhole(const std::string& s) {
   int v = 0;
   auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -134,10 +145,13 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
       ->capture_default_str()
       ->check(Check([](const std::string& s) { return eng::ParsePlatform(s).has_value(); },
                     "android|iphone|desktop"));
+  // An empty folder would mean the player's own save folder: a test must never write there.
   cli.add_option("--data-dir", dataDir, "Folder of the key-value store (default: the per-user folder)")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(Check(NotEmpty, "a folder"));
   cli.add_option("--trace", o.trace, "Write the trace (JSON Lines) to FILE, - for standard output")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(Check(NotEmpty, "a file name or -"));
   auto* maxOpt = cli.add_option("--max-seconds", maxSeconds, "Stop after S seconds of game time")
                      ->type_name("S")
                      ->check(InRange(0, kMaxGameSeconds, "seconds"));
@@ -153,7 +167,7 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
   cli.add_option("--scene", o.scene, "The first scene to load")
       ->type_name("NAME")
       ->capture_default_str()
-      ->check(Check([](const std::string& s) { return !s.empty(); }, "a scene name"));
+      ->check(Check(SceneName, "a scene name under scenes/ (relative, without . or ..)"));
 
   AutoplayOptions& a = o.autoplay;
   std::string answers;
@@ -192,7 +206,8 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
       ->check(Check([](const std::string& s) { return ParseTap(s).has_value(); },
                     "X,Y@S with X from 0 to 1080, Y from 0 to 1920 and S from 0 to 1000000"));
   auto* shotOpt = cli.add_option("--screenshot", a.screenshot, "Render the frame at --at to a PNG")
-                      ->type_name("FILE.png");
+                      ->type_name("FILE.png")
+                      ->check(Check(NotEmpty, "a file name"));
 #ifdef __EMSCRIPTEN__
   // The web build leaves the PNG writer out; its pictures are taken of the page.
   shotOpt->check(Check([](const std::string&) { return false; }, "a native build (the web build writes no PNG)"));

@@ -11,7 +11,8 @@ bool RunFrame(eng::World& world, Backend& backend, const StopRules& stop) {
   bool stopped = false;
   for (int i = 0; i < steps && !stopped; ++i) {
     world.Step(backend.StepSeconds());
-    stopped = stop.Reached(world);
+    // A trace that no longer takes lines ends the run: going on would only play unrecorded.
+    stopped = stop.Reached(world) || !world.trace().WriteError().empty();
   }
   backend.Present(world);
   return !stopped;

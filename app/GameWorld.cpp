@@ -15,8 +15,10 @@ eng::Content& PrepareWorld(eng::World& world, const Options& options, const Setu
   for (const auto& registrar : setup.registrars) registrar(factory);
   auto& content = world.AddSystem<eng::Content>(contentRoot, std::move(factory));
   auto& store = world.AddSystem<eng::StoreSystem>(dataDir / kSaveFileName);
-  store.store().OnWrite = [&trace = world.trace()](std::string_view key, int value) {
-    trace.Write("store", {{"key", std::string(key)}, {"value", value}});
+  store.store().OnWrite = [&trace = world.trace()](std::string_view key, int value, bool saved) {
+    eng::Trace::Fields fields = {{"key", std::string(key)}, {"value", value}};
+    if (!saved) fields["failed"] = true;  // kept in memory only, for now
+    trace.Write("store", std::move(fields));
   };
   auto& audio = world.AddSystem<eng::AudioSystem>(std::move(mixer));
   eng::ClipSynth::AddAll(audio.clips());  // rendered lazily, on a clip's first real play

@@ -12,6 +12,7 @@
 #include "app/GameWorld.h"
 #include "engine/audio/Mixer.h"
 #include "app/HeadlessBackend.h"
+#include "app/OutputPaths.h"
 #include "app/Session.h"
 #include "app/Setup.h"
 #include "app/StopSignal.h"
@@ -25,6 +26,7 @@
 #include "engine/content/ContentStamp.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/store/FolderLock.h"
 #include "engine/store/StoreSystem.h"
 
 namespace app {
@@ -70,22 +72,30 @@ std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup,
 #endif
 }
 
+// Ends a run whose trace stopped taking lines: a pipe whose reader left is a clean end (as for
+// `--trace - | head`), anything else (a full disk) an error.
+int TraceFailure(const Options& o, const eng::Trace& trace, int status) {
+  if (trace.ReaderGone()) return 0;
+  std::cerr << "boyanimal: --trace: cannot write '" << o.trace << "': " << trace.WriteError() << "\n";
+  return status;
+}
+
 int Play(const Options& o, const Setup& setup) {
+  const UserFolders folders = PrepareUserFolders(o.dataDir);
+  const fs::path& dataDir = folders.data;
+  CheckOutputPaths(o, dataDir);
+  auto lock = std::make_unique<eng::FolderLock>(dataDir);
   eng::WorldConfig config;
   config.seed = o.seed.value_or(o.headless ? 1 : TimeSeed());
   config.platform = o.platform;
-  const UserFolders folders = PrepareUserFolders(o.dataDir);
   auto session = std::make_unique<Session>(MakeBackend(o, setup, folders), config, o.stop);
+  session->lock = std::move(lock);
   eng::World& world = session->world;
   Backend* backend = session->backend.get();
-  if (!o.trace.empty() && !world.trace().Open(o.trace)) {
-    std::cerr << "boyanimal: --trace: cannot write '" << o.trace << "'\n";
-    return 2;
-  }
+  if (!o.trace.empty() && !world.trace().Open(o.trace)) return TraceFailure(o, world.trace(), 2);
 
-  const fs::path& dataDir = folders.data;
   eng::Content& content = PrepareWorld(world, o, setup, FindContent(), dataDir, backend->MakeMixer());
-  if (!fs::exists(content.Root() / "scenes" / (o.scene + ".json"))) {
+  if (!fs::is_regular_file(content.Root() / "scenes" / (o.scene + ".json"))) {
     std::cerr << "boyanimal: --scene: no scene '" << o.scene << "' in "
               << (content.Root() / "scenes").string() << "\n";
     return 2;
@@ -95,15 +105,18 @@ int Play(const Options& o, const Setup& setup) {
     setup.start(world, o);
   else
     world.LoadSceneNow(o.scene);
+  // The start-up's lines go out now, so a file that takes none is found before the first frame.
+  world.trace().Flush();
+  if (!world.trace().WriteError().empty()) return TraceFailure(o, world.trace(), 2);
 #ifdef __EMSCRIPTEN__
   if (!o.headless) {
     RunInBrowser(std::move(session));
     return 0;
   }
 #endif
-  CatchStopSignals();
   RunFrames(world, *backend, session->stop);
   world.GetSystem<eng::StoreSystem>().store().Flush();
+  if (!world.trace().WriteError().empty()) return TraceFailure(o, world.trace(), 1);
   // Automated runs must not pass over a component that failed and was switched off.
   if (const int errors = world.trace().Count("error"); errors > 0 && o.headless) {
     std::cerr << "boyanimal: " << errors << " error event(s) in the trace: a component failed\n";
@@ -117,6 +130,7 @@ int Play(const Options& o, const Setup& setup) {
 int Run(int argc, char** argv) { return Run(argc, argv, DefaultSetup()); }
 
 int Run(int argc, char** argv, const Setup& setup) {
+  CatchStopSignals();
   eng::InitLogging();
   auto parsed = ParseCommandLine(argc, argv, setup.firstScene);
   if (const int* status = std::get_if<int>(&parsed)) return *status;

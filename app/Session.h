@@ -4,6 +4,7 @@
 #include "app/Backend.h"
 #include "app/StopRules.h"
 #include "engine/core/World.h"
+#include "engine/store/FolderLock.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ struct Session {
   Session(std::unique_ptr<Backend> b, const eng::WorldConfig& config, StopRules s)
       : backend(std::move(b)), world(config), stop(std::move(s)) {}
 
+  std::unique_ptr<eng::FolderLock> lock;  // on the data folder, held until everything is saved
   std::unique_ptr<Backend> backend;  // outlives the world, whose audio plays through its mixer
   eng::World world;
   StopRules stop;

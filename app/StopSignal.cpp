@@ -22,6 +22,7 @@ extern "C" void OnStopSignal(int signal) {
 void CatchStopSignals() {
   std::signal(SIGTERM, OnStopSignal);
   std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool StopRequested() { return gStop != 0; }

@@ -1,5 +1,7 @@
 #include "engine/backend/WindowSizeFile.h"
 
+#include "engine/store/SmallFile.h"
+
 #include <spdlog/spdlog.h>
 
 #include <fstream>
@@ -11,6 +13,8 @@
 namespace eng {
 
 namespace {
+
+constexpr size_t kMaxBytes = 4096;
 
 int Side(const nlohmann::json& j, const char* key) {
   auto it = j.find(key);
@@ -30,9 +34,8 @@ std::optional<WindowSize> WindowSizeFile::Load() const {
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return std::nullopt;
   try {
-    std::ifstream in(file_);
-    if (!in) throw std::invalid_argument("cannot be opened");
-    nlohmann::json j = nlohmann::json::parse(in);
+    // A pipe in its place would block the start; a size is a few bytes.
+    nlohmann::json j = nlohmann::json::parse(ReadSmallFile(file_, kMaxBytes));
     if (!j.is_object()) throw std::invalid_argument("not a JSON object");
     return WindowSize{Side(j, "width"), Side(j, "height")};
   } catch (const std::exception& e) {

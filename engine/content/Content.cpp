@@ -65,6 +65,15 @@ void ApplyTransform(Object& o, const Json& node, BindContext& ctx) {
   }
 }
 
+std::string ObjectLimitMessage() {
+  return "one instance may create at most " + std::to_string(kMaxObjects) + " objects";
+}
+
+// The object limit met inside a template: the instance node that holds it reports it instead.
+struct ObjectLimit : ContentError {
+  using ContentError::ContentError;
+};
+
 // A half-built instance is hidden at once, so nothing of it starts or ticks before it goes.
 void Discard(World& world, Object& o) {
   o.SetActive(false);
@@ -198,7 +207,7 @@ void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& out, BindContext&
     out = {};
     return;
   }
-  if (!j.is_string()) ctx.Fail("expected a template name");
+  if (!j.is_string() || j.get_ref<const std::string&>().empty()) ctx.Fail("expected a template name");
   out = TemplateRef(ctx.content(), j.get<std::string>(), ctx.File(), ctx.Pointer());
   if (ctx.content().CheckingAll()) out.get();
 }
@@ -210,10 +219,8 @@ const Template* TemplateRef::get() const {
   if (!source_ || source_->read) return source_ ? source_->read : nullptr;
   try {
     source_->read = &source_->content->GetTemplate(source_->name);
-  } catch (const ContentError& e) {
-    if (e.pointer.empty() && e.message.rfind("cannot read", 0) == 0)
-      throw ContentError(source_->file, source_->pointer, "no template '" + source_->name + "'");
-    throw;
+  } catch (const MissingContentFile&) {
+    throw ContentError(source_->file, source_->pointer, "no template '" + source_->name + "'");
   }
   return source_->read;
 }
@@ -225,7 +232,7 @@ Content::Content(std::filesystem::path root, Factory factory) : root_(std::move(
 std::pair<Json, std::string> Content::ReadJson(const std::string& relative) const {
   std::string file = (root_ / relative).string();
   std::ifstream in(file);
-  if (!in) throw ContentError(file, "", "cannot read the file");
+  if (!in) throw MissingContentFile(file, "", "cannot read the file");
   std::stringstream buf;
   buf << in.rdbuf();
   return {ParseContentJson(buf.str(), file), file};
@@ -258,13 +265,22 @@ Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindC
     const Template* t = nullptr;
     {
       auto scope = ctx.At("template");
+      // A field may leave a template out with null; an instance node cannot be an instance of nothing.
+      if (node["template"].is_null()) ctx.Fail("expected a template name");
       TemplateRef ref;
       FieldCodec<TemplateRef>::Read(node["template"], ref, ctx);
       t = ref.get();
       if (!t) ctx.Fail("expected a template name");
     }
     BindContext inner(this, t->file);
-    Object& o = BuildNode(world, t->root, parent, inner, depth + 1);
+    Object* built = nullptr;
+    try {
+      built = &BuildNode(world, t->root, parent, inner, depth + 1);
+    } catch (const ObjectLimit&) {
+      // Named where the repeating is: this node, not the template it repeats.
+      ctx.Fail(ObjectLimitMessage());
+    }
+    Object& o = *built;
     try {
       inner.SetInstanceRoot(&o);
       inner.RunDeferred();
@@ -289,7 +305,7 @@ Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindC
     if (!node.contains("name")) ctx.Fail("every object needs a name");
     FieldCodec<std::string>::Read(node["name"], name, ctx);
   }
-  if (++built_ > kMaxObjects) ctx.Fail("one instance may create at most " + std::to_string(kMaxObjects) + " objects");
+  if (++built_ > kMaxObjects) throw ObjectLimit(ctx.File(), ctx.Pointer(), ObjectLimitMessage());
   Object& o = world.CreateObject(name, parent);
   try {
     ApplyTransform(o, node, ctx);

@@ -137,12 +137,16 @@ struct FieldCodec<std::shared_ptr<A>> {
     } else if (j.is_object()) {
       out = std::make_shared<A>();
       BindFields(j, *out, ctx);
-    } else if (j.is_string()) {
-      out = ctx.content().Asset<A>("assets", j.get<std::string>(), [](const Json& aj, BindContext& actx) {
-        auto a = std::make_shared<A>();
-        BindFields(aj, *a, actx);
-        return a;
-      });
+    } else if (j.is_string() && !j.get_ref<const std::string&>().empty()) {
+      try {
+        out = ctx.content().Asset<A>("assets", j.get<std::string>(), [](const Json& aj, BindContext& actx) {
+          auto a = std::make_shared<A>();
+          BindFields(aj, *a, actx);
+          return a;
+        });
+      } catch (const MissingContentFile&) {
+        ctx.Fail("no asset '" + j.get<std::string>() + "'");
+      }
     } else {
       ctx.Fail("expected an asset name or an object");
     }

@@ -14,6 +14,12 @@ struct ContentError : std::runtime_error {
   std::string file, pointer, message;
 };
 
+// A content file that is not there, as opposed to one that is there and broken: a reference that
+// names it reports the fault at the reference instead.
+struct MissingContentFile : ContentError {
+  using ContentError::ContentError;
+};
+
 // JSON pointer escaping of one reference token.
 inline std::string EscapePointerToken(std::string_view token) {
   std::string out;

@@ -264,7 +264,8 @@ struct FieldCodec<Ref<T>> {
       out = {};
       return;
     }
-    if (!j.is_string()) ctx.Fail("expected the path of an object");
+    if (!j.is_string() || j.get_ref<const std::string&>().empty())
+      ctx.Fail("expected the path of an object (\".\" for the root)");
     std::string path = j.get<std::string>();
     Ref<T>* slot = &out;
     Object* carrier = ctx.Carrier();

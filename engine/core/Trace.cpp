@@ -2,27 +2,46 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace eng {
 
 Trace::~Trace() {
-  if (file_) {
-    std::fflush(file_);
-    if (ownsFile_) std::fclose(file_);
-  }
+  if (!file_) return;
+  // After a failed write, what is left in the buffer may be a torn line: it is not written.
+  if (error_.empty()) std::fflush(file_);
+  if (ownsFile_) std::fclose(file_);
 }
 
 bool Trace::Open(const std::string& path) {
   if (path == "-") {
     file_ = stdout;
     ownsFile_ = false;
-    return true;
+  } else {
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_) {
+      Fail(errno);
+      return false;
+    }
+    ownsFile_ = true;
   }
-  file_ = std::fopen(path.c_str(), "w");
-  ownsFile_ = file_ != nullptr;
-  return file_ != nullptr;
+  // An empty write is refused by files that open but take nothing (/proc/version as root).
+  if (::write(::fileno(file_), "", 0) < 0) {
+    Fail(errno);
+    return false;
+  }
+  return true;
+}
+
+void Trace::Fail(int error) {
+  if (!error_.empty()) return;
+  error_ = std::strerror(error);
+  readerGone_ = error == EPIPE;
 }
 
 double Trace::Number(float v) {
@@ -38,16 +57,16 @@ void Trace::Write(std::string_view ev, Fields fields) {
   line["f"] = frame_;
   line["ev"] = ev;
   for (auto& [k, v] : fields.items()) line[k] = v;
-  if (file_) {
+  if (file_ && error_.empty()) {
     std::string s = line.dump();
     s.push_back('\n');
-    std::fwrite(s.data(), 1, s.size(), file_);
+    if (std::fwrite(s.data(), 1, s.size(), file_) != s.size()) Fail(errno);
   }
   for (auto& sink : sinks_) sink(line);
 }
 
 void Trace::Flush() {
-  if (file_) std::fflush(file_);
+  if (file_ && error_.empty() && std::fflush(file_) != 0) Fail(errno);
 }
 
 int Trace::Count(std::string_view ev) const {

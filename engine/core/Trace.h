@@ -23,7 +23,8 @@ class Trace {
   Trace& operator=(const Trace&) = delete;
   ~Trace();
 
-  // "-" writes to standard output. Returns false when the file cannot be opened.
+  // "-" writes to standard output. Returns false, with the reason in WriteError(), when the file
+  // cannot be opened or refuses a first (empty) write.
   bool Open(const std::string& path);
   void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
   void SetClock(double t, uint64_t frame) {
@@ -40,10 +41,20 @@ class Trace {
   static double Number(float v);
   // How many events of this name have been written so far.
   int Count(std::string_view ev) const;
+  // Why the file stopped taking lines (a full disk, a closed pipe); empty while it takes them.
+  // After the first failure nothing more goes to the file, so it never holds a torn line after
+  // a whole one that came later.
+  const std::string& WriteError() const { return error_; }
+  // The failure was the reading end of a pipe going away (`--trace - | head`).
+  bool ReaderGone() const { return readerGone_; }
 
  private:
+  void Fail(int error);
+
   FILE* file_ = nullptr;
   bool ownsFile_ = false;
+  std::string error_;
+  bool readerGone_ = false;
   std::vector<Sink> sinks_;
   std::map<std::string, int, std::less<>> counts_;
   double t_ = 0;

@@ -18,10 +18,9 @@ void FieldCodec<std::shared_ptr<const SkeletonData>>::Read(const Json& j,
         "skeletons", name, [](const Json& file, BindContext& fileCtx) {
           return std::make_shared<const SkeletonData>(SkeletonData::FromJson(file, fileCtx));
         });
-  } catch (const ContentError& e) {
+  } catch (const MissingContentFile&) {
     // A missing file is this field's fault; an error inside the file names that file instead.
-    if (e.pointer.empty() && e.message.rfind("cannot read", 0) == 0) ctx.Fail("no skeleton '" + name + "'");
-    throw;
+    ctx.Fail("no skeleton '" + name + "'");
   }
 }
 

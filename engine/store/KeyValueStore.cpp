@@ -4,7 +4,9 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -12,6 +14,8 @@
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+
+#include "engine/store/SmallFile.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -28,6 +32,11 @@ using nlohmann::json;
 using Values = std::map<std::string, int, std::less<>>;
 
 constexpr int kFormatVersion = 1;
+// The game keeps eight values (a few hundred bytes); far larger files are damage, and reading
+// them whole could exhaust a phone's memory.
+constexpr size_t kMaxFileBytes = size_t{1} << 20;
+// The format nests two deep (the file, its values).
+constexpr int kMaxDepth = 8;
 
 // Why a store file could not be used; the message ends up in the warning.
 class DamagedFile : public std::runtime_error {
@@ -66,21 +75,6 @@ class Fd {
   int fd_;
 };
 
-std::string ReadFile(const fs::path& path) {
-  Fd fd(path, O_RDONLY);
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n == 0) return text;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowErrno("cannot read", path);
-    }
-    text.append(buffer, static_cast<size_t>(n));
-  }
-}
-
 void WriteAll(const Fd& fd, std::string_view text, const fs::path& path) {
   while (!text.empty()) {
     const ssize_t n = ::write(fd.get(), text.data(), text.size());
@@ -96,15 +90,40 @@ fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-// Temporary file, fsync, rename over the old file, fsync the folder so the rename itself persists.
+void WriteSynced(const fs::path& path, std::string_view text) {
+  Fd out(path, O_WRONLY | O_CREAT | O_TRUNC);
+  WriteAll(out, text, path);
+  if (::fsync(out.get()) != 0) ThrowErrno("cannot fsync", path);
+  out.Close(path);
+}
+
+// The file about to be replaced stays as `previous`: a second name for it, or a copy where the
+// file system has no hard links (a browser's). Nothing to keep before the first write.
+void KeepPrevious(const fs::path& file, const fs::path& previous) {
+  fs::path temp = previous;
+  temp += ".tmp";
+  ::unlink(temp.c_str());
+  if (::link(file.c_str(), temp.c_str()) != 0) {
+    if (errno == ENOENT) return;
+    if (errno != EMLINK && errno != EPERM && errno != ENOTSUP && errno != ENOSYS && errno != EXDEV)
+      ThrowErrno("cannot link", temp);
+    WriteSynced(temp, ReadSmallFile(file, kMaxFileBytes));
+  }
+  if (::rename(temp.c_str(), previous.c_str()) != 0) ThrowErrno("cannot rename over", previous);
+}
+
+// Temporary file, fsync, rename over the old file: a crash at any moment leaves the old file or
+// the new one. The folder's own fsync follows separately (SyncFolder).
 void WriteDurably(const fs::path& file, std::string_view text) {
   fs::path temp = file;
   temp += ".tmp";
-  Fd out(temp, O_WRONLY | O_CREAT | O_TRUNC);
-  WriteAll(out, text, temp);
-  if (::fsync(out.get()) != 0) ThrowErrno("cannot fsync", temp);
-  out.Close(temp);
+  WriteSynced(temp, text);
   if (::rename(temp.c_str(), file.c_str()) != 0) ThrowErrno("cannot rename over", file);
+}
+
+// So that the rename itself persists. A folder that may not be read (mode 300) cannot be opened
+// for it, yet the write has landed: that costs durability across a power cut, not the write.
+void SyncFolder(const fs::path& file) {
   const fs::path folder = FolderOf(file);
   Fd dir(folder, O_RDONLY | O_DIRECTORY);
   if (::fsync(dir.get()) != 0) ThrowErrno("cannot fsync", folder);
@@ -136,8 +155,49 @@ int ToInt32(const json& value, const std::string& key) {
   return value.get<int>();
 }
 
+// CRC-32 (IEEE): finds every single flipped bit and every burst of up to 32.
+uint32_t Crc32(std::string_view text) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char byte : text) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+// One line per value in key order, as the file's check covers them.
+std::string CheckedText(const Values& values) {
+  std::string text;
+  for (const auto& [key, value] : values) {
+    text += json(key).dump();
+    text += ':';
+    text += std::to_string(value);
+    text += '\n';
+  }
+  return text;
+}
+
+std::string CheckOf(const Values& values) {
+  const std::string text = CheckedText(values);
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(Crc32(text)));
+  return hex;
+}
+
 Values ParseValues(const std::string& text) {
-  const json doc = json::parse(text);
+  const json::parser_callback_t depthLimit = [](int depth, json::parse_event_t event, json&) {
+    if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+        depth >= kMaxDepth)
+      throw DamagedFile("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    return true;
+  };
+  const json doc = json::parse(text, depthLimit);
   if (!doc.is_object()) throw DamagedFile("top level is not an object");
   const auto version = doc.find("version");
   if (version == doc.end() || !version->is_number_integer()) {
@@ -151,28 +211,45 @@ Values ParseValues(const std::string& text) {
   if (values == doc.end() || !values->is_object()) throw DamagedFile("/values: missing or not an object");
   Values result;
   for (const auto& [key, value] : values->items()) result.emplace(key, ToInt32(value, key));
+  // Files written before the check existed have none and are taken as they are.
+  if (const auto check = doc.find("crc32"); check != doc.end() && (!check->is_string() || *check != CheckOf(result)))
+    throw DamagedFile("/crc32: does not match the values (the file was changed or damaged)");
   return result;
 }
 
 Values ReadValues(const fs::path& file) {
-  std::error_code ec;
-  // A folder, a device or a dangling link in its place is damage (and a pipe would block a read).
-  if (!fs::is_regular_file(fs::status(file, ec))) throw DamagedFile("not a regular file");
   try {
-    return ParseValues(ReadFile(file));
+    return ParseValues(ReadSmallFile(file, kMaxFileBytes));
   } catch (const json::exception& e) {
     throw DamagedFile(e.what());
+  } catch (const FileRefused& e) {
+    throw DamagedFile(e.what());
   } catch (const std::system_error& e) {
+    // A dangling link in the file's place is damage; anything else that stops a read may pass.
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(file, ec)) && !fs::exists(fs::status(file, ec)))
+      throw DamagedFile("a link to nothing");
     throw UnreadableFile(e.what());
   }
 }
 
+// Written by hand rather than through an order-keeping JSON object, whose inserts each scan the
+// keys: linear in the number of values.
 std::string Serialize(const Values& values) {
-  // Ordered so the version leads the file for a human reader.
-  nlohmann::ordered_json doc = {{"version", kFormatVersion}, {"values", nlohmann::ordered_json::object()}};
-  for (const auto& [key, value] : values) doc["values"][key] = value;
   try {
-    return doc.dump(2) + "\n";
+    std::string text = "{\n  \"version\": " + std::to_string(kFormatVersion) + ",\n  \"values\": {";
+    const char* separator = "\n";
+    for (const auto& [key, value] : values) {
+      text += separator;
+      text += "    ";
+      text += json(key).dump();
+      text += ": ";
+      text += std::to_string(value);
+      separator = ",\n";
+    }
+    text += values.empty() ? "}" : "\n  }";
+    text += ",\n  \"crc32\": \"" + CheckOf(values) + "\"\n}\n";
+    return text;
   } catch (const json::type_error&) {
     throw std::invalid_argument("key-value store: keys must be valid UTF-8");
   }
@@ -202,15 +279,17 @@ fs::path MoveAside(const fs::path& file) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)), previous_(file_) {
+  previous_ += ".bak";
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
   if (ec) spdlog::warn("key-value store {}: cannot create its folder: {}", file_.string(), ec.message());
   // A temporary file is only ever left by a write that was cut off; the real file is intact.
-  fs::path temp = file_;
-  temp += ".tmp";
-  if (fs::exists(fs::symlink_status(temp, ec)) && !fs::remove(temp, ec))
-    spdlog::warn("key-value store {}: cannot remove the leftover {}: {}", file_.string(), temp.string(), ec.message());
+  for (fs::path temp : {file_, previous_}) {
+    temp += ".tmp";
+    if (fs::exists(fs::symlink_status(temp, ec)) && !fs::remove(temp, ec))
+      spdlog::warn("key-value store {}: cannot remove the leftover {}: {}", file_.string(), temp.string(), ec.message());
+  }
   Load();
 }
 
@@ -227,14 +306,27 @@ void KeyValueStore::Load() {
                  file_.string(), e.what());
     return;
   } catch (const DamagedFile& e) {
+    fs::path backup;
     try {
-      const fs::path backup = MoveAside(file_);
-      spdlog::warn("key-value store {}: {}; starting from defaults, damaged copy kept as {}", file_.string(),
-                   e.what(), backup.string());
+      backup = MoveAside(file_);
     } catch (const fs::filesystem_error& moveError) {
       keepFile_ = true;
       spdlog::warn("key-value store {}: {}; it cannot be moved aside ({}), so it is left as it is and not written",
                    file_.string(), e.what(), moveError.code().message());
+      return;
+    }
+    std::string from = "starting from defaults";
+    try {
+      values_ = ReadValues(previous_);
+      from = "using the previous copy " + previous_.string();
+    } catch (const std::runtime_error&) {
+    }
+    spdlog::warn("key-value store {}: {}; {}, damaged copy kept as {}", file_.string(), e.what(), from,
+                 backup.string());
+    // A restored copy is saved at once: the file itself is gone, and a missing file means a fresh start.
+    if (!values_.empty()) {
+      unsaved_ = true;
+      Save(Serialize(values_));
     }
   }
 }
@@ -250,7 +342,7 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
   Values next = values_;
   next.insert_or_assign(std::string(key), value);
   Commit(std::move(next));
-  if (OnWrite) OnWrite(key, value);
+  if (OnWrite) OnWrite(key, value, !unsaved_);
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
@@ -274,6 +366,12 @@ void KeyValueStore::Commit(Values next) {
 
 void KeyValueStore::Save(const std::string& text) {
   if (keepFile_) return;
+  // The previous copy is a safety net: without it the write still goes ahead.
+  try {
+    KeepPrevious(file_, previous_);
+  } catch (const std::runtime_error& e) {  // an I/O error, or a file no longer fit to copy
+    WarnOnce(e.what());
+  }
   try {
     WriteDurably(file_, text);
   } catch (const std::system_error& e) {
@@ -285,10 +383,21 @@ void KeyValueStore::Save(const std::string& text) {
   if (failing_) spdlog::info("key-value store {}: saved again", file_.string());
   failing_ = false;
   unsaved_ = false;
+  try {
+    SyncFolder(file_);
+  } catch (const std::system_error& e) {
+    WarnOnce(std::string(e.what()) + " (the values are saved, the latest may not survive a power cut)");
+  }
 #ifdef __EMSCRIPTEN__
   // On a page the folder is an in-memory copy of IndexedDB, which the page saves when asked.
   EM_ASM({ if (Module['persistSaves']) Module['persistSaves'](); });
 #endif
+}
+
+void KeyValueStore::WarnOnce(const std::string& what) {
+  if (warned_) return;
+  warned_ = true;
+  spdlog::warn("key-value store {}: {}", file_.string(), what);
 }
 
 }  // namespace eng

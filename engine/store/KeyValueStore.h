@@ -8,17 +8,21 @@
 namespace eng {
 
 // Durable store of 32-bit integers kept in one small JSON file:
-//   {"version": 1, "values": {"COIN": 120, "INDEX_LEVEL": 3}}
+//   {"version": 1, "values": {"COIN": 120, "INDEX_LEVEL": 3}, "crc32": "1c291ca3"}
 // Every change rewrites the whole file through a temporary file, fsync and rename, so a crash at
-// any moment leaves either the old or the new file, never a torn one.
+// any moment leaves either the old or the new file, never a torn one. The file it replaces is
+// kept as "<name>.bak". "crc32" covers the values, so a flipped bit is found rather than read as a
+// changed key or value; a file without it (written before it existed) is read as it is.
 //
-// A file that fails validation (or is not a regular file) is moved aside to
-// "<name>.damaged-<UTC time>" (a fresh suffix when that name is taken), a warning is logged and the
-// store starts empty. A regular file that cannot be read (permissions, I/O error) is left as it is:
+// A file that fails validation (a bad check, over 1 MiB, nested deeper than the format, not a
+// regular file) is moved aside to "<name>.damaged-<UTC time>" (a fresh suffix when that name is
+// taken), a warning is logged and the store starts from "<name>.bak" when that one passes (saving
+// it as the file at once), else empty. A regular file that cannot be read (permissions, I/O error) is left as it is:
 // the store starts empty, warns, and never writes over it. A missing file is a fresh install; a
 // leftover "<name>.tmp" from a cut-off write is removed. A write that fails (read-only folder,
 // full disk) logs a warning and keeps the values in memory; every write holds all values, so the
-// next one that succeeds saves them. One store per file and main thread only: nothing is locked.
+// next one that succeeds saves them. One store per file and main thread only; another process on
+// the same folder is kept out by a FolderLock its owner takes.
 class KeyValueStore {
  public:
   // Creates the folder of `file` when missing. Never throws for I/O: what cannot be done is logged.
@@ -40,8 +44,8 @@ class KeyValueStore {
   // Tries again to write values that an earlier write could not (at the end of a run).
   void Flush();
 
-  // Called after each SetInt, once the value is durable or its write has failed.
-  std::function<void(std::string_view key, int value)> OnWrite;
+  // Called after each SetInt, once the value is durable (`saved`) or its write has failed.
+  std::function<void(std::string_view key, int value, bool saved)> OnWrite;
 
  private:
   using Values = std::map<std::string, int, std::less<>>;
@@ -49,12 +53,16 @@ class KeyValueStore {
   void Load();
   void Commit(Values next);
   void Save(const std::string& text);
+  // For what weakens the safety net but loses no write (no previous copy, no folder fsync).
+  void WarnOnce(const std::string& what);
 
   std::filesystem::path file_;
+  std::filesystem::path previous_;  // the file as it was before the last write
   Values values_;
   bool unsaved_ = false;   // values_ holds changes the file does not
   bool failing_ = false;   // the last write failed (warned once until one succeeds)
   bool keepFile_ = false;  // a file we could not read or move aside: never overwritten
+  bool warned_ = false;    // WarnOnce has spoken
 };
 
 }  // namespace eng

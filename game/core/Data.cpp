@@ -1,5 +1,7 @@
 #include "game/core/Data.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
@@ -38,15 +40,35 @@ int Data::IndexPassed() const { return Store().GetInt(Common::INDEX_PASSED, 0); 
 
 void Data::SetIndexPassed(int value) { Store().SetInt(Common::INDEX_PASSED, value); }
 
-int Data::IndexMap() const { return ReadInt(Common::INDEX_MAP, &GameData::indexMap); }
+int Data::IndexMap() const {
+  if (UseStore()) return StoredIndex(Common::INDEX_MAP, Game().listMap.size());
+  return Game().indexMap;
+}
+
+// A stored index outside the map (a stale or hand-edited save) would open an empty game screen or
+// level grid: it reads as the nearest index the map has, with a warning once per value. The
+// stored value stays until the game writes a new one.
+int Data::StoredIndex(std::string_view key, size_t count) const {
+  const int stored = Store().GetInt(key, 0);
+  if (count == 0) return stored;
+  const int index = std::clamp(stored, 0, static_cast<int>(count) - 1);
+  if (index != stored) {
+    auto [it, fresh] = warnedIndices_.try_emplace(std::string(key), stored);
+    if (fresh || it->second != stored) {
+      it->second = stored;
+      spdlog::warn("stored {} {} is outside the {} the map has; reading it as {}", key, stored, count, index);
+    }
+  }
+  return index;
+}
 
 void Data::SetIndexMap(int value) { Store().SetInt(Common::INDEX_MAP, value); }
 
 MapData* Data::CurrentMapData() const { return EntryAt(Game().listMap, IndexMap()); }
 
 int Data::IndexLevel() const {
-  if (UseStore()) return Store().GetInt(Common::INDEX_LEVEL, 0);
   MapData* map = CurrentMapData();
+  if (UseStore()) return StoredIndex(Common::INDEX_LEVEL, map ? map->listLevel.size() : 0);
   return map ? map->indexLevel : 0;
 }
 

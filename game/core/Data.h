@@ -74,9 +74,12 @@ class Data : public Singleton<Data> {
   eng::KeyValueStore& Store() const;
   // A value kept under `key` in store mode and in the asset's `field` in asset mode.
   int ReadInt(std::string_view key, int GameData::*field) const;
+  // The index stored under `key`, read inside a list of `count` entries (as is when it is empty).
+  int StoredIndex(std::string_view key, size_t count) const;
   void WriteInt(std::string_view key, int GameData::*field, int value);
   bool ReadSwitch(std::string_view key, bool GameData::*field) const;
   void WriteSwitch(std::string_view key, bool GameData::*field, bool value);
 
   std::shared_ptr<GameData> gameData;
+  mutable std::map<std::string, int, std::less<>> warnedIndices_;  // the last value warned of, per key
 };

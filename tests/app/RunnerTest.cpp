@@ -78,12 +78,96 @@ TEST_F(RunnerTest, BadFlagsExitWith2AndSayWhy) {
   for (const char* bad :
        {"--fps 0", "--fps -5", "--fps nan", "--fps abc", "--seed -1", "--seed 4294967296", "--seed 12x",
         "--platform windows", "--until", "--until :2", "--until scene:0", "--until scene:two",
-        "--max-seconds -1", "--scene Nowhere", "--trace /no/such/folder/t.jsonl", "--bogus", "stray"}) {
+        "--max-seconds -1", "--scene Nowhere", "--trace /no/such/folder/t.jsonl", "--bogus", "stray",
+        // Empty values (an empty data folder would be the player's own), a scene outside scenes/,
+        // a file that opens but takes no write.
+        "--trace ''", "--data-dir ''", "--screenshot ''", "--scene ../assets/game", "--scene /tmp/x",
+        "--trace /proc/version"}) {
     SCOPED_TRACE(bad);
     Outcome o = Play(std::string("--headless --max-seconds 0 ") + bad);
     EXPECT_EQ(o.status, 2);
     EXPECT_FALSE(o.err.empty());
   }
+}
+
+// The trace or a screenshot aimed at a file the game keeps for itself is refused before any file
+// is opened: the save it would have truncated keeps its coins.
+TEST_F(RunnerTest, OutputsOntoTheGamesOwnFilesAreBadFlags) {
+  const fs::path data = dir_.path() / "data";
+  fs::create_directories(data);
+  const std::string save = R"({"version": 1, "values": {"COIN": 5000}})";
+  std::ofstream(data / "prefs.json") << save;
+  fs::create_directories(dir_.path() / "out");
+  const std::string out = (dir_.path() / "out").string();
+  for (const std::string& flags : {"--trace " + (data / "prefs.json").string(), "--trace " + (data / "new.jsonl").string(),
+                                  "--trace " + (data / ".." / "data" / "content-checked").string(),
+                                  "--screenshot " + (data / "prefs.json").string() + " --at 0",
+                                  "--trace " + out + "/x.png --screenshot " + out + "/x.png --at 0"}) {
+    SCOPED_TRACE(flags);
+    Outcome o = Play("--headless --max-seconds 0.1 " + flags);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("boyanimal: --"), std::string::npos) << o.err;
+    EXPECT_EQ(ReadText(data / "prefs.json"), save);
+  }
+}
+
+// A closed pipe ends the run cleanly; a trace file that fills up mid-run is an error that names it.
+TEST_F(RunnerTest, TraceThatStopsTakingLinesEndsTheRun) {
+  const std::string run = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BA_CONTENT_DIR=" + Quote(content_.string()) +
+                          " " + Quote(BA_BINARY) + " --headless --scene Demo --max-seconds 100000 --data-dir " +
+                          Quote((dir_.path() / "data").string());
+  const fs::path status = dir_.path() / "status.txt", err = dir_.path() / "err.txt";
+  const std::string piped = run + " --trace - 2>" + Quote(err.string()) + " | head -1 >/dev/null; echo ${PIPESTATUS[0]} >" +
+                            Quote(status.string());
+  ASSERT_EQ(std::system(("bash -c " + Quote(piped)).c_str()), 0);
+  EXPECT_EQ(ReadText(status), "0\n") << ReadText(err);
+
+  const fs::path trace = dir_.path() / "trace.jsonl";
+  const std::string limited = "trap '' XFSZ; ulimit -f 40; " + run + " --trace " + Quote(trace.string()) + " 2>" +
+                              Quote(err.string()) + "; echo $? >" + Quote(status.string());
+  ASSERT_EQ(std::system(("bash -c " + Quote(limited)).c_str()), 0);
+  EXPECT_EQ(ReadText(status), "1\n");
+  EXPECT_NE(ReadText(err).find("--trace: cannot write '" + trace.string() + "': File too large"), std::string::npos)
+      << ReadText(err);
+}
+
+// While one run plays on a data folder, a second is refused and names the first; once the first
+// is gone (killed outright), the folder is free again.
+TEST_F(RunnerTest, SecondRunOnOneDataFolderIsRefused) {
+  const fs::path data = dir_.path() / "data";
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("BA_CONTENT_DIR", content_.c_str(), 1);
+    execl(BA_BINARY, BA_BINARY, "--headless", "--scene", "Demo", "--data-dir", data.c_str(), "--max-seconds", "1000000",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  for (int i = 0; i < 3000 && ReadText(data / "lock").empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Outcome second = Play("--headless --max-seconds 1 --trace -");
+  EXPECT_EQ(second.status, 1);
+  EXPECT_NE(second.err.find("is in use by another run of the game (pid " + std::to_string(first) + ")"),
+            std::string::npos)
+      << second.err;
+  EXPECT_EQ(second.out, "") << "the refused run wrote nothing";
+  ASSERT_EQ(kill(first, SIGKILL), 0);
+  ASSERT_EQ(waitpid(first, nullptr, 0), first);
+  EXPECT_EQ(Play("--headless --max-seconds 1").status, 0);
+}
+
+// A store write that does not reach the disk is traced as failed.
+TEST_F(RunnerTest, FailedStoreWritesAreTracedAsFailed) {
+  // A folder with something in it stands where every write puts its temporary file.
+  fs::create_directories(dir_.path() / "data" / "prefs.json.tmp" / "x");
+  Outcome o = Play("--headless --max-seconds 2 --trace -");
+  ASSERT_EQ(o.status, 0) << o.err;
+  int failed = 0;
+  for (const json& l : o.Trace())
+    if (l["ev"] == "store") failed += l.value("failed", false);
+  EXPECT_EQ(failed, 2) << o.out;
 }
 
 TEST_F(RunnerTest, LevelAndWaveMustBeInTheMapAndEnterThere) {
@@ -339,6 +423,56 @@ TEST_F(RunnerTest, StopSignalsEndTheRunCleanly) {
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     EXPECT_NE(ReadText(data / "prefs.json").find("INDEX_INGAME"), std::string::npos);
+  }
+}
+
+// Signals hold from the first instruction: during a slow start-up check one signal ends the run
+// before its first frame with status 0, and a second ends it at once.
+TEST_F(RunnerTest, StopSignalsDuringTheStartUpCheck) {
+  // Twenty templates of 65535 objects each: a check of a second or more.
+  fs::create_directories(content_ / "templates/slow");
+  for (int i = 1; i <= 15; ++i) {
+    const std::string next = "slow/t" + std::to_string(i + 1);
+    std::ofstream(content_ / ("templates/slow/t" + std::to_string(i) + ".json"))
+        << R"({"name": "N", "children": [{"template": ")" + next + R"("}, {"template": ")" + next + R"("}]})";
+  }
+  std::ofstream(content_ / "templates/slow/t16.json") << R"({"name": "Leaf"})";
+  for (int k = 0; k < 20; ++k)
+    std::ofstream(content_ / ("templates/slow/r" + std::to_string(k) + ".json"))
+        << R"({"name": "R", "children": [{"template": "slow/t1"}]})";
+  for (const int signals : {1, 2}) {
+    SCOPED_TRACE(signals);
+    const fs::path data = dir_.path() / ("data" + std::to_string(signals));
+    const fs::path trace = dir_.path() / ("trace" + std::to_string(signals) + ".jsonl");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      setenv("BA_CONTENT_DIR", content_.c_str(), 1);
+      execl(BA_BINARY, BA_BINARY, "--headless", "--scene", "Demo", "--data-dir", data.c_str(), "--max-seconds",
+            "1000000", "--trace", trace.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // The lock is taken just before the check begins.
+    for (int i = 0; i < 3000 && !fs::exists(data / "lock"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < signals; ++i) {
+      ASSERT_EQ(kill(child, SIGINT), 0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));  // two pending signals would merge into one
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (signals == 2) {
+      ASSERT_FALSE(fs::exists(data / "content-checked")) << "the signals came after the check";
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << "status " << status;
+    } else {
+      ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+      Outcome o;
+      o.out = ReadText(trace);
+      for (const json& l : o.Trace()) EXPECT_EQ(l["f"], 0) << "no frame ran after the signal";
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/backend/WindowSizeFile.h"
 #include "tests/engine/content/TempDir.h"
@@ -33,6 +34,13 @@ TEST(WindowSizeFile, UnusableContentGivesNoSize) {
     dir.Write("window.json", text);
     EXPECT_EQ(WindowSizeFile(dir.path() / "window.json").Load(), std::nullopt) << text;
   }
+}
+
+TEST(WindowSizeFile, PipeInItsPlaceGivesNoSizeWithoutBlocking) {
+  testing_support::TempDir dir;
+  const std::filesystem::path path = dir.path() / "window.json";
+  ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+  EXPECT_EQ(WindowSizeFile(path).Load(), std::nullopt);
 }
 
 TEST(WindowSizeFile, UnwritableFolderIsNamed) {

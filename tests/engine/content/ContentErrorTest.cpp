@@ -166,6 +166,11 @@ const BadContent kCases[] = {
      "scenes/S.json",
      "/objects/1/components/0/label",
      "expected a string"},
+    {"key given twice names both lines",
+     {{"templates/a.json", "{\"name\": \"A\",\n \"components\": [{\"type\": \"Walker\",\n  \"speed\": 1,\n  \"speed\": 2}]}"}},
+     "templates/a.json",
+     "/components/0/speed",
+     "key 'speed' given twice, on line 3 and on line 4"},
     {"scene without objects",
      {{"scenes/S.json", R"({"things": []})"}},
      "scenes/S.json",
@@ -192,6 +197,62 @@ TEST(ContentErrors, ValidateAllReportsFilePointerAndMessage) {
       EXPECT_EQ(std::string(e.what()), e.file + ": " + shown + ": " + e.message);
     }
   }
+}
+
+// Each kind of reference, given what names nothing, fails at the reference itself.
+TEST(ContentErrors, ReferencesToNothingFailAtTheReference) {
+  struct Case {
+    const char* where;  // the pointer of the reference
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/children/0/template", "null", "expected a template name"},
+      {"/children/0/template", "3", "expected a template name"},
+      {"/children/0/template", "\"\"", "expected a template name"},
+      {"/children/0/template", "\"ghost\"", "no template 'ghost'"},
+      {"/components/0/spawn", "3", "expected a template name"},
+      {"/components/0/spawn", "\"\"", "expected a template name"},
+      {"/components/0/spawn", "\"ghost\"", "no template 'ghost'"},
+      {"/components/0/target", "3", "expected the path of an object"},
+      {"/components/0/target", "\"\"", "expected the path of an object"},
+      {"/components/0/target", "\"ghost\"", "no object 'ghost'"},
+      {"/components/0/palette", "3", "expected an asset name or an object"},
+      {"/components/0/palette", "\"\"", "expected an asset name or an object"},
+      {"/components/0/palette", "\"ghost\"", "no asset 'ghost'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.where) + " = " + c.value);
+    TempDir dir;
+    const bool node = std::string(c.where).starts_with("/children");
+    const std::string field = std::string(c.where).substr(std::string(c.where).rfind('/') + 1);
+    dir.Write("templates/a.json", node ? R"({"name": "A", "children": [{"template": )" + std::string(c.value) + "}]}"
+                                       : R"({"name": "A", "components": [{"type": "Walker", ")" + field +
+                                             "\": " + c.value + "}]}");
+    World world;
+    Content content(dir.path(), TestFactory());
+    try {
+      content.ValidateAll();
+      ADD_FAILURE() << "no error";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file, (dir.path() / "templates/a.json").string());
+      EXPECT_EQ(e.pointer, c.where);
+      EXPECT_NE(e.message.find(c.message), std::string::npos) << e.message;
+    }
+  }
+}
+
+TEST(ContentErrors, NullLeavesAFieldReferenceEmpty) {
+  TempDir dir;
+  dir.Write("templates/a.json",
+            R"({"name": "A", "components": [{"type": "Walker", "spawn": null, "target": null, "palette": null}]})");
+  World world;
+  Content content(dir.path(), TestFactory());
+  Walker* w = content.Instantiate(world, content.GetTemplate("a")).GetComponent<Walker>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->spawn);
+  EXPECT_FALSE(w->target);
+  EXPECT_EQ(w->palette, nullptr);
 }
 
 TEST(ContentErrors, MissingTemplateNamesItsFile) {

@@ -7,6 +7,12 @@
 
 namespace eng::testing_content {
 
+// A shared asset (content/assets/<name>.json) or an inline object.
+struct Palette {
+  Color main;
+  static void Fields(FieldList<Palette>& f) { f.Add("main", &Palette::main); }
+};
+
 // A component with a field of every kind the tests bind.
 struct Walker : Component {
   float speed = 0;
@@ -17,6 +23,7 @@ struct Walker : Component {
   Ref<Walker> partner;
   std::vector<Ref<Object>> stops;
   TemplateRef spawn;
+  std::shared_ptr<Palette> palette;
   bool targetBoundBeforeAwake = false;
   static inline int starts = 0;  // across instances, to see hooks of objects that are gone
 
@@ -29,6 +36,7 @@ struct Walker : Component {
     f.Add("partner", &Walker::partner);
     f.Add("stops", &Walker::stops);
     f.Add("spawn", &Walker::spawn);
+    f.Add("palette", &Walker::palette);
   }
 
  protected:

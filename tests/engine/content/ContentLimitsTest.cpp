@@ -36,6 +36,46 @@ TEST(ContentLimits, TemplatesThatDoubleAtEveryStepStopAtTheObjectLimit) {
   EXPECT_EQ(CheckError(dir), "one instance may create at most 100000 objects");
 }
 
+// A list that repeats a small picture until the limit is met is named at the entry that met it,
+// not inside the picture.
+TEST(ContentLimits, TheObjectLimitNamesTheListThatRepeatedATemplate) {
+  TempDir dir;
+  std::string picture = R"({"name": "Picture", "children": [)";
+  for (int i = 0; i < 9; ++i) picture += std::string(i ? ", " : "") + R"({"name": "Stroke"})";
+  dir.Write("templates/picture.json", picture + "]}");
+  std::string list = R"({"name": "Gallery", "children": [)";
+  for (int i = 0; i < 10001; ++i) list += std::string(i ? ", " : "") + R"({"template": "picture"})";
+  dir.Write("templates/gallery.json", list + "]}");
+  World world;
+  Content content(dir.path(), TestFactory());
+  try {
+    content.ValidateTemplate(world, "gallery");
+    ADD_FAILURE() << "no error";
+  } catch (const ContentError& e) {
+    // 1 + 10 objects per picture: the 10000th picture's last stroke is the 100001st object.
+    EXPECT_EQ(e.file, (dir.path() / "templates/gallery.json").string());
+    EXPECT_EQ(e.pointer, "/children/9999");
+    EXPECT_EQ(e.message, "one instance may create at most 100000 objects");
+  }
+}
+
+// Content that grows by a factor of 30 over the shipped templates still builds and goes in
+// seconds: one object carrying 30,000 components, built, woken and destroyed.
+TEST(ContentLimits, ThirtyThousandComponentsOnOneObjectBuildAndGo) {
+  TempDir dir;
+  std::string components;
+  for (int i = 0; i < 30000; ++i) components += std::string(i ? ", " : "") + R"({"type": "Marker"})";
+  dir.Write("templates/crowd.json", R"({"name": "Crowd", "components": [)" + components + "]}");
+  World world;
+  Content content(dir.path(), TestFactory());
+  content.ValidateAll();
+  Object& crowd = content.Instantiate(world, content.GetTemplate("crowd"));
+  EXPECT_EQ(crowd.Components().size(), 30000u);
+  world.Destroy(crowd);
+  world.Step(0.02);
+  EXPECT_EQ(world.Find("Crowd"), nullptr);
+}
+
 TEST(ContentLimits, ObjectsNestingAcrossTemplatesStopAtTheDepthLimit) {
   // Five files of 100 levels each, every one ending in the next: each file is shallow enough to
   // read, the whole would recurse 500 objects deep.

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,9 +122,10 @@ TEST_F(KeyValueStoreTest, HandWrittenFileLoadsAndIgnoresUnknownFields) {
 TEST_F(KeyValueStoreTest, OnWriteReportsEachSetAfterItIsOnDisk) {
   KeyValueStore store(File());
   std::vector<std::string> seen;
-  store.OnWrite = [&](std::string_view key, int value) {
+  store.OnWrite = [&](std::string_view key, int value, bool saved) {
     const int onDisk = KeyValueStore(File()).GetInt(key, -1);
-    seen.push_back(std::string(key) + "=" + std::to_string(value) + " disk " + std::to_string(onDisk));
+    seen.push_back(std::string(key) + "=" + std::to_string(value) + " disk " + std::to_string(onDisk) +
+                   (saved ? "" : " unsaved"));
   };
   store.SetInt("COIN", 10);
   store.SetInt("INDEX_LEVEL", 0);
@@ -156,6 +158,11 @@ const Damage kDamages[] = {
     {"BoolValue", R"({"version": 1, "values": {"COIN": true}})"},
     {"AboveInt32", R"({"version": 1, "values": {"COIN": 2147483648}})"},
     {"BelowInt32", R"({"version": 1, "values": {"COIN": -2147483649}})"},
+    // Large enough to exhaust a phone's memory were it read whole; nested beyond the format.
+    {"OverOneMiB", kValid + std::string(size_t{1} << 20, ' ')},
+    {"NestedDeep", R"({"version": 1, "values": {"COIN": 5}, "x": )" + std::string(9, '[') + std::string(9, ']') + "}"},
+    {"CheckDoesNotMatch", R"({"version": 1, "values": {"COIN": 5}, "crc32": "00000000"})"},
+    {"CheckNotText", R"({"version": 1, "values": {"COIN": 5}, "crc32": 1})"},
 };
 
 class DamagedFileTest : public KeyValueStoreTest, public testing::WithParamInterface<Damage> {};
@@ -208,6 +215,78 @@ TEST_F(KeyValueStoreTest, UnreadablePathIsMovedAside) {
   EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 3);
 }
 
+TEST_F(KeyValueStoreTest, PipeInPlaceOfTheFileIsMovedAsideWithoutBlocking) {
+  ASSERT_EQ(mkfifo(File().c_str(), 0644), 0);
+  KeyValueStore store(File());
+  EXPECT_EQ(store.GetInt("COIN", -1), -1);
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_TRUE(fs::is_fifo(Backups()[0]));
+  EXPECT_NE(Log().find("not a regular file"), std::string::npos) << Log();
+}
+
+// What the store writes carries a check: a single flipped bit anywhere either reads back the very
+// values written (a flip the check does not cover, in the check's own key) or is refused, never
+// a renamed key or a changed value.
+TEST_F(KeyValueStoreTest, EveryFlippedBitIsFoundOrHarmless) {
+  {
+    KeyValueStore store(File());
+    store.SetInt("COIN", 120);
+    store.SetInt("INDEX_PASSED", 7);
+  }
+  fs::remove(folder_ / "prefs.json.bak");  // the file alone: a refused one gives defaults
+  const std::string written = ReadText(File());
+  int refused = 0;
+  for (size_t at = 0; at < written.size(); ++at) {
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string flipped = written;
+      flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+      for (const fs::path& backup : Backups()) fs::remove(backup);
+      WriteText(File(), flipped);
+      const KeyValueStore store(File());
+      if (!Backups().empty()) {
+        ++refused;
+        EXPECT_FALSE(store.HasKey("COIN"));
+        continue;
+      }
+      SCOPED_TRACE(testing::Message() << "byte " << at << " bit " << bit << ": " << flipped);
+      EXPECT_EQ(store.GetInt("COIN", -1), 120);
+      EXPECT_EQ(store.GetInt("INDEX_PASSED", -1), 7);
+      EXPECT_FALSE(store.HasKey("COIL"));
+    }
+  }
+  EXPECT_GT(refused, static_cast<int>(written.size()) * 7) << "nearly every flip is refused";
+}
+
+TEST_F(KeyValueStoreTest, FileFailingItsCheckGivesWayToThePreviousCopy) {
+  {
+    KeyValueStore store(File());
+    store.SetInt("COIN", 5000);
+    store.SetInt("INDEX_PASSED", 9);  // the file before this write is the previous copy
+  }
+  std::string text = ReadText(File());
+  text.replace(text.find("COIN"), 4, "COIL");
+  WriteText(File(), text);
+
+  const KeyValueStore store(File());
+  EXPECT_EQ(store.GetInt("COIN"), 5000);
+  EXPECT_FALSE(store.HasKey("INDEX_PASSED")) << "the previous copy is one write behind";
+  EXPECT_FALSE(store.HasKey("COIL"));
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_EQ(ReadText(Backups()[0]), text);
+  EXPECT_NE(Log().find("crc32"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("previous copy"), std::string::npos) << Log();
+  // Saved as the file at once: the next start needs neither.
+  EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 5000);
+}
+
+TEST_F(KeyValueStoreTest, NoGoodPreviousCopyStartsFromDefaults) {
+  WriteText(File(), R"({"version": 1, "values": {"COIN": 5}, "crc32": "00000000"})");
+  WriteText(folder_ / "prefs.json.bak", "torn");
+  const KeyValueStore store(File());
+  EXPECT_FALSE(store.HasKey("COIN"));
+  EXPECT_NE(Log().find("starting from defaults"), std::string::npos) << Log();
+}
+
 // Two ways a save fails: something in the way of the temporary file (an I/O error) and a full disk.
 struct WriteFault {
   const char* name;
@@ -226,8 +305,11 @@ class FailedWriteTest : public KeyValueStoreTest, public testing::WithParamInter
 TEST_P(FailedWriteTest, WarnsPlaysOnAndTheNextWriteSavesEverything) {
   KeyValueStore store(File());
   store.SetInt("COIN", 1);
-  int reported = 0;
-  store.OnWrite = [&](std::string_view, int) { ++reported; };
+  int reported = 0, saved = 0;
+  store.OnWrite = [&](std::string_view, int, bool ok) {
+    ++reported;
+    saved += ok;
+  };
 
   const fs::path temp = folder_ / "prefs.json.tmp";
   GetParam().arrange(temp);
@@ -236,6 +318,7 @@ TEST_P(FailedWriteTest, WarnsPlaysOnAndTheNextWriteSavesEverything) {
   EXPECT_EQ(store.GetInt("COIN"), 2);
   EXPECT_EQ(store.GetInt("NEW"), 3);
   EXPECT_EQ(reported, 2);
+  EXPECT_EQ(saved, 0) << "a write that failed is reported as failed";
   EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 1) << "the old file stays whole";
   EXPECT_NE(Log().find("[warning]"), std::string::npos) << Log();
   fs::remove(temp);
@@ -310,6 +393,27 @@ TEST_F(KeyValueStoreTest, ReadOnlyFolderPlaysOnWithTheValuesInMemory) {
   fs::permissions(folder_, fs::perms(0700));
   EXPECT_EQ(seen, "coin 7 warned");
   EXPECT_EQ(ReadText(File()), kValid);
+}
+
+// A folder that may be written but not read (mode 300): the rename lands though the folder
+// cannot be opened for its fsync, so the writes are saved and say so.
+TEST_F(KeyValueStoreTest, FolderThatCannotBeReadStillSavesEveryWrite) {
+  fs::permissions(folder_, fs::perms(0333));
+  const std::string seen = RunUnprivileged([this] {
+    KeyValueStore store(File());
+    std::string saved;
+    store.OnWrite = [&](std::string_view, int, bool ok) { saved += ok ? "saved " : "failed "; };
+    store.SetInt("COIN", 1);
+    store.SetInt("COIN", 2);
+    store.SetInt("COIN", 3);
+    const std::string log = Log();
+    const bool failed = log.find("tries again") != std::string::npos;
+    const auto warnings = std::count(log.begin(), log.end(), '\n');
+    return saved + (failed ? "write failed" : "") + std::to_string(warnings) + " warning";
+  });
+  fs::permissions(folder_, fs::perms(0700));
+  EXPECT_EQ(seen, "saved saved saved 1 warning");
+  EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 3);
 }
 
 TEST_F(KeyValueStoreTest, FileThatCannotBeReadIsLeftAloneAndNeverOverwritten) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/content/ContentError.h"
 #include "game/core/Data.h"
 #include "tests/game/core/GameFixture.h"
@@ -127,13 +129,34 @@ TEST(Data, StoreReadsAreUncheckedExceptCoinAndMuteComparesWithOne) {
   d.SetIsMuteSoundAll(false);
   EXPECT_EQ(s.GetInt(Common::IS_MUTE_SOUND), 1);
   EXPECT_EQ(s.GetInt(Common::IS_MUTE_SOUND_ALL), 0);
-  s.SetInt(Common::INDEX_LEVEL, 25);  // stale: read as is, and the chain finds nothing
-  EXPECT_EQ(d.IndexLevel(), 25);
-  EXPECT_EQ(d.CurrentLevelData(), nullptr);
-  EXPECT_FALSE(d.CurrentLevel());
-  EXPECT_FALSE(d.CurrentProgressBar());
-  EXPECT_EQ(d.CurrentWaveData(), nullptr);
-  EXPECT_FALSE(d.CurrentOption());
+}
+
+// A stored index outside the map would leave nothing to open: it reads as the nearest one the map
+// has, and the store keeps what it holds until the game writes over it.
+TEST(Data, StoredIndicesOutsideTheMapReadInsideIt) {
+  StoreMode m;
+  Data& d = *m.data;
+  eng::KeyValueStore& s = *m.f.store;
+  struct Case {
+    std::string_view key;
+    int stored, read;
+  };
+  const Case cases[] = {
+      {Common::INDEX_LEVEL, -1, 0}, {Common::INDEX_LEVEL, 20, 19}, {Common::INDEX_LEVEL, INT_MAX, 19},
+      {Common::INDEX_LEVEL, INT_MIN, 0}, {Common::INDEX_LEVEL, 7, 7}, {Common::INDEX_MAP, 1, 0},
+      {Common::INDEX_MAP, -3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+    s.SetInt(Common::INDEX_MAP, 0);
+    s.SetInt(Common::INDEX_LEVEL, 0);
+    s.SetInt(c.key, c.stored);
+    EXPECT_EQ(c.key == Common::INDEX_MAP ? d.IndexMap() : d.IndexLevel(), c.read);
+    ASSERT_NE(d.CurrentMapData(), nullptr);
+    ASSERT_TRUE(d.CurrentLevel());
+    EXPECT_EQ(d.CurrentLevelData(), &d.CurrentMapData()->listLevel[static_cast<size_t>(d.IndexLevel())]);
+    EXPECT_EQ(s.GetInt(c.key), c.stored) << "kept until written";
+  }
 }
 
 TEST(Data, AssetModeKeepsProgressInTheAssetButIndexMapWritesTheStore) {
@@ -157,7 +180,7 @@ TEST(Data, AssetModeKeepsProgressInTheAssetButIndexMapWritesTheStore) {
     EXPECT_FALSE(m.f.store->HasKey(key));
 }
 
-TEST(Data, CurrentChainFollowsTheIndicesAndAMissingMapMakesLevelZero) {
+TEST(Data, CurrentChainFollowsTheIndices) {
   StoreMode m;
   Data& d = *m.data;
   d.SetIndexLevel(2);
@@ -167,11 +190,15 @@ TEST(Data, CurrentChainFollowsTheIndicesAndAMissingMapMakesLevelZero) {
   EXPECT_EQ(d.CurrentProgressBar().get()->name, "bar/3");
   EXPECT_EQ(d.CurrentOption().get()->name, "cards");
   EXPECT_EQ(d.Smoke().get()->name, "smoke");
-  m.f.store->SetInt(Common::INDEX_MAP, 1);  // there is one map
-  EXPECT_EQ(d.CurrentMapData(), nullptr);
-  EXPECT_FALSE(d.CurrentLevel());
-  d.SetIndexLevel(3);
-  EXPECT_EQ(d.IndexLevel(), 0);
+}
+
+TEST(Data, AMissingMapMakesLevelZero) {
+  AssetMode asset(Json{{"indexMap", 1}});  // there is one map
+  Data& a = *asset.data;
+  EXPECT_EQ(a.CurrentMapData(), nullptr);
+  EXPECT_FALSE(a.CurrentLevel());
+  a.SetIndexLevel(3);
+  EXPECT_EQ(a.IndexLevel(), 0);
 }
 
 TEST(Data, NeedsItsGameDataAndSurvivesSceneLoads) {

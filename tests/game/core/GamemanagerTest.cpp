@@ -50,9 +50,13 @@ TEST(Gamemanager, OpeningTheSceneBuildsTheRunCountsThePlayAndStartsTheMusic) {
 }
 
 TEST(Gamemanager, ALevelIndexWithoutATemplateLoadsNoLevelButStillCounts) {
-  GameFixture f(SmallMap());
+  Json game = SmallMap();
+  Json& empty = game["listMap"][0]["listLevel"][2];
+  empty["level"] = nullptr;
+  for (Json& wave : empty["listWave"]) wave["option"] = nullptr;
+  GameFixture f(game);
   f.Boot();
-  f.store->SetInt(Common::INDEX_LEVEL, 7);  // stale: the map has 3 levels
+  f.store->SetInt(Common::INDEX_LEVEL, 2);
   f.world.CreateObject("Gamemanager").AddComponent<Gamemanager>();
   f.Step(2);
   EXPECT_TRUE(f.Events("level").empty());
