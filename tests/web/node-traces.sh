@@ -2,7 +2,8 @@
 # The web build's headless runner (under node) must play every level exactly as the native one:
 # for every level of the game data and every outcome (all waves passed; a fail at each wave), the
 # trace and every file written to the data folder must be byte-identical (but for the stamp of
-# the content check, which names the program that ran it). The popups are played
+# the content check, which names the program that ran it, and the native run's folder lock, which
+# the browser has no use for: a page is one instance). The popups are played
 # through (claim on completion, pay to continue), so the coin balance is compared too.
 #
 #   tests/web/node-traces.sh NATIVE_BINARY NODE_RUNNER_JS
@@ -48,12 +49,12 @@ failed=0 total=0
 while read -r level answers; do
   total=$((total + 1))
   a="$work/native/$level-$answers" b="$work/node/$level-$answers"
-  if [ ! -s "$a/trace.jsonl" ] || ! diff -r -x content-checked "$a/data" "$b/data" >/dev/null || ! cmp -s "$a/trace.jsonl" "$b/trace.jsonl" ||
+  if [ ! -s "$a/trace.jsonl" ] || ! diff -r -x content-checked -x lock "$a/data" "$b/data" >/dev/null || ! cmp -s "$a/trace.jsonl" "$b/trace.jsonl" ||
     ! diff <(cat "$a/status" 2>/dev/null) <(cat "$b/status" 2>/dev/null) >/dev/null; then
     failed=$((failed + 1))
     echo "DIFFERS: level $level answers $answers" >&2
     diff "$a/trace.jsonl" "$b/trace.jsonl" | head -5 >&2 || true
-    diff -r -x content-checked "$a/data" "$b/data" | head -5 >&2 || true
+    diff -r -x content-checked -x lock "$a/data" "$b/data" | head -5 >&2 || true
     tail -3 "$b/stderr" >&2
   fi
 done <"$work/cases"
