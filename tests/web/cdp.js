@@ -147,4 +147,25 @@ async function waitFor(what, seconds, test) {
   }
 }
 
-module.exports = {serve, Browser, sleep, waitFor};
+// The value of a page expression (promises awaited); an exception in the page throws here.
+async function evaluate(page, expr) {
+  const r = await page.send('Runtime.evaluate', {expression: expr, awaitPromise: true, returnByValue: true});
+  if (r.exceptionDetails) throw new Error(`${expr}: ${r.exceptionDetails.exception?.description}`);
+  return r.result.value;
+}
+
+// A trace line test: event `ev` whose fields include these values.
+const event = (ev, fields = {}) => (e) => e.ev === ev && Object.entries(fields).every(([k, v]) => e[k] === v);
+
+// A touch at a design-screen point (pixels of the 1080x1920 screen from the top left), placed on
+// the letterboxed canvas as the player sees it.
+async function touch(page, x, y) {
+  const r = await evaluate(page, '(() => { const r = document.getElementById("screen").getBoundingClientRect(); ' +
+                                 'return [r.left, r.top, r.width, r.height]; })()');
+  const point = {x: r[0] + x / 1080 * r[2], y: r[1] + y / 1920 * r[3]};
+  await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
+  await sleep(60);
+  await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+}
+
+module.exports = {serve, Browser, sleep, waitFor, evaluate, event, touch};

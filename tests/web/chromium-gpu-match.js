@@ -12,7 +12,8 @@
 //   node --experimental-websocket tests/web/chromium-gpu-match.js SITE_DIR [LEVEL...]
 const fs = require('fs');
 const path = require('path');
-const {serve, Browser, sleep, waitFor} = require('./cdp');
+const cdp = require('./cdp');
+const {serve, Browser, sleep, waitFor, event} = cdp;
 
 const MAX_OVER_SHARE = 0.005;
 const MAX_MEAN = 0.5;
@@ -42,24 +43,12 @@ async function main() {
     await page.send('Runtime.enable');
     await page.send('Emulation.setDeviceMetricsOverride', {width: 390, height: 844, deviceScaleFactor: 3, mobile: true});
     await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
-    const evaluate = async (expr) => {
-      const r = await page.send('Runtime.evaluate', {expression: expr, awaitPromise: true, returnByValue: true});
-      if (r.exceptionDetails) throw new Error(`${expr}: ${r.exceptionDetails.exception?.description}`);
-      return r.result.value;
-    };
+    const evaluate = (expr) => cdp.evaluate(page, expr);
     const wait = (what, seconds, pred) => waitFor(what, seconds, () => {
       if (problems.length) throw new Error('page error: ' + problems.join('\n'));
       return trace.find(pred);
     });
-    const event = (ev, fields = {}) => (e) => e.ev === ev && Object.entries(fields).every(([k, v]) => e[k] === v);
-    const tap = async (x, y) => {
-      const r = await evaluate('(() => { const r = document.getElementById("screen").getBoundingClientRect(); ' +
-                               'return [r.left, r.top, r.width, r.height]; })()');
-      const point = {x: r[0] + x / 1080 * r[2], y: r[1] + y / 1920 * r[3]};
-      await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
-      await sleep(60);
-      await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    };
+    const tap = (x, y) => cdp.touch(page, x, y);
     const open = async (query) => {
       trace = [];
       await page.send('Page.navigate', {url: server.url + '?trace&seed=1' + query});

@@ -10,7 +10,8 @@
 //   node --experimental-websocket tests/web/chromium-tapthrough.js SITE_DIR OUT_DIR
 const fs = require('fs');
 const path = require('path');
-const {serve, Browser, sleep, waitFor} = require('./cdp');
+const cdp = require('./cdp');
+const {serve, Browser, sleep, waitFor, event} = cdp;
 
 const [site, out] = process.argv.slice(2);
 if (!site || !out) {
@@ -40,13 +41,8 @@ async function main() {
     await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
     await page.send('Emulation.setUserAgentOverride', {userAgent: ANDROID_UA, platform: 'Linux armv8l'});
 
-    const evaluate = async (expr) => {
-      const r = await page.send('Runtime.evaluate', {expression: expr, awaitPromise: true, returnByValue: true});
-      if (r.exceptionDetails) throw new Error(`${expr}: ${r.exceptionDetails.exception?.description}`);
-      return r.result.value;
-    };
+    const evaluate = (expr) => cdp.evaluate(page, expr);
     const find = (pred) => trace.find(pred);
-    const event = (ev, fields = {}) => (e) => e.ev === ev && Object.entries(fields).every(([k, v]) => e[k] === v);
     const wait = (what, seconds, pred) => waitFor(what, seconds, () => {
       if (problems.length) throw new Error('page error: ' + problems.join('\n'));
       return find(pred);
@@ -55,16 +51,7 @@ async function main() {
       const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
       fs.writeFileSync(path.join(out, name + '.png'), Buffer.from(data, 'base64'));
     };
-    // A touch at a design-screen point (pixels of the 1080x1920 screen from the top left),
-    // placed on the letterboxed canvas as the player sees it.
-    const tap = async (x, y) => {
-      const r = await evaluate('(() => { const r = document.getElementById("screen").getBoundingClientRect(); ' +
-                               'return [r.left, r.top, r.width, r.height]; })()');
-      const point = {x: r[0] + x / 1080 * r[2], y: r[1] + y / 1920 * r[3]};
-      await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
-      await sleep(60);
-      await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    };
+    const tap = (x, y) => cdp.touch(page, x, y);
     const tapped = (target, from) => wait(`a tap on ${target}`, 5,
                                           (e) => e.ev === 'tap' && trace.indexOf(e) >= from && new RegExp(`^${target}$`).test(e.target ?? ''));
     // The browser's back button: the history entry before the current one.
