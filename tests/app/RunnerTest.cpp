@@ -147,7 +147,8 @@ TEST_F(RunnerTest, MalformedContentExitsWith3AndTheErrorLine) {
 
 TEST_F(RunnerTest, AFileChangedToTheSameSizeIsCheckedAgain) {
   // The stamp's listing of sizes and times must see an edit that keeps the size, in a template
-  // only the full check builds (the game's own scenes have no pinwheel); a file written anew with the same bytes is no change.
+  // only the full check builds (the game's own scenes have no pinwheel); a file written anew
+  // with the same bytes is no change.
   ASSERT_EQ(Play("--headless --max-seconds 0.1", "Loading").status, 0);
   const fs::path file = content_ / "templates/demo/Pinwheel.json";
   const std::string text = ReadText(file);
