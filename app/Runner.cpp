@@ -52,14 +52,19 @@ std::string ProgramId() {
 
 // The full check of every template and scene (bad content exits 3 with its file and pointer)
 // runs once per version of the content and the program; the stamp of the last check that passed
-// is kept in the data folder. Without a readable stamp the check simply runs.
+// is kept in the data folder. Without a readable stamp the check simply runs. The files are read
+// for their fingerprint only when their sizes or times changed.
 void CheckContentOnce(eng::Content& content, const fs::path& stampFile) {
-  const std::string stamp = eng::ContentStamp(content.Root(), ProgramId());
+  const auto listing = eng::HashContentListing(content.Root());
+  eng::ContentStamp now{listing.value_or(0), 0, ProgramId()};
   std::ifstream in(stampFile);
-  const std::string last((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (last == stamp) return;
-  content.ValidateAll();
-  std::ofstream(stampFile, std::ios::trunc) << stamp;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto last = eng::ContentStamp::Parse(text);
+  const bool sameProgram = last && last->program == now.program;
+  if (sameProgram && listing && last->listing == *listing) return;
+  now.contents = eng::HashContentFiles(content.Root());
+  if (!sameProgram || last->contents != now.contents) content.ValidateAll();
+  std::ofstream(stampFile, std::ios::trunc) << now.Text();
 }
 
 std::unique_ptr<Backend> MakeBackend(const Options& o, const Setup& setup,

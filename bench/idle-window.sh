@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The CPU a window showing a still game costs: the game in a real window under Xvfb, paused by its
 # pause control in Level 1 and then left unfocused, sampled over SECONDS (default 10). Prints the
-# share of one core the process used; skips (exit 0) where no X server can start.
+# share of one core the process used, and its peak resident memory; skips (exit 0) where no X
+# server can start.
 #   bench/idle-window.sh BINARY [SECONDS]
 set -euo pipefail
 bin=$(realpath "${1:?usage: idle-window.sh BINARY [SECONDS]}")
@@ -42,3 +43,5 @@ sleep "$seconds"
 after=$(ticks)
 end=$(date +%s.%N)
 awk -v t=$((after - before)) -v hz="$hz" -v s="$start" -v e="$end" 'BEGIN { printf "idle window: %.1f%% of a core over %.1f s\n", 100 * t / hz / (e - s), e - s }'
+# Its peak memory so far: the menu, Level 1 loaded and played to the pause.
+awk '/^VmHWM/ {printf "window peak RSS: %d KiB\n", $2}' "/proc/$game_pid/status"

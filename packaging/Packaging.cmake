@@ -5,7 +5,15 @@ set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 set(generated ${CMAKE_BINARY_DIR}/packaging)
 
 install(TARGETS boyanimal RUNTIME DESTINATION ${BA_INSTALL_BINDIR})
-install(DIRECTORY content DESTINATION ${BA_INSTALL_DATADIR})
+# The content is shipped minified: the same values in little more than half the bytes.
+file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+add_custom_command(OUTPUT ${generated}/content.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${generated}/content
+  COMMAND format-content --minify ${CMAKE_SOURCE_DIR}/content ${generated}/content
+  COMMAND ${CMAKE_COMMAND} -E touch ${generated}/content.stamp
+  DEPENDS format-content ${content_files} VERBATIM)
+add_custom_target(shipped-content ALL DEPENDS ${generated}/content.stamp)
+install(DIRECTORY ${generated}/content DESTINATION ${BA_INSTALL_DATADIR})
 install(FILES ${packaging}/boyanimal.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # AppStream names a component in reverse-DNS form; its file is named after it.
 set(BA_APP_ID io.github.boyanimal.boyanimal CACHE STRING "AppStream id of the game")

@@ -229,6 +229,27 @@ TEST_F(RunnerTest, MalformedContentExitsWith3AndTheErrorLine) {
   EXPECT_EQ(o.out, "");  // no scene was loaded
 }
 
+TEST_F(RunnerTest, AFileChangedToTheSameSizeIsCheckedAgain) {
+  // The stamp's listing of sizes and times must see an edit that keeps the size, in a template
+  // only the full check builds (the game's own scenes have no pinwheel); a file written anew
+  // with the same bytes is no change.
+  ASSERT_EQ(Play("--headless --max-seconds 0.1", "Loading").status, 0);
+  const fs::path file = content_ / "templates/demo/Pinwheel.json";
+  const std::string text = ReadText(file);
+  std::ofstream(file, std::ios::trunc) << text;
+  ASSERT_EQ(Play("--headless --max-seconds 0.1", "Loading").status, 0);
+  const std::string rate = R"("degreesPerSecond": 90)";
+  const size_t at = text.find(rate);
+  ASSERT_NE(at, std::string::npos);
+  std::string broken = text;
+  broken.replace(at, rate.size(), R"("degreesPerSecond": "")");
+  ASSERT_EQ(broken.size(), text.size());
+  std::ofstream(file, std::ios::trunc) << broken;
+  Outcome o = Play("--headless --max-seconds 0.1", "Loading");
+  EXPECT_EQ(o.status, 3) << o.err;
+  EXPECT_NE(o.err.find("/components/0/degreesPerSecond: expected a number"), std::string::npos) << o.err;
+}
+
 TEST_F(RunnerTest, ContentRulesExitWith3AtTheFaultyField) {
   // Each case changes one value of the shipped content; the error names the file and the field.
   struct Case {

@@ -1,6 +1,8 @@
 // Keeps every content JSON file in one style: two-space indent, and a value on one line when that
 // line fits in kWidth columns, otherwise one member per line. Key order and number spelling are
 // kept as written. `--check` only reports files that differ; without it they are rewritten.
+// `--minify FROM TO` writes every JSON file under FROM to the same place under TO with no white
+// space between tokens (the content as it is shipped), and copies the other files.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -69,9 +71,55 @@ std::string Format(const Json& j) {
   return out + "\n";
 }
 
+// Reads and parses one file; says why on standard error when it cannot.
+bool ReadJson(const std::filesystem::path& f, std::string& text, Json& j) {
+  std::ifstream in(f);
+  std::stringstream buf;
+  buf << in.rdbuf();
+  text = buf.str();
+  try {
+    j = Json::parse(text);
+    return true;
+  } catch (const Json::parse_error& e) {
+    std::cerr << f.string() << ": " << e.what() << "\n";
+    return false;
+  }
+}
+
+// Other files are copied as they are.
+int Minify(const std::filesystem::path& from, const std::filesystem::path& to) {
+  for (auto& e : std::filesystem::recursive_directory_iterator(from)) {
+    if (!e.is_regular_file()) continue;
+    const auto out = to / std::filesystem::relative(e.path(), from);
+    std::filesystem::create_directories(out.parent_path());
+    if (e.path().extension() != ".json") {
+      std::filesystem::copy_file(e.path(), out, std::filesystem::copy_options::overwrite_existing);
+      continue;
+    }
+    std::string text;
+    Json j;
+    if (!ReadJson(e.path(), text, j)) return 3;
+    std::ofstream file(out, std::ios::trunc);
+    file << j.dump(-1, ' ', false, Json::error_handler_t::strict);
+    if (!file.flush()) {
+      std::cerr << out.string() << ": cannot be written\n";
+      return 4;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--minify") {
+    try {
+      return Minify(argv[2], argv[3]);
+    } catch (const std::filesystem::filesystem_error& e) {
+      std::cerr << e.what() << "\n";
+      return 4;
+    }
+  }
   bool check = false;
   std::vector<std::filesystem::path> roots;
   for (int i = 1; i < argc; ++i) {
@@ -80,7 +128,7 @@ int main(int argc, char** argv) {
     else roots.emplace_back(a);
   }
   if (roots.empty()) {
-    std::cerr << "usage: format-content [--check] FOLDER|FILE...\n";
+    std::cerr << "usage: format-content [--check] FOLDER|FILE... | --minify FROM TO\n";
     return 2;
   }
   std::vector<std::filesystem::path> files;
@@ -94,17 +142,9 @@ int main(int argc, char** argv) {
   }
   int differing = 0;
   for (const auto& f : files) {
-    std::ifstream in(f);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    const std::string text = buf.str();
+    std::string text;
     Json j;
-    try {
-      j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-      std::cerr << f.string() << ": " << e.what() << "\n";
-      return 3;
-    }
+    if (!ReadJson(f, text, j)) return 3;
     const std::string formatted = Format(j);
     if (formatted == text) continue;
     ++differing;
