@@ -44,8 +44,10 @@ class AdsService : public System {
   const Advert* Showing() const { return showing_.get(); }
   const AdsOverlay& overlay() const { return overlay_; }
 
-  // Completes due loads, offers the close control, and closes by itself when auto-closing.
+  // Completes due loads.
   void LateTick(World& world, float dt) override;
+  // Offers the close control, and closes by itself when auto-closing; every frame, paused or not.
+  void EndFrame(World& world) override;
 
  private:
   void CompleteLoad(Advert& advert);
