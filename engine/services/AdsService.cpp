@@ -110,9 +110,14 @@ void AdsService::CompleteLoad(Advert& advert) {
   if (filled && advert.format_ == AdFormat::Banner) RefreshBanner();
 }
 
+void AdsService::SetBannerCovered(bool covered) {
+  bannerCovered_ = covered;
+  RefreshBanner();
+}
+
 void AdsService::RefreshBanner() {
   auto banner = banner_.lock();
-  overlay_.SetBannerVisible(world_, banner && banner->visible_ && banner->IsLoaded());
+  overlay_.SetBannerVisible(world_, banner && banner->visible_ && banner->IsLoaded() && !bannerCovered_);
 }
 
 void AdsService::Trace(std::string_view op, AdFormat format) const {
