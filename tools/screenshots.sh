@@ -20,6 +20,8 @@ shot level1-opening --level 1 --at 3
 shot level1-laser --level 1 --at 29
 shot level1-mouse --level 1 --answers pass --at 32
 shot level-complete --level 1 --answers pass --at 37
+shot settings --tap 170,100@3 --at 3.5
+shot ending --level 20 --wave 3 --answers pass --on-complete continue --at 7.5
 
 frames=$(mktemp -d)
 trap 'rm -rf "$data" "$frames"' EXIT
