@@ -52,6 +52,7 @@ void AudioSource::Play() {
     spdlog::warn("audio source on '{}': cannot play while inactive or disabled", object().Name());
     return;
   }
+  if (const AudioSystem::MuteRule& rule = Audio().muteRule()) SetMute(rule(*this));
   mixer_->Play(channel_, clip_, loop_, volume_.value);
   TraceOp("play");
 }
@@ -64,7 +65,10 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::TraceOp(const char* op) const {
-  if (traced_) world().trace().Write("source", {{"object", object().Name()}, {"op", op}, {"clip", clipName_}});
+  if (!traced_) return;
+  Trace::Fields fields{{"object", object().Name()}, {"op", op}, {"clip", clipName_}};
+  if (op == std::string_view("play")) fields["muted"] = mute_;
+  world().trace().Write("source", std::move(fields));
 }
 
 void AudioSource::Pause() {

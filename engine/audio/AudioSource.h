@@ -19,14 +19,15 @@ class AudioSystem;
 // (or deactivating its object) stops it, and so does destroying it, before its channel is given
 // back; enabling it plays it again when playOnAwake is set.
 //
-// Trace event "source" (`object`, `op`: play | stop, `clip`) when it starts a voice and when a stop
-// ends one (a stop with nothing playing or paused writes nothing); an owner that traces its
-// sources itself turns this off.
+// Trace event "source" (`object`, `op`: play | stop, `clip`; `muted` on play) when it starts a voice
+// and when a stop ends one (a stop with nothing playing or paused writes nothing); an owner that
+// traces its sources itself turns this off.
 class AudioSource : public Component {
  public:
   static void Fields(FieldList<AudioSource>& f);
 
-  // From the beginning, cutting off the clip if it is still playing; loop, volume and mute as set.
+  // From the beginning, cutting off the clip if it is still playing; loop and volume as set, mute
+  // as the audio system's mute rule decides (as set when there is none).
   // Throws std::logic_error when there is no clip; logs a warning and does nothing while the
   // source is not active and enabled.
   void Play();

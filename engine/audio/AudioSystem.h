@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/audio/ClipLibrary.h"
@@ -6,6 +7,8 @@
 #include "engine/core/System.h"
 
 namespace eng {
+
+class AudioSource;
 
 // The world's audio: the mixer every AudioSource plays through and the clips they name.
 class AudioSystem : public System {
@@ -15,6 +18,11 @@ class AudioSystem : public System {
   explicit AudioSystem(std::unique_ptr<Mixer> mixer, ClipLibrary clips = {});
 
   Mixer& mixer() const { return *mixer_; }
+  // Decides a source's mute flag each time it starts to play (the owner's sound switches), so that
+  // no way of playing a source can get past them. Without a rule a source keeps its own flag.
+  using MuteRule = std::function<bool(const AudioSource&)>;
+  void SetMuteRule(MuteRule rule) { muteRule_ = std::move(rule); }
+  const MuteRule& muteRule() const { return muteRule_; }
   ClipLibrary& clips() { return clips_; }
   const ClipLibrary& clips() const { return clips_; }
 
@@ -24,6 +32,7 @@ class AudioSystem : public System {
  private:
   std::unique_ptr<Mixer> mixer_;
   ClipLibrary clips_;
+  MuteRule muteRule_;
 };
 
 }  // namespace eng

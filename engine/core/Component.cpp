@@ -25,6 +25,19 @@ void Component::NotifyPointerClick() {
   if (!destroyed_) world_->RunGuarded(*this, "OnPointerClick", [this] { OnPointerClick(); });
 }
 
+bool Component::IsGone() const {
+  if (destroyed_ || !IsAlive()) return true;
+  for (const Object* o = object_.get(); o; o = o->Parent())
+    if (o->IsDestroying()) return true;
+  return !object_.get();
+}
+
+void Component::RequireLive() const {
+  if (!IsGone()) return;
+  const Object& o = object_.Get();  // once the object is destroyed this throws, naming it
+  throw DestroyedError("object '" + o.Name() + "' on its way out");
+}
+
 bool Component::IsActiveAndEnabled() const {
   Object* o = object_.get();
   return enabled_ && !destroyed_ && o && o->ActiveInHierarchy();

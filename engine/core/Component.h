@@ -30,7 +30,14 @@ class Component : public Entity, public std::enable_shared_from_this<Component> 
   Ref<Object> objectRef() const { return object_; }
   World& world() const { return *world_; }
 
+  // Destroyed, or on its way out: its object or one above it is destroyed at the end of this frame.
+  bool IsGone() const;
+  // Throws DestroyedError when the component IsGone: a sequence acting for it ends there, quietly.
+  void RequireLive() const;
+
   bool enabled() const { return enabled_; }
+  // Start has run.
+  bool Started() const { return started_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
 
@@ -63,7 +70,8 @@ class Component : public Entity, public std::enable_shared_from_this<Component> 
   virtual void Awake() {}
   // Each time the component becomes active and enabled (after Awake the first time).
   virtual void OnEnable() {}
-  // Once, before the first Tick; never inside the call that created the component.
+  // Once, before the first Tick and before the frame it first takes part in is drawn (what a frame
+  // created or activated starts at that frame's end); never inside the call that created it.
   virtual void Start() {}
   // Every frame while active and enabled; dt is the frame's duration in seconds.
   virtual void Tick(float /*dt*/) {}

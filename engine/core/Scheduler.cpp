@@ -31,7 +31,7 @@ void Scheduler::Cancel(uint64_t ticket) {
     dueOf_.erase(it);
     return;
   }
-  // Both frame lists hold their entries in ticket order (tickets only grow), so a search finds
+  // The frame lists hold their entries in ticket order (tickets only grow), so a search finds
   // the one entry at a cost that does not grow with the number of waiters.
   auto drop = [ticket](std::vector<Entry>& list) {
     auto it = std::lower_bound(list.begin(), list.end(), ticket,
@@ -39,6 +39,7 @@ void Scheduler::Cancel(uint64_t ticket) {
     if (it != list.end() && it->ticket == ticket) it->handle = {};
   };
   drop(nextFrame_);
+  drop(thisFrame_);
   drop(running_);
 }
 
@@ -56,11 +57,17 @@ void Scheduler::Resume(std::coroutine_handle<> h) {
   if (std::exchange(killResuming_, false)) std::coroutine_handle<>::from_address(last).destroy();
 }
 
+void Scheduler::BeginFrame(double now) {
+  now_ = now;
+  thisFrame_.insert(thisFrame_.end(), nextFrame_.begin(), nextFrame_.end());
+  nextFrame_.clear();
+}
+
 void Scheduler::RunDue(double now) {
   now_ = now;
-  // Waiters added while resuming belong to the next frame.
-  running_ = std::move(nextFrame_);
-  nextFrame_.clear();
+  // Waiters added since the frame began, while resuming too, belong to the next frame.
+  running_ = std::move(thisFrame_);
+  thisFrame_.clear();
   for (size_t i = 0; i < running_.size(); ++i)
     if (auto h = running_[i].handle) Resume(h);
   running_.clear();

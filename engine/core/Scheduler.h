@@ -18,6 +18,8 @@ class Scheduler {
   // Resume h at the first RunDue whose clock is at or past `due` seconds, and never in the frame
   // that asked. Returns a ticket for Cancel.
   uint64_t At(double due, std::coroutine_handle<> h);
+  // Resume h in the RunDue of the frame after this one, wherever in this frame it asked (its
+  // start-ups and input come before this frame's RunDue).
   uint64_t NextFrame(std::coroutine_handle<> h);
   void Cancel(uint64_t ticket);
   void RunDue(double now);
@@ -28,8 +30,9 @@ class Scheduler {
     if (resuming_ == from.address()) resuming_ = to.address();
   }
   double Now() const { return now_; }
-  void SetNow(double now) { now_ = now; }
-  size_t Pending() const { return timed_.size() + nextFrame_.size(); }
+  // A frame begins at clock `now`: the next-frame waiters asked for so far are this frame's.
+  void BeginFrame(double now);
+  size_t Pending() const { return timed_.size() + thisFrame_.size() + nextFrame_.size(); }
 
   // Detached sequences are owned by no one; they are tracked so teardown can free them.
   void AddDetached(std::coroutine_handle<> h) { detached_.insert(h.address()); }
@@ -46,6 +49,7 @@ class Scheduler {
   void* resuming_ = nullptr;
   bool killResuming_ = false;
   std::vector<Entry> running_;
+  std::vector<Entry> thisFrame_;
   uint64_t nextTicket_ = 1;
   std::map<std::pair<double, uint64_t>, std::coroutine_handle<>> timed_;
   std::unordered_map<uint64_t, double> dueOf_;

@@ -19,7 +19,7 @@ std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
     return p.continuation;
   }
   // A held Task that failed keeps its error for a caller that may still await it.
-  if (p.error && (p.detached || p.routine)) ReportEnd(std::exchange(p.error, nullptr));
+  if (p.error && (p.detached || p.routine)) ReportEnd(std::exchange(p.error, nullptr), p.keepAlive.get());
   if (p.detached) {
     if (World::HasCurrent()) World::Current().scheduler().RemoveDetached(h);
     h.destroy();
@@ -29,11 +29,15 @@ std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
 
 void Task::promise_type::unhandled_exception() { error = std::current_exception(); }
 
-void Task::ReportEnd(std::exception_ptr error) noexcept {
+void Task::ReportEnd(std::exception_ptr error, const Component* owner) noexcept {
   std::string reason;
   try {
     std::rethrow_exception(error);
   } catch (const DestroyedError& e) {
+    if (owner && owner->IsGone()) {
+      spdlog::debug("sequence of a destroyed component ended: touched {}", e.what());
+      return;
+    }
     reason = std::string("touched ") + e.what();
     spdlog::debug("sequence ended: {}", reason);
   } catch (const std::exception& e) {
@@ -66,7 +70,7 @@ void Task::Release() {
   if (!h_) return;
   promise_type& p = h_.promise();
   if (p.done) {
-    if (p.error) ReportEnd(std::exchange(p.error, nullptr));
+    if (p.error) ReportEnd(std::exchange(p.error, nullptr), p.keepAlive.get());
     h_.destroy();
   } else if (p.continuation) {
     Kill();

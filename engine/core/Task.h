@@ -19,7 +19,9 @@ class Scheduler;
 //
 // A coroutine that is a member of a component keeps that component's memory alive until it
 // finishes, so its own fields stay readable after the component was destroyed; touching a
-// destroyed scene object through a Ref throws DestroyedError, which ends the sequence cleanly.
+// destroyed scene object through a Ref throws DestroyedError, which ends the sequence cleanly
+// (trace event "ended"). When the component is gone too, that end is the expected one for a
+// sequence that outlived its owner: it is only logged at debug level.
 class Task {
  public:
   struct promise_type {
@@ -73,7 +75,7 @@ class Task {
   explicit Task(Handle h) : h_(h) {}
   friend class Component;
   static std::shared_ptr<Component> KeepAlive(Component& c);
-  static void ReportEnd(std::exception_ptr error) noexcept;
+  static void ReportEnd(std::exception_ptr error, const Component* owner) noexcept;
   void Release();
   Handle h_;
 };

@@ -289,7 +289,7 @@ void World::Step(double dt) {
   dt_ = static_cast<float>(dt);
   time_ += dt;
   trace_.SetClock(time_, frame_);
-  scheduler_.SetNow(time_);
+  scheduler_.BeginFrame(time_);
   // Start-ups first: what was created last frame (a level and its cards) sets itself up before
   // this frame's input can reach it.
   RunStarts();
@@ -312,6 +312,8 @@ void World::FinishFrame() {
     std::string name = std::exchange(pendingScene_, {});
     LoadSceneNow(name);
   }
+  // What this frame created (a scene, a level, its cards) sets itself up before it is first drawn.
+  if (!paused_) RunStarts();
   for (auto& s : systems_) s->EndFrame(*this);
   trace_.Flush();
 }

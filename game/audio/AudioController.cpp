@@ -25,7 +25,12 @@ void AudioController::Awake() {
     audioSources.emplace_back(source);
   }
   loopOwners.resize(audioSources.size());
+  world().GetSystem<eng::AudioSystem>().SetMuteRule([this](const eng::AudioSource& source) { return MutedBySwitches(source); });
   CheckMute();
+}
+
+void AudioController::OnDestroy() {
+  if (auto* audio = world().FindSystem<eng::AudioSystem>()) audio->SetMuteRule({});
 }
 
 void AudioController::CheckClipList(const AudioController& audio, eng::BindContext& ctx) {
@@ -56,7 +61,7 @@ void AudioController::Play(AUDIOS index, bool loop, float volumn) {
   source.SetLoop(loop);
   source.Play();
   loopOwners[static_cast<size_t>(index)] = LevelOwning(index, loop);
-  world().trace().Write("audio", {{"op", "play"}, {"clip", Const::Name(index)}, {"loop", loop}, {"volume", eng::Trace::Number(volumn)}});
+  world().trace().Write("audio", {{"op", "play"}, {"clip", Const::Name(index)}, {"loop", loop}, {"volume", eng::Trace::Number(volumn)}, {"muted", source.Mute()}});
 }
 
 void AudioController::Stop(AUDIOS index) {
@@ -85,13 +90,13 @@ void AudioController::Pause(AUDIOS index) {
 
 bool AudioController::IsClick(const eng::AudioSource& source) { return source.ClipName() == kClickClip; }
 
-void AudioController::CheckMute() {
-  world().ForEach<eng::AudioSource>([this](eng::AudioSource& source) { ApplyMute(source); });
+bool AudioController::MutedBySwitches(const eng::AudioSource& source) const {
+  const bool all = GetIsMuteSoundAll();
+  return IsClick(source) ? all : (GetIsMuteSound() || all);
 }
 
-void AudioController::ApplyMute(eng::AudioSource& source) const {
-  const bool all = GetIsMuteSoundAll();
-  source.SetMute(IsClick(source) ? all : (GetIsMuteSound() || all));
+void AudioController::CheckMute() {
+  world().ForEach<eng::AudioSource>([this](eng::AudioSource& source) { source.SetMute(MutedBySwitches(source)); });
 }
 
 void AudioController::SetMuteSound(bool isMute) {

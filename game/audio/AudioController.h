@@ -17,7 +17,8 @@ class AudioSource;
 // silences music and every effect except the click, the all-sound switch silences everything.
 // The switches reach every audio source in the world, a level object's own ones too.
 // Muting never stops a source, so a muted track keeps its place and is heard once unmuted.
-// Lives for the whole run (it survives scene loads). Trace event "audio" on play, stop and pause.
+// Lives for the whole run (it survives scene loads). Trace event "audio" on play (with the source's
+// `muted` state), stop and pause.
 //
 // A loop started while a level is current (Gamemanager's, and not on its way out) belongs to that
 // level, so that StopLoopsOf ends it with the level; the two music tracks belong to no level. The
@@ -43,10 +44,9 @@ class AudioController : public Singleton<AudioController> {
   // Stops the loops that `level` (a level instance's root object) owns.
   void StopLoopsOf(const eng::Object& level);
 
-  // Brings every source into the mute rule for both stored switches.
+  // Brings every source into the mute rule for both stored switches. The audio system applies
+  // the same rule to each source as it starts to play, whoever plays it.
   void CheckMute();
-  // Brings one source into that rule (a level object's own source, before it plays).
-  void ApplyMute(eng::AudioSource& source) const;
   // Apply a value of one switch without storing it, given that the sources obey the other.
   void SetMuteSound(bool isMute);
   void SetMuteSoundAll(bool isMute);
@@ -62,8 +62,11 @@ class AudioController : public Singleton<AudioController> {
   // std::invalid_argument unless the list names one clip per AUDIOS member, none empty;
   // std::out_of_range for a name the clip library lacks. No source is made then.
   void Awake() override;
+  void OnDestroy() override;
 
  private:
+  // The mute flag the two stored switches give `source`.
+  bool MutedBySwitches(const eng::AudioSource& source) const;
   static bool IsClick(const eng::AudioSource& source);
   static eng::Ref<eng::Object> LevelOwning(AUDIOS index, bool loop);
   bool GetIsMuteSound() const;

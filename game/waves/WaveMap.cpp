@@ -23,7 +23,8 @@ namespace {
 
 using Const::Common;
 
-// Detached: these outlive the wave that started them.
+// Detached on purpose: they outlive the wave that started them, so the fail sound is never left
+// playing and a puff (which stands outside the level) is never left in the scene.
 eng::Task StopAfter(Common::AUDIOS clip, float seconds) {
   co_await Util::Delay(seconds);
   AudioController::Require().Stop(clip);
@@ -31,23 +32,35 @@ eng::Task StopAfter(Common::AUDIOS clip, float seconds) {
 
 eng::Task DestroyAfter(eng::Ref<eng::Object> object, float seconds) {
   co_await Util::Delay(seconds);
-  eng::World::Current().Destroy(*object);
+  // A scene load may have taken the puff with it already.
+  if (eng::Object* puff = object.get()) eng::World::Current().Destroy(*puff);
 }
 
 }  // namespace
 
-void WaveMap::ShowProgressBar() { ProgressBarController::Require().SetActive(true); }
+void WaveMap::ShowProgressBar() {
+  RequireLive();
+  ProgressBarController::Require().SetActive(true);
+}
 
-void WaveMap::HideProgressBar() { ProgressBarController::Require().SetActive(false); }
+void WaveMap::HideProgressBar() {
+  RequireLive();
+  ProgressBarController::Require().SetActive(false);
+}
 
 void WaveMap::ShowOption() {
+  RequireLive();
   if (const LevelMap* level = OwningLevel(); level && level->ResultShown()) return;
   OptionController::Require().SetActive(true);
 }
 
-void WaveMap::HideOption() { OptionController::Require().SetActive(false); }
+void WaveMap::HideOption() {
+  RequireLive();
+  OptionController::Require().SetActive(false);
+}
 
 void WaveMap::ShowItem() {
+  RequireLive();
   world().trace().Write("item");
   Gamemanager::Require().ShowItemResult();
   AudioController& audio = AudioController::Require();
@@ -59,15 +72,20 @@ void WaveMap::ShowItem() {
   StopAfter(Common::AUDIOS::FAIL_CHOOSE1, 1);
 }
 
-void WaveMap::HideItem() { Gamemanager::Require().HideItem(); }
+void WaveMap::HideItem() {
+  RequireLive();
+  Gamemanager::Require().HideItem();
+}
 
 void WaveMap::ShowResult() {
+  RequireLive();
   world().trace().Write("result");
   if (LevelMap* level = OwningLevel()) level->MarkResultShown();
   Gamemanager::Require().ShowPopup();
 }
 
 void WaveMap::Move(GameObjectMoved request) {
+  RequireLive();
   eng::Task routine = MoveRoutine(std::move(request));
   // A routine handed to an inactive owner would run on detached; it must end with the wave.
   if (!IsActiveAndEnabled()) {
@@ -88,6 +106,7 @@ eng::Task WaveMap::MoveRoutine(GameObjectMoved request) {
 }
 
 void WaveMap::ShowSmoke(eng::Object& obj, int offsetTop, int offsetRight) {
+  RequireLive();
   eng::TemplateRef smoke = Data::Require().Smoke();
   if (!smoke) return;
   const eng::Vec3 at = obj.Position();
@@ -120,12 +139,16 @@ int WaveMap::WaveIndex() const {
 bool WaveMap::IsCurrentWave() const { return WaveIndex() == Data::Require().IndexWave(); }
 
 eng::Object& WaveMap::MainCamera() const {
+  RequireLive();
   eng::Camera* camera = eng::Camera::Main(world());
   if (!camera) throw std::logic_error("the scene has no main camera");
   return camera->object();
 }
 
-void WaveMap::PlaceAt(eng::Object& obj, const eng::Object& flag) { obj.SetPosition(flag.Position()); }
+void WaveMap::PlaceAt(eng::Object& obj, const eng::Object& flag) {
+  RequireLive();
+  obj.SetPosition(flag.Position());
+}
 
 void WaveMap::MoveTo(eng::Object& obj, eng::Object& flag, float factor, std::function<void()> onArrive) {
   Move(GameObjectMoved(&obj, &flag, world().DeltaTime() * factor, std::move(onArrive)));
@@ -134,6 +157,7 @@ void WaveMap::MoveTo(eng::Object& obj, eng::Object& flag, float factor, std::fun
 eng::Task WaveMap::Reach(eng::Ref<eng::Object> obj, eng::Ref<eng::Object> flag, float factor) {
   const float step = world().DeltaTime() * factor;
   while (!eng::SamePoint(obj->Position(), flag->Position())) {
+    RequireLive();
     obj->SetPosition(eng::MoveTowards(obj->Position(), flag->Position(), step));
     co_await eng::NextFrame();
   }
@@ -141,6 +165,7 @@ eng::Task WaveMap::Reach(eng::Ref<eng::Object> obj, eng::Ref<eng::Object> flag, 
 }
 
 void WaveMap::Push(eng::Object& obj, float up, float right) {
+  RequireLive();
   eng::Rigidbody2D* body = &Need<eng::Rigidbody2D>(obj);
   const eng::Vec3 u = object().Up();
   const eng::Vec3 r = object().Right();
@@ -149,15 +174,18 @@ void WaveMap::Push(eng::Object& obj, float up, float right) {
 }
 
 void WaveMap::SetGravity(eng::Object& obj, float scale) {
+  RequireLive();
   Need<eng::Rigidbody2D>(obj).SetGravityScale(scale);
 }
 
 void WaveMap::Show(eng::Object& obj) {
+  RequireLive();
   obj.SetActive(true);
   world().trace().Write("active", {{"object", obj.Name()}, {"active", true}});
 }
 
 void WaveMap::Hide(eng::Object& obj) {
+  RequireLive();
   obj.SetActive(false);
   world().trace().Write("active", {{"object", obj.Name()}, {"active", false}});
 }
@@ -167,29 +195,42 @@ eng::Object& WaveMap::LevelRoot() const {
   return level ? level->object() : object();
 }
 
-eng::Object& WaveMap::Spawn(const eng::TemplateRef& t) { return eng::Instantiate(t, &LevelRoot()); }
+eng::Object& WaveMap::Spawn(const eng::TemplateRef& t) {
+  RequireLive();
+  return eng::Instantiate(t, &LevelRoot());
+}
 
 eng::Object& WaveMap::Spawn(std::string name, eng::Vec3 at) {
+  RequireLive();
   eng::Object& obj = world().CreateObject(std::move(name), &LevelRoot());
   obj.SetPosition(at);
   return obj;
 }
 
 void WaveMap::Shake(eng::Object& obj, const eng::ShakeParams& params) {
+  RequireLive();
   world().GetSystem<eng::TweenSystem>().Shake(obj, params, world().random());
 }
 
-void WaveMap::Play(AUDIOS clip, bool loop, float volume) { AudioController::Require().Play(clip, loop, volume); }
-
-void WaveMap::PlayOwnSound(eng::Object& obj) {
-  auto& source = Need<eng::AudioSource>(obj);
-  AudioController::Require().ApplyMute(source);
-  source.Play();
+void WaveMap::Play(AUDIOS clip, bool loop, float volume) {
+  RequireLive();
+  AudioController::Require().Play(clip, loop, volume);
 }
 
-void WaveMap::Stop(AUDIOS clip) { AudioController::Require().Stop(clip); }
+void WaveMap::PlayOwnSound(eng::Object& obj) {
+  RequireLive();
+  Need<eng::AudioSource>(obj).Play();
+}
 
-void WaveMap::Pause(AUDIOS clip) { AudioController::Require().Pause(clip); }
+void WaveMap::Stop(AUDIOS clip) {
+  RequireLive();
+  AudioController::Require().Stop(clip);
+}
+
+void WaveMap::Pause(AUDIOS clip) {
+  RequireLive();
+  AudioController::Require().Pause(clip);
+}
 
 CameraShake& WaveMap::MainCameraShake() const {
   eng::Camera* camera = eng::Camera::Main(world());
@@ -198,14 +239,27 @@ CameraShake& WaveMap::MainCameraShake() const {
   return *shake;
 }
 
-void WaveMap::ShakeCamera() { MainCameraShake().Shake(); }
+void WaveMap::ShakeCamera() {
+  RequireLive();
+  MainCameraShake().Shake();
+}
 
-void WaveMap::StopShakeCamera() { MainCameraShake().StopShake(); }
+void WaveMap::StopShakeCamera() {
+  RequireLive();
+  MainCameraShake().StopShake();
+}
 
-void WaveMap::ChangeAmount(float amount) { MainCameraShake().ChangeAmount(amount); }
+void WaveMap::ChangeAmount(float amount) {
+  RequireLive();
+  MainCameraShake().ChangeAmount(amount);
+}
 
-void WaveMap::NextWave() { Gamemanager::Require().NextWave(); }
+void WaveMap::NextWave() {
+  RequireLive();
+  Gamemanager::Require().NextWave();
+}
 
 void WaveMap::PlayAni(eng::Object& obj, std::string_view ani, bool loop) {
+  RequireLive();
   Util::SetAni(obj, std::string(ani), loop, -1, 1);
 }

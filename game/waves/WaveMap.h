@@ -19,7 +19,9 @@ class LevelMap;
 
 // Base of every wave script. The script overrides OnPass and OnFail with its sequences and stages
 // them with the protected operations below. Sequences that await Util::Delay are not tied to the
-// wave and run on after the level is destroyed; move routines belong to the wave and end with it.
+// wave: they wake after their wait even when the level has been destroyed meanwhile, and every
+// operation below acts for its wave, so the first one they reach then ends them (quietly, before
+// anything game-wide is touched). Move routines belong to the wave and end with it.
 //
 // Every wave of a level exists from the level's creation; only the current one (IsCurrentWave)
 // plays its introduction, the others wait until the wave before them hands over.
@@ -34,7 +36,7 @@ class WaveMap : public eng::Component {
 
  protected:
   // Plays `ani` on obj with the skeleton data's mix and normal speed, as the level scripts do.
-  static void PlayAni(eng::Object& obj, std::string_view ani, bool loop);
+  void PlayAni(eng::Object& obj, std::string_view ani, bool loop);
   void ShowProgressBar();
   void HideProgressBar();
   // Shows the cards; nothing once this level has asked for its result popup.
@@ -69,7 +71,7 @@ class WaveMap : public eng::Component {
   // The main camera's object (std::logic_error when the scene has none).
   eng::Object& MainCamera() const;
   // Puts obj where flag stands.
-  static void PlaceAt(eng::Object& obj, const eng::Object& flag);
+  void PlaceAt(eng::Object& obj, const eng::Object& flag);
   // A Move towards flag with a step of this frame's duration times `factor`.
   void MoveTo(eng::Object& obj, eng::Object& flag, float factor, std::function<void()> onArrive = [] {});
   // The same move as a step of a sequence: `co_await Reach(boy, flag, speedBoyRun);` goes on in the
@@ -94,12 +96,12 @@ class WaveMap : public eng::Component {
     if (C* c = obj.GetComponent<C>()) return *c;
     throw std::logic_error("object '" + obj.Name() + "' has no " + std::string(eng::TypeName<C>()));
   }
-  static void Play(AUDIOS clip, bool loop = false, float volume = 1);
-  // Plays obj's own AudioSource (std::logic_error when it has none) under the stored sound
-  // switches; it stops with its object, so it never outlives the level.
-  static void PlayOwnSound(eng::Object& obj);
-  static void Stop(AUDIOS clip);
-  static void Pause(AUDIOS clip);
+  void Play(AUDIOS clip, bool loop = false, float volume = 1);
+  // Plays obj's own AudioSource (std::logic_error when it has none); it stops with its object, so
+  // it never outlives the level.
+  void PlayOwnSound(eng::Object& obj);
+  void Stop(AUDIOS clip);
+  void Pause(AUDIOS clip);
 
   // The main camera's CameraShake (std::logic_error when it has none).
   virtual void ShakeCamera();

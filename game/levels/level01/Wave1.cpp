@@ -207,7 +207,7 @@ eng::Task Wave1::DoctorsSequence() {
   Show(*messageDoctor2);
   Util::ShowMessage(*doctor2, *messageDoctor2, -1.2f, 1.5f);
   co_await Util::Delay(2);
-  Need<eng::AudioSource>(*earthquake).Play();
+  PlayOwnSound(*earthquake);
   Show(*dust);
   ShakeCamera();
   co_await Util::Delay(0.5f);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/math/Vec.h"
 #include "game/const/Boy2.h"
 #include "game/const/Dolphin.h"
@@ -88,7 +87,7 @@ void Wave2::IntoWaveThree() {
   ShowBoy();
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] {
-    Need<eng::AudioSource>(*dragon).Play();
+    PlayOwnSound(*dragon);
     PlayAni(*boy, Boy::M20::AFRAID, true);
   });
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera, [this] { ShowOption(); });

@@ -1,6 +1,5 @@
 #include "game/levels/level15/Wave3.h"
 
-#include "engine/audio/AudioSource.h"
 #include "game/const/Boy2.h"
 #include "game/const/Dino.h"
 #include "game/const/Dragon.h"
@@ -38,7 +37,7 @@ void Wave3::Start() {
   PlaceAt(MainCamera(), *flagCameraPosition);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
-    Need<eng::AudioSource>(*dragon).Play();
+    PlayOwnSound(*dragon);
     PlayAni(*boy, Boy::M20::AFRAID, true);
     ShowOption();
   });

@@ -1,6 +1,5 @@
 #include "game/levels/level19/GateWave.h"
 
-#include "engine/audio/AudioSource.h"
 #include "game/const/Robot.h"
 #include "game/waves/Util.h"
 
@@ -11,7 +10,7 @@ eng::Task GateWave::OpenGate() {
   Show(*gateGreen);
   Hide(*gateRed);
   Play(AUDIOS::ROBOT, true, 1);
-  Need<eng::AudioSource>(*gateGreen).Play();
+  PlayOwnSound(*gateGreen);
   co_await Reach(robot, flagStopRobotRun, 2);
   PlayAni(*robot, Const::Robot::IDLE, true);
   ShowOption();

@@ -56,21 +56,55 @@ TEST(Tasks, DelayWaitsItsMillisecondsAndZeroDoesNotWait) {
   }
 }
 
+// A detached sequence wakes after its wait whatever became of its host, and ends at the first
+// touch of a destroyed object. "ended" reports that only while the host lives: a sequence that
+// outlived its host ending there is the expected end, not a fault.
 TEST(Tasks, DetachedTaskOutlivesItsObjectAndEndsCleanlyWhenItTouchesAGoneObject) {
-  World w;
-  std::vector<std::string> events;
-  w.trace().AddSink([&](const Trace::Fields& f) { events.push_back(f["ev"]); });
-  Host& h = MakeHost(w);
-  Object& other = w.CreateObject("other");
-  h.other = Ref<Object>(&other);
-  h.TouchOther();
-  std::shared_ptr<Component> keep = h.shared_from_this();
-  w.Destroy(h.object());
-  w.Destroy(other);
-  Play(w, 0.2);
-  auto* host = static_cast<Host*>(keep.get());
-  EXPECT_EQ(host->log, (std::vector<std::string>{"before touch"}));
-  EXPECT_EQ(events, (std::vector<std::string>{"ended"}));
+  for (bool hostGone : {true, false}) {
+    World w;
+    std::vector<std::string> events;
+    w.trace().AddSink([&](const Trace::Fields& f) { events.push_back(f["ev"]); });
+    Host& h = MakeHost(w);
+    Object& other = w.CreateObject("other");
+    h.other = Ref<Object>(&other);
+    h.TouchOther();
+    std::shared_ptr<Component> keep = h.shared_from_this();
+    if (hostGone) w.Destroy(h.object());
+    w.Destroy(other);
+    Play(w, 0.2);
+    auto* host = static_cast<Host*>(keep.get());
+    EXPECT_EQ(host->log, (std::vector<std::string>{"before touch"})) << hostGone;
+    EXPECT_EQ(events, hostGone ? std::vector<std::string>{} : std::vector<std::string>{"ended"}) << hostGone;
+  }
+}
+
+// RequireLive ends a sequence of its component from the frame the object (or one above it) is
+// destroyed, before the end of that frame takes it away.
+TEST(Tasks, RequireLiveEndsTheSequenceOfAComponentOnItsWayOut) {
+  struct Guarded : Component {
+    std::vector<std::string> log;
+    Task Steps() {
+      co_await Delay(100);
+      RequireLive();
+      log.push_back("acted");
+    }
+  };
+  for (bool destroyParent : {false, true}) {
+    World w;
+    std::vector<std::string> events;
+    w.trace().AddSink([&](const Trace::Fields& f) { events.push_back(f["ev"]); });
+    Object& parent = w.CreateObject("level");
+    auto& g = *w.CreateObject("wave", &parent).AddComponent<Guarded>();
+    std::shared_ptr<Component> keep = g.shared_from_this();
+    g.Steps();
+    Play(w, 0.05);
+    EXPECT_FALSE(g.IsGone());
+    w.Destroy(destroyParent ? parent : g.object());
+    EXPECT_TRUE(g.IsGone()) << "gone from the call on, not only at the end of the frame";
+    Play(w, 0.2);
+    EXPECT_EQ(static_cast<Guarded*>(keep.get())->log, std::vector<std::string>{}) << destroyParent;
+    EXPECT_EQ(events, std::vector<std::string>{}) << destroyParent;
+  }
 }
 
 TEST(Tasks, RoutineEndsWithOwnerAndOnDeactivation) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/World.h"
 
 namespace eng {
@@ -53,6 +56,32 @@ TEST(WorldLifecycle, InactiveObjectStartsOnlyWhenShown) {
   EXPECT_EQ(log, (std::vector<std::string>{"c:awake", "c:enable", "c:start", "c:tick"}));
   parent.SetActive(false);
   EXPECT_EQ(log.back(), "c:disable");
+}
+
+// What a frame creates or shows during its course (a level loaded by a sequence, cards shown by
+// a move's arrival) has its start-up before that frame ends, so it is never drawn unstarted.
+TEST(WorldLifecycle, WhatAFrameCreatesOrShowsStartsBeforeTheFrameEnds) {
+  struct Spawner : Component {
+    std::function<void()> onTick;
+    void Tick(float) override {
+      if (onTick) std::exchange(onTick, {})();
+    }
+  };
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
+  World w;
+  Object& hidden = w.CreateObject("hidden");
+  hidden.SetActive(false);
+  AddProbe(w, log, "shown", &hidden);
+  auto& spawner = *w.CreateObject("spawner").AddComponent<Spawner>();
+  w.Step(0.1);
+  spawner.onTick = [&] {
+    AddProbe(w, log, "new");
+    hidden.SetActive(true);
+  };
+  w.Step(0.1);
+  EXPECT_EQ(log, (std::vector<std::string>{"new:awake", "new:enable", "shown:awake", "shown:enable", "shown:start", "new:start"}));
+  w.Step(0.1);
+  EXPECT_EQ(log.size(), 8u) << "each ticks from the next frame on";
 }
 
 TEST(WorldLifecycle, DestroyTakesEffectAtEndOfFrame) {

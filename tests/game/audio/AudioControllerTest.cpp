@@ -134,8 +134,8 @@ TEST(AudioController, PlayRestartsAndOverwritesLoopAndVolume) {
 
   auto events = g.Events("audio");
   ASSERT_EQ(events.size(), 4u);
-  EXPECT_EQ(events[0].dump(), R"({"op":"play","clip":"FLY","loop":true,"volume":0.3})");
-  EXPECT_EQ(events[1].dump(), R"({"op":"play","clip":"FLY","loop":false,"volume":1.0})");
+  EXPECT_EQ(events[0].dump(), R"({"op":"play","clip":"FLY","loop":true,"volume":0.3,"muted":false})");
+  EXPECT_EQ(events[1].dump(), R"({"op":"play","clip":"FLY","loop":false,"volume":1.0,"muted":false})");
   EXPECT_EQ(events[2].dump(), R"({"op":"pause","clip":"FLY"})");
   EXPECT_EQ(events[3].dump(), R"({"op":"stop","clip":"FLY"})");
 }

@@ -56,7 +56,7 @@ TEST(ButtonGame, AClickOnItsControlPlaysTheClickThroughTheSoundSwitches) {
     ui.Click({540, 960});
     g.world.Step(0.02);
     EXPECT_EQ(g.Events("audio"),
-              (std::vector<eng::Trace::Fields>{{{"op", "play"}, {"clip", "TOUCH_UI1"}, {"loop", false}, {"volume", 1}}}));
+              (std::vector<eng::Trace::Fields>{{{"op", "play"}, {"clip", "TOUCH_UI1"}, {"loop", false}, {"volume", 1}, {"muted", c.clickMuted}}}));
     const eng::AudioSource& click = audio.Source(AUDIOS::TOUCH_UI1);
     EXPECT_TRUE(click.IsPlaying());
     EXPECT_EQ(click.Mute(), c.clickMuted);

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/System.h"
 #include "engine/skeleton/SkeletonAnimator.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Data.h"
 #include "game/core/MapData.h"
+#include "game/waves/Option.h"
+#include "game/waves/OptionController.h"
 #include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/LevelWorld.h"
 
@@ -59,6 +62,19 @@ std::vector<LevelRunCase> AllRuns() {
   return runs;
 }
 
+// At the end of every frame, as it is drawn: cards that show have had their start-up, which swaps
+// and lifts them into their places.
+struct CardsDrawnSettled : eng::System {
+  std::vector<std::string> unsettled;
+  void EndFrame(eng::World& world) override {
+    const OptionController* controller = OptionController::Instance();
+    const eng::Object* cards = controller ? controller->CurrentOption() : nullptr;
+    const Option* option = cards ? cards->GetComponent<Option>() : nullptr;
+    if (option && cards->ActiveInHierarchy() && !option->Started())
+      unsettled.push_back("frame " + std::to_string(world.FrameCount()));
+  }
+};
+
 class EveryLevel : public testing::TestWithParam<LevelRunCase> {};
 
 TEST_P(EveryLevel, EndsAsTheRulesSay) {
@@ -66,6 +82,7 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
   LevelWorld g;
   Data::Require().SetIndexLevel(run.level - 1);
   Data::Require().SetIndexWave(run.enterAt - 1);
+  const CardsDrawnSettled& cardsDrawn = g.world.AddSystem<CardsDrawnSettled>();
   std::vector<std::string> unknownAnimations;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] != "anim") return;
@@ -102,6 +119,7 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
   EXPECT_EQ(g.Count("ended"), 0);
   EXPECT_EQ(g.Events("error"), std::vector<eng::Trace::Fields>{}) << "a component failed and was switched off";
   EXPECT_EQ(unknownAnimations, std::vector<std::string>{});
+  EXPECT_EQ(cardsDrawn.unsettled, std::vector<std::string>{}) << "cards drawn before their swap and lift";
 
   // Leaving for the menu ends every loop the level started, its objects' own sources too; only
   // the music plays on.

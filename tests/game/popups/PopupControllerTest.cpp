@@ -98,7 +98,7 @@ TEST(GameOver, OnCreationPlaysItsSoundAndReportsTheFailure) {
   auto events = g.EventNames();
   EXPECT_EQ(events, (std::vector<std::string>{"popup", "audio", "analytics"}));
   EXPECT_EQ(g.Events("audio")[0],
-            (eng::Trace::Fields{{"op", "play"}, {"clip", "GAME_OVER"}, {"loop", false}, {"volume", 1.0}}));
+            (eng::Trace::Fields{{"op", "play"}, {"clip", "GAME_OVER"}, {"loop", false}, {"volume", 1.0}, {"muted", false}}));
   EXPECT_EQ(g.Events("analytics")[0], (eng::Trace::Fields{{"name", "fail_the_level"},
                                                           {"index_level", 3},
                                                           {"index_wave", 1},

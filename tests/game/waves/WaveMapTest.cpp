@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/System.h"
 
 #include "game/waves/OptionController.h"
 #include "tests/game/core/GameFixture.h"
@@ -54,6 +59,47 @@ TEST(WaveMapMove, StepsOnceInTheCallThenOncePerFrameAndActsTheFrameAfterArriving
   EXPECT_EQ(s.Count("stop BREATHING"), 1);
   s.f.Step(5);
   EXPECT_EQ(s.arrivals, 1);
+}
+
+// A move started where a level starts its moves, in its start-up or in answer to a tap (both come
+// before the frame's waiting sequences), keeps the same count: a pass in the call's frame, one pass
+// a frame after it, and the action on the pass after the one that arrived.
+class MoveOnStart : public WaveMap {
+ public:
+  std::function<GameObjectMoved()> request;
+
+ protected:
+  void Start() override { Move(request()); }
+};
+
+// Runs a callback in the frame's input phase, where a tap is handled.
+struct Input : eng::System {
+  std::function<void()> once;
+  void BeginFrame(eng::World&) override {
+    if (once) std::exchange(once, {})();
+  }
+};
+
+TEST(WaveMapMove, AMoveStartedInAStartUpOrATapStepsOncePerFrame) {
+  for (bool fromTap : {false, true}) {
+    SCOPED_TRACE(fromTap ? "tap" : "start-up");
+    Stage s;
+    s.flag->SetPosition({1, 0, 0});
+    auto move = [&] { s.MoveBoy(0.25f); };
+    if (fromTap) {
+      s.f.world.AddSystem<Input>().once = move;
+    } else {
+      auto* wave = s.f.world.CreateObject("starter").AddComponent<MoveOnStart>();
+      wave->request = [&] { return GameObjectMoved(s.boy, s.flag, 0.25f, [&] { ++s.arrivals; }); };
+    }
+    std::vector<float> xs;
+    for (int frame = 0; frame < 5; ++frame) {
+      s.f.Step();
+      xs.push_back(s.boy->Position().x);
+      EXPECT_EQ(s.arrivals, frame == 4 ? 1 : 0) << frame;
+    }
+    EXPECT_EQ(xs, (std::vector<float>{0.25f, 0.5f, 0.75f, 1, 1}));
+  }
 }
 
 TEST(WaveMapMove, FollowsAMovingTargetUntilTheyMeet) {

@@ -176,8 +176,8 @@ TEST(Level1, AnimalPicturesChangeEverySecond) {
 }
 
 // A restart (as after a continue) while the opening's delayed sequences wait: they wake into a
-// destroyed level, end there, and the new run plays its own opening once. The sanitizer build
-// catches any touch of freed memory.
+// destroyed level and end there quietly, and the new run plays its own opening once. The
+// sanitizer build catches any touch of freed memory.
 TEST(Level1, RestartWhileSequencesWaitRunsClean) {
   for (double restartAt : {5.0, 16.9}) {
     SCOPED_TRACE(restartAt);
@@ -186,7 +186,7 @@ TEST(Level1, RestartWhileSequencesWaitRunsClean) {
     Gamemanager::Require().ResetLevel();
     const size_t restart = g.lines.size();
     RunToCards(g, 40);
-    EXPECT_GE(g.Count("ended"), 1) << "a sequence of the old level woke and ended";
+    EXPECT_EQ(g.Count("ended"), 0);
     EXPECT_EQ(Animations(g, restart), kOpening);
     EXPECT_EQ(g.Events("level").size(), 2u);
   }
