@@ -283,7 +283,9 @@ void World::Step(double dt) {
     dt_ = 0;
     trace_.SetClock(time_, frame_);
     for (auto& s : systems_) s->BeginFrame(*this);
-    FinishFrame();
+    // A frame that stood still sets nothing up, even when it ends the pause: a start-up would
+    // see no frame time, so what it creates waits for the first frame that runs.
+    FinishFrame(false);
     return;
   }
   dt_ = static_cast<float>(dt);
@@ -303,17 +305,17 @@ void World::Step(double dt) {
   scheduler_.RunDue(time_);
   RunTimedCalls();
   for (auto& s : systems_) s->LateTick(*this, dt_);
-  FinishFrame();
+  FinishFrame(true);
 }
 
-void World::FinishFrame() {
+void World::FinishFrame(bool ran) {
   FlushDestroyed();
   if (!pendingScene_.empty()) {
     std::string name = std::exchange(pendingScene_, {});
     LoadSceneNow(name);
   }
   // What this frame created (a scene, a level, its cards) sets itself up before it is first drawn.
-  if (!paused_) RunStarts();
+  if (ran && !paused_) RunStarts();
   for (auto& s : systems_) s->EndFrame(*this);
   trace_.Flush();
 }

@@ -135,7 +135,8 @@ class World {
   void RunTicks(float dt);
   void RunTimedCalls();
   void FlushDestroyed();
-  void FinishFrame();
+  // `ran`: the frame's clock moved (it was not paused when it began).
+  void FinishFrame(bool ran);
   void DestroyNow(Object& object);
   void RetireTree(Object& object);
   void Retire(Component& c);

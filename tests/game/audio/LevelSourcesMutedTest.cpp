@@ -60,7 +60,9 @@ TEST(LevelSounds, NoLevelSourcePlaysUnmutedWithSoundSwitchedOff) {
       }
       g.RunUntilEvent("popup", 30);
       EXPECT_EQ(HeardPlays(g, all), std::vector<std::string>{});
-      // Every object's own source, played directly as a level script may.
+      // Every object's own source, played directly as a level script may. The won level is left
+      // for the menu first, as a player leaves it (leaving keeps its win, so the next one is stored).
+      g.world.LoadSceneNow("Menu");
       OpenLevel(g, level);
       g.Play(LevelWorld::kFrame);
       const eng::Object& root = Gamemanager::Require().CurrentLevel()->object();
