@@ -10,6 +10,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/const/Common.h"
 #include "game/core/Data.h"
+#include "game/core/Gamemanager.h"
+#include "game/levels/level01/Wave1.h"
 #include "game/popups/PopupController.h"
 #include "game/services/BannerCover.h"
 #include "tests/game/levels/LevelWorld.h"
@@ -70,6 +72,14 @@ TEST(BannerTap, OnEveryScreenATapOnTheBannerOpensNothingOfTheGame) {
          g.Play(0.1);
        },
        true},
+      {"Level 1's opening, seen before, offered to skip",
+       [](LevelWorld& g) {
+         Data::Require().SetIndexPassed(1);
+         Gamemanager::Require().ResetLevel();
+         g.Play(0.1);
+         ASSERT_TRUE(g.Level<Map2::Level1::Wave1>("SkipIntroduction").ActiveInHierarchy());
+       },
+       false},
       {"a level with its cards up", [](LevelWorld& g) { g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 60, "cards"); },
        false},
       {"paused",
@@ -107,6 +117,7 @@ TEST(BannerTap, OnEveryScreenATapOnTheBannerOpensNothingOfTheGame) {
       EXPECT_FALSE(line["ev"] == "cards" && line["op"] == "tap") << "a card took the tap";
       EXPECT_NE(line["ev"], "scene");
       EXPECT_NE(line["ev"], "pause");
+      EXPECT_NE(line["ev"], "level") << "nothing skipped or rebuilt";
       bannerTaps += line["ev"] == "ads" && line["op"] == "tap";
     }
     EXPECT_EQ(bannerTaps, c.dimmed ? 0 : 1);
