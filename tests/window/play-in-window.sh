@@ -143,7 +143,7 @@ paused=$(wait_for '"ev":"pause","op":"pause","reason":"control"' 5)
 sleep 0.7
 capture pause-window
 sleep 0.8
-click 540 690 && tapped ResumeButton
+click 540 560 && tapped ResumeButton
 resumed=$(wait_for '"ev":"pause","op":"resume","reason":"resume"' 5)
 [ "$(field "$paused" t)" = "$(field "$resumed" t)" ] || fail "the game clock moved while paused: $paused / $resumed"
 echo "paused and resumed at game time $(field "$resumed" t) after 1.5 s in the window"
@@ -173,7 +173,7 @@ sleep 0.5
 xdotool key --window "$window" Escape
 wait_count '"ev":"pause","op":"pause","reason":"back"' 2 5 >/dev/null
 sleep 0.5
-click 540 1300 && tapped MenuButton
+click 540 1345 && tapped MenuButton
 wait_count '"ev":"scene","name":"Menu"' 2 10 >/dev/null
 level=$(grep -E '"key":"INDEX_LEVEL"' "$trace" | tail -n 1)
 [ "$(field "$level" value)" = 2 ] || fail "Level 3 expected to be stored after leaving Level 2 won, the store says: $level"
