@@ -21,7 +21,6 @@ class Autoplay : public eng::System {
   Autoplay(AutoplayOptions options, Screenshot screenshot);
 
   void LateTick(eng::World& world, float dt) override;
-  void EndFrame(eng::World& world) override;
 
  private:
   void AnswerCards(eng::World& world);

@@ -51,8 +51,7 @@ bool AdsService::Show(const std::shared_ptr<Advert>& advert) {
     return false;
   }
   advert->state_ = Advert::State::Showing;
-  // On the clock that runs through a pause: the game may stand still under the advert.
-  advert->due_ = world_.UnpausedTime() + settings_.closableAfterSeconds;
+  advert->due_ = world_.Time() + settings_.closableAfterSeconds;
   showing_ = advert;
   overlay_.ShowFullScreen(world_, advert->format_, [this] { CloseShowing(); });
   Trace("show", advert->format_);
@@ -67,7 +66,7 @@ void AdsService::Hide(const std::shared_ptr<Advert>& advert) {
 }
 
 bool AdsService::CloseShowing() {
-  if (!showing_ || world_.UnpausedTime() + 1e-9 < showing_->due_) return false;
+  if (!showing_ || world_.Time() + 1e-9 < showing_->due_) return false;
   // Held here: a closed handler usually replaces the caller's own reference with a new advert.
   std::shared_ptr<Advert> closed = std::exchange(showing_, nullptr);
   closed->state_ = Advert::State::Closed;
@@ -92,10 +91,7 @@ void AdsService::LateTick(World& world, float) {
     else
       loading_.push_back(advert);
   }
-}
-
-void AdsService::EndFrame(World& world) {
-  if (showing_ && world.UnpausedTime() + 1e-9 >= showing_->due_) {
+  if (showing_ && world.Time() + 1e-9 >= showing_->due_) {
     overlay_.SetClosable(true);
     if (settings_.autoClose) CloseShowing();
   }
@@ -110,14 +106,9 @@ void AdsService::CompleteLoad(Advert& advert) {
   if (filled && advert.format_ == AdFormat::Banner) RefreshBanner();
 }
 
-void AdsService::SetBannerCovered(bool covered) {
-  bannerCovered_ = covered;
-  RefreshBanner();
-}
-
 void AdsService::RefreshBanner() {
   auto banner = banner_.lock();
-  overlay_.SetBannerVisible(world_, banner && banner->visible_ && banner->IsLoaded() && !bannerCovered_);
+  overlay_.SetBannerVisible(world_, banner && banner->visible_ && banner->IsLoaded());
 }
 
 void AdsService::Trace(std::string_view op, AdFormat format) const {

@@ -44,13 +44,6 @@ void Gamemanager::LoadGame() {
 }
 
 void Gamemanager::LoadLevel() {
-  BuildLevel();
-  Data& data = Data::Require();
-  data.SetIndexIngame(eng::SaturatingAdd(data.IndexIngame(), 1));
-  AnalyticsController::StartTheLevel();
-}
-
-void Gamemanager::BuildLevel() {
   Data& data = Data::Require();
   if (eng::TemplateRef level = data.CurrentLevel()) {
     currentLevel = eng::Ref<eng::Object>(&eng::Instantiate(level));
@@ -59,12 +52,8 @@ void Gamemanager::BuildLevel() {
     currentLevel = {};
     spdlog::warn("no level template at map {} level {}", data.IndexMap(), data.IndexLevel());
   }
-}
-
-void Gamemanager::SkipIntroduction() {
-  isSkipBeforeWave1 = true;
-  DestroyCurrentLevel();
-  BuildLevel();
+  data.SetIndexIngame(eng::SaturatingAdd(data.IndexIngame(), 1));
+  AnalyticsController::StartTheLevel();
 }
 
 void Gamemanager::LoadProgressBar() {

@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"
-#include "game/popups/HeldSounds.h"
 
 // The pause of a level: its control, the back key and losing the window's focus show `panel` and
 // hold the game clock (sequences, moves, countdowns) and every sound at the point they reached;
@@ -35,8 +36,11 @@ class PauseController : public Singleton<PauseController> {
   void OnDestroy() override;
 
  private:
+  void HoldSounds();
+  void ReleaseSounds();
+
   eng::Ref<eng::Object> panel;
   bool isPaused = false;
-  HeldSounds heldSounds;
+  std::vector<eng::Ref<eng::AudioSource>> heldSounds;
   uint64_t focusHandler = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "game/core/Data.h"
 
 void CameraShake::Shake() {
   isShaking = true;
@@ -24,8 +23,7 @@ void CameraShake::Report(const char* op) {
 }
 
 void CameraShake::Tick(float) {
-  // Reduced motion: the shake is reported but holds the camera still.
-  if (!isShaking || Data::ReducedMotion()) return;
+  if (!isShaking) return;
   eng::Object& camera = object();
   camera.SetLocalPosition(camera.LocalPosition() + world().random().InsideUnitSphere() * shakeAmount);
 }
