@@ -99,10 +99,11 @@ EM_JS(void, CanvasRect, (const char* id, double* out), {
 });
 
 // The browser's back: an entry of our own on top of the page's, taken again each time the game
-// uses a back.
+// uses a back. A reloaded page is still on it (its state survives the reload): pushing another
+// each load would leave older ones behind, which a back or a quit would land on.
 EM_JS(void, WatchHistoryBack, (), {
   Module.baBackPresses = 0;
-  history.pushState({game: true}, document.title);
+  if (!(history.state && history.state.game)) history.pushState({game: true}, document.title);
   window.addEventListener('popstate', () => { Module.baBackPresses++; });
 });
 EM_JS(int, TakeHistoryBacks, (), {
