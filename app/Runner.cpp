@@ -105,7 +105,13 @@ int Play(const Options& o, const Setup& setup) {
               << (content.Root() / "scenes").string() << "\n";
     return 2;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's content is packed into its build, which checks it (web/WebTargets.cmake): a
+  // phone's first visit is not kept waiting for it.
+  if (o.headless) CheckContentOnce(content, dataDir / "content-checked");
+#else
   CheckContentOnce(content, dataDir / "content-checked");
+#endif
   if (setup.start)
     setup.start(world, o);
   else

@@ -21,14 +21,14 @@ std::unique_ptr<eng::Mixer> WebBackend::MakeMixer() {
 }
 
 bool WebBackend::PumpEvents(eng::World& world) {
-  if (!backBound_) {
-    backBound_ = true;
-    // A back the game does not use leaves the page (WebCanvas).
-    canvas_.SetBackHandler([this, &world] { return back_ && back_(world); });
-    // Sounds are made ahead, over the first frames, so none waits for its render on first play.
+  // A back the game does not use leaves the page (WebCanvas).
+  if (frames_ == 0) canvas_.SetBackHandler([this, &world] { return back_ && back_(world); });
+  // Sounds are made ahead, from the second frame on (the first shows sooner without them), so
+  // none waits for its render on first play.
+  if (frames_ == 1)
     if (auto* audio = world.FindSystem<eng::AudioSystem>())
       if (auto* web = dynamic_cast<eng::WebMixer*>(&audio->mixer())) web->PrepareAhead(audio->clips());
-  }
+  if (frames_ < 2) ++frames_;
   return canvas_.PumpEvents(world);
 }
 

@@ -23,7 +23,7 @@ class WebBackend : public Backend {
  private:
   eng::WebCanvas canvas_;
   std::function<bool(eng::World&)> back_;
-  bool backBound_ = false;
+  int frames_ = 0;  // frames begun, counted up to 2
   FixedStepClock clock_;
 };
 

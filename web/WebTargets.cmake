@@ -30,6 +30,21 @@ add_custom_target(web_fonts DEPENDS ${web_fonts})
 
 set(site "${CMAKE_BINARY_DIR}/site")
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+
+# The content packed into the page is checked here, by the node runner's full check of every
+# template and scene (bad content fails the build, naming its file), so the page need not check
+# it on a phone's first visit.
+find_program(NODE node REQUIRED)
+set(content_checked ${CMAKE_BINARY_DIR}/content-check/passed)
+add_custom_command(OUTPUT ${content_checked}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/content-check
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/content-check
+  COMMAND ${CMAKE_COMMAND} -E env BA_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+    ${NODE} $<TARGET_FILE_DIR:boyanimal-node>/boyanimal-node.js --headless --max-seconds 0
+    --data-dir ${CMAKE_BINARY_DIR}/content-check
+  COMMAND ${CMAKE_COMMAND} -E touch ${content_checked}
+  DEPENDS boyanimal-node ${content_files} VERBATIM)
+add_custom_target(content_check DEPENDS ${content_checked})
 add_executable(boyanimal app/main.cpp)
 target_link_libraries(boyanimal PRIVATE applib)
 set_target_properties(boyanimal PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}")
@@ -39,7 +54,7 @@ target_link_options(boyanimal PRIVATE ${web_common_links} -sENVIRONMENT=web -sMO
   "--preload-file=${CMAKE_BINARY_DIR}/fonts/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
   "--preload-file=${CMAKE_BINARY_DIR}/fonts/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
 set_property(TARGET boyanimal APPEND PROPERTY LINK_DEPENDS ${content_files} ${web_fonts})
-add_dependencies(boyanimal web_fonts)
+add_dependencies(boyanimal web_fonts content_check)
 
 # The page around the module, with what a phone needs to keep it on its home screen and offline.
 set(page_files index.html page.js manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png)
@@ -50,3 +65,10 @@ add_custom_target(page ALL
     -P ${CMAKE_SOURCE_DIR}/web/StampWorker.cmake
   DEPENDS ${page_sources} ${CMAKE_SOURCE_DIR}/web/page/sw.js)
 add_dependencies(page boyanimal)
+
+# Each compressible file of the site also brotli-compressed at its best, for servers that send
+# precompressed files (scripts/web-serve).
+add_custom_target(precompressed ALL
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/scripts/web-precompress "${site}"
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web-precompress VERBATIM)
+add_dependencies(precompressed page)

@@ -22,7 +22,7 @@ namespace {
 // frame's own size, which the compositor scales. Only touches the page when the viewport or the
 // frame changed. Returns the CSS box's width in device pixels.
 EM_JS(int, FitCanvas, (const char* id, double designW, double designH, int frameW, int frameH), {
-  const canvas = document.getElementById(UTF8ToString(id));
+  const canvas = Module.baElement(id);
   const vw = window.innerWidth, vh = window.innerHeight, dpr = window.devicePixelRatio || 1;
   const key = vw + 'x' + vh + '@' + dpr + ':' + frameW;
   const scale = Math.min(vw / designW, vh / designH);
@@ -37,12 +37,24 @@ EM_JS(int, FitCanvas, (const char* id, double designW, double designH, int frame
   return Math.round(w * dpr);
 });
 
+// The page's elements by id, looked up once: the calls below run every frame.
+EM_JS(void, WatchElements, (), {
+  const found = {};
+  Module.baElement = (id) => {
+    const name = UTF8ToString(id);
+    return found[name] || (found[name] = document.getElementById(name));
+  };
+});
+
+// Whether the page covers the canvas (Module.baCovered(), the page's to say: a card over it).
+EM_JS(int, Covered, (), { return Module['baCovered'] && Module['baCovered']() ? 1 : 0; });
+
 // Whether the address asked for the software path.
 EM_JS(int, SoftwareAsked, (), { return Module['baRenderer'] === 'software' ? 1 : 0; });
 
 // The software frame onto the 2D canvas, pixel for pixel.
 EM_JS(void, PutFrame, (const char* id, const void* pixels, int w, int h), {
-  const canvas = document.getElementById(UTF8ToString(id));
+  const canvas = Module.baElement(id);
   const ctx = canvas.baContext || (canvas.baContext = canvas.getContext('2d', {alpha: false}));
   ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h), 0, 0);
 });
@@ -54,7 +66,7 @@ EM_JS(void, PutFrame, (const char* id, const void* pixels, int w, int h), {
 // page (Module.onFirstFrame).
 EM_JS(void, NoteFrame, (const char* id, double drawMs, double showMs, double frameMs, const char* path, int w, int h,
                         int reduced), {
-  const canvas = document.getElementById(UTF8ToString(id));
+  const canvas = Module.baElement(id);
   const costs = canvas.baCosts || (canvas.baCosts = []);
   costs.push([drawMs, showMs, frameMs]);
   if (costs.length > 600) costs.splice(0, costs.length - 600);
@@ -71,26 +83,27 @@ EM_JS(void, NoteFrame, (const char* id, double drawMs, double showMs, double fra
 // A test asks for one frame drawn by both paths (baCompareNext = true on the canvas element) and
 // reads the result from it (baMatch).
 EM_JS(int, CompareAsked, (const char* id), {
-  const canvas = document.getElementById(UTF8ToString(id));
+  const canvas = Module.baElement(id);
   if (!canvas.baCompareNext) return 0;
   canvas.baCompareNext = false;
   return 1;
 });
 EM_JS(void, NoteMatch, (const char* id, int pixels, int over, int maxDiff, double meanDiff), {
-  document.getElementById(UTF8ToString(id)).baMatch = {pixels: pixels, over: over, maxDiff: maxDiff, meanDiff: meanDiff};
+  Module.baElement(id).baMatch = {pixels: pixels, over: over, maxDiff: maxDiff, meanDiff: meanDiff};
 });
 
 // The canvas's place in the viewport, CSS pixels: left, top, width, height.
 EM_JS(void, CanvasRect, (const char* id, double* out), {
-  const r = document.getElementById(UTF8ToString(id)).getBoundingClientRect();
+  const r = Module.baElement(id).getBoundingClientRect();
   HEAPF64.set([r.left, r.top, r.width, r.height], out >> 3);
 });
 
 // The browser's back: an entry of our own on top of the page's, taken again each time the game
-// uses a back.
+// uses a back. A reloaded page is still on it (its state survives the reload): pushing another
+// each load would leave older ones behind, which a back or a quit would land on.
 EM_JS(void, WatchHistoryBack, (), {
   Module.baBackPresses = 0;
-  history.pushState({game: true}, document.title);
+  if (!(history.state && history.state.game)) history.pushState({game: true}, document.title);
   window.addEventListener('popstate', () => { Module.baBackPresses++; });
 });
 EM_JS(int, TakeHistoryBacks, (), {
@@ -114,15 +127,22 @@ EM_JS(void, LeavePage, (), {
 }  // namespace
 
 void WebCanvas::MakeScreen(int divisor) {
-  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kScreenWidth) / divisor,
-                                                       static_cast<int>(kScreenHeight) / divisor, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!screen) throw std::runtime_error(std::string("cannot create the frame surface: ") + SDL_GetError());
+  width_ = static_cast<int>(kScreenWidth) / divisor;
+  height_ = static_cast<int>(kScreenHeight) / divisor;
   if (screen_) SDL_FreeSurface(screen_);
-  screen_ = screen;
+  screen_ = nullptr;
+  // The WebGL2 path draws into the canvas's own buffer: it needs the surface only to compare.
+  if (!gl_) MakeSurface();
+}
+
+void WebCanvas::MakeSurface() {
+  screen_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!screen_) throw std::runtime_error(std::string("cannot create the frame surface: ") + SDL_GetError());
 }
 
 WebCanvas::WebCanvas(std::string id, TextCache::FontFiles fonts)
     : id_(std::move(id)), selector_("#" + id_), frame_(std::move(fonts)) {
+  WatchElements();
   if (!SoftwareAsked()) gl_ = WebCanvasGl::Open(selector_);
   if (!gl_) spdlog::info("no WebGL2 here: the frame is drawn in software");
   // A canvas shown with no more pixels than the reduced frame would show none of the full one's detail.
@@ -154,7 +174,7 @@ WebCanvas::~WebCanvas() {
   emscripten_set_touchcancel_callback(canvas, nullptr, false, nullptr);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
   emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
-  SDL_FreeSurface(screen_);
+  if (screen_) SDL_FreeSurface(screen_);
 }
 
 void WebCanvas::Queue(Input input, double clientX, double clientY) {
@@ -249,39 +269,48 @@ bool WebCanvas::PumpEvents(World& world) {
         if (onBack_) onBack_();
         break;
       case Input::HistoryBack:
-        if (onBack_ && onBack_())
+        if (onBack_ && onBack_()) {
           KeepHistoryEntry();
-        else
+        } else {
           LeavePage();
+          return false;
+        }
         break;
     }
   }
-  if (auto* app = world.FindSystem<AppEvents>(); app && app->QuitRequested()) LeavePage();
+  if (auto* app = world.FindSystem<AppEvents>(); app && app->QuitRequested()) {
+    LeavePage();
+    return false;
+  }
   return true;
 }
 
 void WebCanvas::Present(World& world) {
   const double start = emscripten_get_now();
-  if (gl_) {
-    gl_->Begin(screen_->w, screen_->h);
-    frame_.Draw(world, *gl_, screen_->w, screen_->h);
+  // Nothing of a covered canvas shows: the game goes on undrawn.
+  const bool covered = Covered();
+  if (!covered && gl_) {
+    gl_->Begin(width_, height_);
+    frame_.Draw(world, *gl_, width_, height_);
     gl_->End();
-  } else {
+  } else if (!covered) {
     frame_.Draw(world, *screen_);
   }
   const double drawn = emscripten_get_now();
-  FitCanvas(id_.c_str(), kScreenWidth, kScreenHeight, screen_->w, screen_->h);
-  if (!gl_) PutFrame(id_.c_str(), screen_->pixels, screen_->w, screen_->h);
-  if (gl_ && CompareAsked(id_.c_str())) CompareWithSoftware(world);
+  FitCanvas(id_.c_str(), kScreenWidth, kScreenHeight, width_, height_);
+  if (!gl_ && !covered) PutFrame(id_.c_str(), screen_->pixels, screen_->w, screen_->h);
+  if (gl_ && !covered && CompareAsked(id_.c_str())) CompareWithSoftware(world);
   const double end = emscripten_get_now();
   // A frame after a pause carries no input time of its own.
   const double frameMs = end - (frameStart_ > 0 ? frameStart_ : start);
-  NoteFrame(id_.c_str(), drawn - start, end - drawn, frameMs, Path(), screen_->w, screen_->h, reduced_);
-  WatchCost(frameMs);
+  NoteFrame(id_.c_str(), drawn - start, end - drawn, frameMs, Path(), width_, height_, reduced_);
+  // The GPU fills the pixels: a smaller frame would take nothing off the main thread's part.
+  if (!gl_ && !covered) WatchCost(frameMs);
 }
 
 void WebCanvas::CompareWithSoftware(World& world) {
   const std::vector<uint8_t> gpu = gl_->ReadPixels();
+  if (!screen_) MakeSurface();
   frame_.Draw(world, *screen_);
   const auto* cpu = static_cast<const uint8_t*>(screen_->pixels);
   int over = 0, maxDiff = 0;

@@ -24,7 +24,8 @@ class World;
 // which CSS letterboxes (scaled to fit, never stretched) in the viewport; the browser's compositor
 // does the scaling. The frame is drawn by the GPU through WebGL2 where the browser has it, else
 // by the software raster into memory and put on a 2D canvas as it is (putImageData, no rescale).
-// The address may ask for the software path (Module.baRenderer = 'software').
+// The address may ask for the software path (Module.baRenderer = 'software'). While the page
+// covers the canvas (Module.baCovered() answers true: a card over it), the game goes on undrawn.
 //
 // It turns page input into game input: a mouse press, its moves and release, or a touch's start,
 // moves and end, go to the pointer path (a tap acts on its release, as in the window; touches are
@@ -35,13 +36,15 @@ class World;
 //
 // Back: a history entry of our own is kept on top, so the browser's back stays on the page and is
 // the game's back key. A back the game does not handle, or a quit the game asks for (the home's
-// QUIT), leaves the page: to the page before the game, or, with none, the window closes (an
-// installed app).
+// QUIT), ends the game (PumpEvents answers false: the loop stops and saves) and leaves the page:
+// to the page before the game, or, with none, the window closes (an installed app).
 //
-// Resolution: the frame is drawn at the design size unless that costs too much. Once the median
-// cost of the last kCostWindow whole frames (input, game steps, drawing and showing) exceeds
-// kCostBudgetMs, it is drawn at half the size in each direction (a quarter of the pixels) for the
-// rest of the visit. A canvas shown no wider than that starts at half size.
+// Resolution: the frame is drawn at the design size unless that costs too much. On the software
+// path, once the median cost of the last kCostWindow whole frames (input, game steps, drawing and
+// showing) exceeds kCostBudgetMs, it is drawn at half the size in each direction (a quarter of
+// the pixels) for the rest of the visit. The WebGL2 path keeps the design size: its pixels are the
+// GPU's work, and a smaller frame takes next to nothing off the main thread's part. A canvas
+// shown no wider than the half-size frame starts at half size on either path.
 class WebCanvas {
  public:
   // Draws on the page's canvas `#id`. Throws std::runtime_error when the frame surface cannot be
@@ -51,8 +54,8 @@ class WebCanvas {
   WebCanvas(const WebCanvas&) = delete;
   WebCanvas& operator=(const WebCanvas&) = delete;
 
-  // Delivers the input that arrived since the last call. Never asks the loop to end: a page is
-  // closed by its user.
+  // Delivers the input that arrived since the last call. False once the game has asked to quit,
+  // or a back it did not use has left the page.
   bool PumpEvents(World& world);
   void Present(World& world);
   // Which path draws: "webgl2" or "software".
@@ -85,7 +88,8 @@ class WebCanvas {
   std::string selector_;
   FrameRenderer frame_;
   std::unique_ptr<WebCanvasGl> gl_;  // null: the software path
-  SDL_Surface* screen_ = nullptr;    // the software path's frame, and the size of either
+  SDL_Surface* screen_ = nullptr;    // the software path's frame (the WebGL2 path's, once compared)
+  int width_ = 0, height_ = 0;       // the frame's size on either path
   World* world_ = nullptr;           // the world of the last PumpEvents, told of a hidden page
   double frameStart_ = 0;
   PointerPath pointer_;
@@ -104,6 +108,7 @@ class WebCanvas {
   // them at a frame's start as it sees a window's.
   void Queue(Input input, double clientX = 0, double clientY = 0);
   void MakeScreen(int divisor);  // a frame of the design size over `divisor`
+  void MakeSurface();            // the software frame of that size
   void WatchCost(double frameMs);
   // Draws the frame through both paths and keeps how far they differ on the canvas element.
   void CompareWithSoftware(World& world);

@@ -80,6 +80,7 @@ std::unique_ptr<WebCanvasGl> WebCanvasGl::Open(const std::string& selector) {
   attrs.antialias = false;  // coverage by pixel centres, as the software path
   attrs.premultipliedAlpha = false;
   attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
+  attrs.enableExtensionsByDefault = false;  // plain WebGL2 draws all of it; asking for each costs the start
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(selector.c_str(), &attrs);
   if (context <= 0) return nullptr;
   return std::unique_ptr<WebCanvasGl>(new WebCanvasGl(context));
@@ -128,17 +129,41 @@ WebCanvasGl::WebCanvasGl(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context) : context_(con
 WebCanvasGl::~WebCanvasGl() { emscripten_webgl_destroy_context(context_); }
 
 void WebCanvasGl::Begin(int width, int height) {
-  emscripten_webgl_make_context_current(context_);
   width_ = width;
   height_ = height;
   ++frame_;
-  glViewport(0, 0, width, height);
-  glUniform2f(sizeUniform_, static_cast<float>(width), static_cast<float>(height));
-  batchTexture_ = white_;
+  vertices_.clear();
+  steps_.clear();
+  runStart_ = 0;
 }
 
+// Every call into WebGL crosses into JavaScript and is checked by the browser on its main thread,
+// so the frame is drawn with as few as it takes: state set only when it changes, one upload.
 void WebCanvasGl::End() {
-  Flush();
+  EndRun(white_);
+  emscripten_webgl_make_context_current(context_);
+  if (viewWidth_ != width_ || viewHeight_ != height_) {
+    viewWidth_ = width_;
+    viewHeight_ = height_;
+    glViewport(0, 0, width_, height_);
+    glUniform2f(sizeUniform_, static_cast<float>(width_), static_cast<float>(height_));
+  }
+  const size_t bytes = vertices_.size() * sizeof(Vertex);
+  if (bytes > bufferBytes_) {
+    bufferBytes_ = bytes + bytes / 2;  // room to grow without a new store every frame
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+  unsigned bound = 0;
+  for (const Step& step : steps_) {
+    if (step.count == 0) {
+      glClearColor(step.clear.r / 255.0f, step.clear.g / 255.0f, step.clear.b / 255.0f, step.clear.a / 255.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      continue;
+    }
+    if (step.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = step.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(step.first), static_cast<GLsizei>(step.count));
+  }
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastUsed > kTextureKeepFrames) {
       glDeleteTextures(1, &it->second.id);
@@ -149,18 +174,21 @@ void WebCanvasGl::End() {
   }
 }
 
-void WebCanvasGl::Flush() {
-  if (batch_.empty()) return;
-  glBindTexture(GL_TEXTURE_2D, batchTexture_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-  batch_.clear();
+void WebCanvasGl::EndRun(unsigned texture) {
+  if (vertices_.size() == runStart_) return;
+  Step* last = steps_.empty() ? nullptr : &steps_.back();
+  if (last && last->count > 0 && last->texture == texture && last->first + last->count == runStart_)
+    last->count = vertices_.size() - last->first;
+  else
+    steps_.push_back({runStart_, vertices_.size() - runStart_, texture, {}});
+  runStart_ = vertices_.size();
 }
 
+// A clear covers all drawn before it.
 void WebCanvasGl::Clear(SDL_Color color) {
-  Flush();
-  glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  runStart_ = vertices_.size();
+  steps_.clear();
+  steps_.push_back({runStart_, 0, 0, color});
 }
 
 void WebCanvasGl::Draw(const Mesh& mesh, const Affine2& toPixels) {
@@ -174,7 +202,7 @@ void WebCanvasGl::Draw(const Mesh& mesh, const Affine2& toPixels) {
       finite = finite && Finite(p);
       corner[k] = {p.x, p.y, 0.5f, 0.5f, c.r, c.g, c.b, c.a};
     }
-    if (finite) batch_.insert(batch_.end(), corner, corner + 3);
+    if (finite) vertices_.insert(vertices_.end(), corner, corner + 3);
   }
 }
 
@@ -190,16 +218,11 @@ void WebCanvasGl::DrawImage(const SDL_Surface& image, const std::array<Vec2, 4>&
     for (Vec2& p : at) p = p + snap;
   }
   const unsigned texture = TextureOf(image);
-  if (texture != batchTexture_) {
-    Flush();
-    batchTexture_ = texture;
-  }
+  EndRun(white_);
   auto vertex = [&](int k, float s, float t) { return Vertex{at[k].x, at[k].y, s, t, tint.r, tint.g, tint.b, tint.a}; };
   const Vertex tl = vertex(0, 0, 0), tr = vertex(1, 1, 0), br = vertex(2, 1, 1), bl = vertex(3, 0, 1);
-  batch_.insert(batch_.end(), {tl, tr, br, tl, br, bl});
-  // Shapes that follow sample the white texel again.
-  Flush();
-  batchTexture_ = white_;
+  vertices_.insert(vertices_.end(), {tl, tr, br, tl, br, bl});
+  EndRun(texture);
 }
 
 unsigned WebCanvasGl::TextureOf(const SDL_Surface& image) {

@@ -16,8 +16,8 @@ namespace eng {
 // raster's rules: no antialiasing (a pixel is covered when its centre is), vertex colours
 // interpolated across a triangle, images sampled bilinearly at clamped edges, straight-alpha
 // "source over" blending, and an image drawn at its own size and upright placed on whole pixels.
-// Triangles are batched in draw order; a batch ends where the image changes (shapes sample a
-// white texel, so they never end one).
+// The frame's vertices go to the GPU in one upload at its end, then one draw call per run of
+// triangles that sample the same image (shapes sample a white texel, so they never end a run).
 //
 // Text images are uploaded once and kept while they are drawn. TextCache frees an image only
 // after kKeepFrames frames unused, and a texture goes after half that, so a freed image's address
@@ -32,7 +32,7 @@ class WebCanvasGl final : public Painter {
 
   // Starts a frame on the canvas's drawing buffer of `width` x `height` pixels.
   void Begin(int width, int height);
-  // Sends the last batch to the GPU.
+  // Sends the frame to the GPU.
   void End();
   // The frame just drawn, RGBA rows from the top (for comparing with the software path).
   std::vector<uint8_t> ReadPixels() const;
@@ -50,17 +50,27 @@ class WebCanvasGl final : public Painter {
     unsigned id;
     uint64_t lastUsed;
   };
+  // A run of the frame's vertices drawn with one image, or a clear (count 0) to `clear`.
+  struct Step {
+    size_t first, count;
+    unsigned texture;
+    SDL_Color clear;
+  };
 
   explicit WebCanvasGl(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
-  void Flush();
+  // The vertices from the last step's end on become a step drawn with `texture`.
+  void EndRun(unsigned texture);
   unsigned TextureOf(const SDL_Surface& image);
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
   unsigned program_ = 0, vertexArray_ = 0, buffer_ = 0, white_ = 0;
   int sizeUniform_ = -1;
   int width_ = 0, height_ = 0;
-  std::vector<Vertex> batch_;
-  unsigned batchTexture_ = 0;
+  int viewWidth_ = 0, viewHeight_ = 0;  // the viewport and size uniform last set
+  std::vector<Vertex> vertices_;      // the frame's, in draw order
+  std::vector<Step> steps_;
+  size_t runStart_ = 0;               // the first vertex not yet in a step
+  size_t bufferBytes_ = 0;            // the vertex buffer's capacity
   std::unordered_map<const SDL_Surface*, Texture> textures_;
   uint64_t frame_ = 0;
 };

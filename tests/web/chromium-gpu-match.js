@@ -1,9 +1,10 @@
 'use strict';
 // The WebGL2 drawing path must show what the software raster shows. In headless Chromium with
 // WebGL2 (SwiftShader), the page draws chosen frames through both paths (the same world, the same
-// moment) and compares them pixel by pixel: the home screen, the level grid, one frame of every
-// wave of every level (as its cards load), the level-complete popup, the rewarded advert, the
-// continue popup and the game-over popup.
+// moment) and compares them pixel by pixel: the home screen with its quit question and its
+// settings panel, the level grid, one frame of every wave of every level (as its cards load), the
+// pause panel, the level-complete popup, the rewarded advert, the continue popup and the game-over
+// popup.
 //
 // Tolerance: a pixel matches when none of its colour channels differs by more than 8 (of 255);
 // at most 0.5% of a frame's pixels may miss that (the two rasterisers round triangle edges, colour
@@ -49,6 +50,15 @@ async function main() {
       return trace.find(pred);
     });
     const tap = (x, y) => cdp.touch(page, x, y);
+    const escape = async () => {
+      for (const type of ['keyDown', 'keyUp'])
+        await page.send('Input.dispatchKeyEvent', {type, key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27});
+    };
+    const tapOn = async (x, y, target) => {
+      const from = trace.length;
+      await tap(x, y);
+      await wait(`a tap on ${target}`, 5, (e) => e.ev === 'tap' && e.target === target && trace.indexOf(e) >= from);
+    };
     const open = async (query) => {
       trace = [];
       await page.send('Page.navigate', {url: server.url + '?trace&seed=1' + query});
@@ -73,6 +83,16 @@ async function main() {
       await wait('the menu', 60, event('scene', {name: 'Menu'}));
       await sleep(1000);
       await compare('home');
+      await escape();
+      await sleep(800);
+      await compare('quit question');
+      await tapOn(360, 1060, 'StayButton');
+      await sleep(800);
+      await tapOn(170, 100, 'SettingsButton');
+      await sleep(800);
+      await compare('settings panel');
+      await escape();
+      await sleep(800);
       await tap(540, 1520);
       await sleep(800);
       await compare('level grid');
@@ -106,6 +126,12 @@ async function main() {
       await wait('the game-over popup', 120, event('popup', {type: 'GAME_OVER'}));
       await sleep(1200);
       await compare('game-over popup');
+      await open(`&level=3`);
+      await wait('the cards', 120, event('cards', {op: 'show'}));
+      await escape();
+      await wait('the pause panel', 10, event('pause', {op: 'pause'}));
+      await sleep(800);
+      await compare('pause panel');
     }
   } finally {
     await browser.close();

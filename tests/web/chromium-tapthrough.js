@@ -169,7 +169,12 @@ async function main() {
     await page.send('Page.navigateToHistoryEntry', {entryId: await backEntry()});
     await sleep(500);
     await tapOn(720, 1060, 'QuitButton');  // only there while the question shows
-    console.log('back on home asked before quitting (its QUIT tapped)');
+    // QUIT leaves the page: back to the page the game was opened from, past the game's own entries.
+    await waitFor('QUIT to leave the page', 10, async () => {
+      const {currentIndex, entries} = await page.send('Page.getNavigationHistory');
+      return !entries[currentIndex].url.startsWith(server.url);
+    });
+    console.log('back on home asked before quitting; its QUIT left the page for the one before');
     console.log('chromium tap-through: PASS');
   } finally {
     await browser.close();

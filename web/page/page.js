@@ -41,13 +41,30 @@
   }
   // A page may be closed without notice once hidden.
   document.addEventListener('visibilitychange', () => { if (document.hidden) persistSaves(); });
+  // The turn card of index.html (the same media query) hides the whole game.
+  const sideways = matchMedia('(orientation: landscape) and (max-height: 500px)');
+  // A game that ended (QUIT, or a back past home) leaves the page; where the browser keeps the
+  // window open (a tab it will not let a script close), it says so. A page brought back from the
+  // browser's back-forward cache after that starts over.
+  let ended = false;
+  function gameEnded(code) {
+    ended = true;
+    console.log('game ended with status ' + code);
+    const card = document.createElement('div');
+    card.id = 'ended';
+    card.textContent = code === 0 ? 'The game is closed. Reload the page to play again.'
+                                  : 'The game stopped on an error. Reload the page to play again.';
+    document.body.append(card);
+  }
+  window.addEventListener('pageshow', (e) => { if (e.persisted && ended) location.reload(); });
 
   BoyAnimal({
     canvas: document.getElementById('screen'),
     baRenderer: query.get('renderer') === 'software' ? 'software' : 'auto',
     onFirstFrame: registerWorker,
     persistSaves: persistSaves,
-    onGameEnd: (code) => console.log('game ended with status ' + code),
+    baCovered: () => sideways.matches,
+    onGameEnd: gameEnded,
   }).then((m) => {
     game = m;
     m.FS.mkdir('/save');
