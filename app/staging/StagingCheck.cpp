@@ -31,6 +31,8 @@ constexpr double kShortestAction = 0.1;
 constexpr float kSeen = 0.5f;
 // A newly shown object is what the eye should find for this long.
 constexpr double kShownHold = 0.5;
+// A step longer than this in one frame is a placement (a cut), not a motion.
+constexpr float kPlacement = 0.5f;
 // Feet within this of a body's top stand on it.
 constexpr float kFooting = 0.2f;
 
@@ -155,7 +157,7 @@ void StagingCheck::CloseWindow() {
   while (!actions_.empty()) CloseAction(actions_.begin()->first);
   answer_.clear();
   flagged_.clear();
-  lastActor_.clear();
+  subject_ = nullptr;
   actUntil_.clear();
 }
 
@@ -204,7 +206,8 @@ void StagingCheck::EndFrame(eng::World& world) {
   if (up && (!cardsUp_ || cards != lastCards_)) {
     if (!answer_.empty()) CloseWindow();
     for (eng::Object* rig : rigs)
-      if (tracked_[rig].moved) Flag("cards-early", rig->Name(), now, "cards");
+      if (const Tracked& t = tracked_[rig]; t.moved && std::hypot(t.delta.x, t.delta.y) < kPlacement)
+        Flag("cards-early", rig->Name(), now, "cards");
   }
   cardsUp_ = up;
   lastCards_ = cards;
@@ -225,7 +228,6 @@ void StagingCheck::EndFrame(eng::World& world) {
       actUntil(*rig, now + length, "animated");
     }
 
-    const eng::Object* best = nullptr;
     float bestSeen = -1;
     for (auto it = actUntil_.begin(); it != actUntil_.end();) {
       eng::Object* o = it->first;
@@ -248,22 +250,38 @@ void StagingCheck::EndFrame(eng::World& world) {
       a.seenFrames += seen >= kSeen;
       if (box)
         for (const std::string& over : view.DrawnOverNearer(*box)) Flag("drawn-over", o->Name() + " over " + over, at);
-      if (seen > bestSeen) {
-        best = o;
-        bestSeen = seen;
-      }
-      lastActor_ = o->Name();
-      lastActorSeen_ = seen;
+      bestSeen = std::max(bestSeen, seen);
       ++it;
     }
     for (const std::string& clip : sounds_) Row("sound " + clip, at, at, std::max(bestSeen, 0.0f));
-    for (bool wanted : {item_, result_}) {
-      if (!wanted) continue;
-      const char* what = &wanted == &item_ ? "item" : "result";
-      const float seen = best ? bestSeen : lastActorSeen_;
-      Row(std::string(what) + (lastActor_.empty() ? "" : " " + (best ? best->Name() : lastActor_)), at, at, seen);
-      if (seen < kSeen) Flag(std::string(what) + "-unseen", best ? best->Name() : lastActor_, at);
+    // The outcome's subject: the character that last started to act (the new form, the one
+    // that falls, attacks or runs), wherever it stands now.
+    float freshSeen = -1;
+    for (eng::Object* rig : rigs) {
+      const Tracked& t = tracked_[rig];
+      if (!animated_.contains(rig->Name()) && !t.appeared && !(t.moved && !actions_.contains(rig))) continue;
+      const std::optional<ActorBox> box = view.Box(*rig);
+      const float seen = box ? view.Seen(*box) : 0;
+      if (seen > freshSeen) {
+        freshSeen = seen;
+        subject_ = rig;
+      }
     }
+    if (subject_ && !tracked_.contains(subject_)) subject_ = nullptr;
+    const std::optional<ActorBox> subjectBox =
+        subject_ && subject_->ActiveInHierarchy() ? view.Box(*subject_) : std::nullopt;
+    const float subjectSeen = subjectBox ? view.Seen(*subjectBox) : 0;
+    for (const char* what : {"item", "result"}) {
+      if (!(what[0] == 'i' ? item_ : result_)) continue;
+      // The result's popup covers the screen in the frame it is asked for: the frame before is
+      // the last look the player has.
+      const float seen = what[0] == 'r' && subject_ == lastSubject_ ? lastSubjectSeen_ : subjectSeen;
+      const std::string name = subject_ ? subject_->Name() : "nothing";
+      Row(std::string(what) + " " + name, at, at, seen);
+      if (seen < kSeen) Flag(std::string(what) + "-unseen", name, at);
+    }
+    lastSubject_ = subject_;
+    lastSubjectSeen_ = subjectSeen;
 
     // Walking characters need something under their feet.
     const std::vector<WorldBox> bodies = Bodies(world);

@@ -101,8 +101,9 @@ class StagingCheck : public eng::System {
   std::map<const eng::Object*, Tracked> tracked_;
   std::map<const eng::Object*, Action> actions_;
   std::map<eng::Object*, ActUntil> actUntil_;
-  std::string lastActor_;
-  float lastActorSeen_ = 1;
+  eng::Object* subject_ = nullptr;  // the character an item or result is about
+  const eng::Object* lastSubject_ = nullptr;
+  float lastSubjectSeen_ = 0;  // in the frame before
 };
 
 }  // namespace app

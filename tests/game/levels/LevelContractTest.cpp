@@ -1,9 +1,10 @@
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,15 +80,16 @@ struct CardsDrawnSettled : eng::System {
   }
 };
 
-// The staging check's reviewed exceptions: "key # reason" a line.
-const std::set<std::string>& StagingExceptions() {
-  static const std::set<std::string> keys = [] {
-    std::set<std::string> out;
+// The staging check's reviewed exceptions: "key # reason" a line, the key a pattern ('*' for any
+// run of characters).
+const std::vector<std::string>& StagingExceptions() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> out;
     std::ifstream in(BA_SOURCE_DIR "/app/staging/exceptions.txt");
     for (std::string line; std::getline(in, line);) {
       const size_t hash = line.find(" # ");
       if (line.empty() || line[0] == '#') continue;
-      out.insert(line.substr(0, hash));
+      out.push_back(line.substr(0, hash));
     }
     return out;
   }();
@@ -148,7 +150,9 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
   // Everything the outcome shows is seen, or listed with its reason.
   std::vector<std::string> unlisted;
   for (const app::StagingFlag& flag : staging.Flags())
-    if (!StagingExceptions().contains(flag.Key())) unlisted.push_back(flag.Key());
+    if (std::none_of(StagingExceptions().begin(), StagingExceptions().end(),
+                     [&](const std::string& key) { return fnmatch(key.c_str(), flag.Key().c_str(), 0) == 0; }))
+      unlisted.push_back(flag.Key());
   EXPECT_EQ(unlisted, std::vector<std::string>{}) << "staging flags missing from app/staging/exceptions.txt";
 
   // Leaving for the menu ends every loop the level started, its objects' own sources too; only
