@@ -196,7 +196,11 @@ float ScreenView::Seen(const ActorBox& box) const {
       if (Occluded(p, box)) continue;
       ++seen;
     }
-  return static_cast<float>(seen) / (kSamples * kSamples);
+  // Something larger than the view is all seen when it fills the view.
+  const eng::Vec2 size = box.world.max - box.world.min;
+  const float viewH = camera_.OrthographicSize() * 2, viewW = viewH * eng::kScreenWidth / eng::kScreenHeight;
+  const float most = std::min(1.0f, viewW / std::max(size.x, 1e-6f)) * std::min(1.0f, viewH / std::max(size.y, 1e-6f));
+  return std::min(1.0f, static_cast<float>(seen) / (kSamples * kSamples) / most);
 }
 
 std::vector<std::string> ScreenView::DrawnOverNearer(const ActorBox& box) const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <set>
@@ -33,6 +32,8 @@ constexpr float kSeen = 0.5f;
 constexpr double kShownHold = 0.5;
 // A step longer than this in one frame is a placement (a cut), not a motion.
 constexpr float kPlacement = 0.5f;
+// Seconds with nothing underfoot before it counts.
+constexpr double kFloatingFor = 0.25;
 // Feet within this of a body's top stand on it.
 constexpr float kFooting = 0.2f;
 
@@ -158,6 +159,7 @@ void StagingCheck::CloseWindow() {
   answer_.clear();
   flagged_.clear();
   subject_ = nullptr;
+  floatingSince_.clear();
   actUntil_.clear();
 }
 
@@ -288,16 +290,21 @@ void StagingCheck::EndFrame(eng::World& world) {
     for (eng::Object* rig : rigs) {
       const auto* animator = rig->GetComponent<eng::SkeletonAnimator>();
       if (!animator->Data() || NeverStands(animator->Data()->Name()) || !Walking(animator->CurrentName())) continue;
+      // Rising or falling in this step, whatever its pose.
+      if (std::abs(tracked_[rig].delta.y) > kMoved) continue;
       const std::optional<ActorBox> box = view.Box(*rig);
       if (!box || view.Seen(*box) < kSeen) continue;
       const float feet = box->world.min.y, mid = (box->world.min.x + box->world.max.x) / 2;
       const bool footing = std::any_of(bodies.begin(), bodies.end(), [&](const WorldBox& b) {
         return !Inside(*b.owner, rig) && b.min.x <= mid && mid <= b.max.x && std::abs(b.max.y - feet) <= kFooting;
       });
-      if (!footing && !view.DrawnGroundAt(mid, feet, kFooting, *rig)) {
-        if (std::getenv("STAGING_DEBUG")) std::fprintf(stderr, "FLOAT L%d %s anim=%s feet=%.2f x=%.2f\n", level_ + 1, rig->Name().c_str(), std::string(animator->CurrentName()).c_str(), feet, mid);
-        Flag("floating", rig->Name(), at);
+      if (footing || view.DrawnGroundAt(mid, feet, kFooting, *rig)) {
+        floatingSince_.erase(rig);
+        continue;
       }
+      // A crossfade between poses lifts the feet for a moment; standing on air lasts.
+      const double since = floatingSince_.try_emplace(rig, at).first->second;
+      if (at - since >= kFloatingFor) Flag("floating", rig->Name(), since);
     }
   }
 

@@ -101,6 +101,7 @@ class StagingCheck : public eng::System {
   std::map<const eng::Object*, Tracked> tracked_;
   std::map<const eng::Object*, Action> actions_;
   std::map<eng::Object*, ActUntil> actUntil_;
+  std::map<const eng::Object*, double> floatingSince_;
   eng::Object* subject_ = nullptr;  // the character an item or result is about
   const eng::Object* lastSubject_ = nullptr;
   float lastSubjectSeen_ = 0;  // in the frame before
