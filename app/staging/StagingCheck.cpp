@@ -257,28 +257,34 @@ void StagingCheck::EndFrame(eng::World& world) {
     }
     for (const std::string& clip : sounds_) Row("sound " + clip, at, at, std::max(bestSeen, 0.0f));
     // The outcome's subject: the character that last started to act (the new form, the one
-    // that falls, attacks or runs), wherever it stands now.
-    float freshSeen = -1;
+    // that falls, attacks or runs) or what last came into view, wherever it stands now.
+    // Hidden, it has handed the scene on (to the form or the wreck shown in its place).
+    if (subject_ && (!tracked_.contains(subject_) || !subject_->ActiveInHierarchy())) subject_ = nullptr;
+    // Characters come first; a flashing light does not take over from one.
+    std::vector<eng::Object*> fresh;
     for (eng::Object* rig : rigs) {
       const Tracked& t = tracked_[rig];
-      if (!animated_.contains(rig->Name()) && !t.appeared && !(t.moved && !actions_.contains(rig))) continue;
-      const std::optional<ActorBox> box = view.Box(*rig);
+      if (animated_.contains(rig->Name()) || t.appeared || (t.moved && !actions_.contains(rig))) fresh.push_back(rig);
+    }
+    if (fresh.empty() && !subject_) fresh = appeared;
+    float freshSeen = -1;
+    for (eng::Object* o : fresh) {
+      const std::optional<ActorBox> box = view.Box(*o);
       const float seen = box ? view.Seen(*box) : 0;
       if (seen > freshSeen) {
         freshSeen = seen;
-        subject_ = rig;
+        subject_ = o;
       }
     }
-    if (subject_ && !tracked_.contains(subject_)) subject_ = nullptr;
     const std::optional<ActorBox> subjectBox =
         subject_ && subject_->ActiveInHierarchy() ? view.Box(*subject_) : std::nullopt;
     const float subjectSeen = subjectBox ? view.Seen(*subjectBox) : 0;
     for (const char* what : {"item", "result"}) {
-      if (!(what[0] == 'i' ? item_ : result_)) continue;
+      if (!(what[0] == 'i' ? item_ : result_) || !subject_) continue;
       // The result's popup covers the screen in the frame it is asked for: the frame before is
       // the last look the player has.
       const float seen = what[0] == 'r' && subject_ == lastSubject_ ? lastSubjectSeen_ : subjectSeen;
-      const std::string name = subject_ ? subject_->Name() : "nothing";
+      const std::string name = subject_->Name();
       Row(std::string(what) + " " + name, at, at, seen);
       if (seen < kSeen) Flag(std::string(what) + "-unseen", name, at);
     }
