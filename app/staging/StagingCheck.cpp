@@ -310,6 +310,7 @@ void StagingCheck::EndFrame(eng::World& world) {
       }
       // A crossfade between poses lifts the feet for a moment; standing on air lasts.
       const double since = floatingSince_.try_emplace(rig, at).first->second;
+      if (getenv("STAGING_DEBUG")) fprintf(stderr, "FLOAT %s %s feet=%.2f x=%.2f\n", rig->Name().c_str(), std::string(animator->CurrentName()).c_str(), feet, mid);
       if (at - since >= kFloatingFor) Flag("floating", rig->Name(), since);
     }
   }
