@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 
@@ -33,7 +34,7 @@ constexpr double kShownHold = 0.5;
 // A step longer than this in one frame is a placement (a cut), not a motion.
 constexpr float kPlacement = 0.5f;
 // Seconds with nothing underfoot before it counts.
-constexpr double kFloatingFor = 0.25;
+constexpr double kFloatingFor = 0.7;
 // Feet within this of a body's top stand on it.
 constexpr float kFooting = 0.2f;
 
@@ -47,11 +48,19 @@ bool NeverStands(const std::string& rig) {
   return names.contains(rig);
 }
 
-// Standing or walking, by the animation's name.
-bool Walking(std::string_view anim) {
-  for (std::string_view word : {"idle", "walk", "run"})
+bool Named(std::string_view anim, std::initializer_list<std::string_view> words) {
+  for (std::string_view word : words)
     if (anim.find(word) != std::string_view::npos) return true;
   return false;
+}
+
+// Standing or walking: a pose named so, or going along the ground in a pose that is not a leap,
+// a flight, a fall or a climb (the rigs name some of those in Vietnamese: "nga" falls, "roi"
+// drops, "bay" flies, "keo len" hauls up).
+bool Walking(std::string_view anim, eng::Vec3 step) {
+  if (Named(anim, {"idle", "walk", "run"})) return true;
+  const bool along = std::abs(step.x) > kMoved && std::abs(step.x) >= std::abs(step.y);
+  return along && !Named(anim, {"jump", "fly", "fall", "nga", "roi", "bay", "swim", "keo len", "climb"});
 }
 
 bool Draws(const eng::Object& o) {
@@ -295,9 +304,10 @@ void StagingCheck::EndFrame(eng::World& world) {
     const std::vector<WorldBox> bodies = Bodies(world);
     for (eng::Object* rig : rigs) {
       const auto* animator = rig->GetComponent<eng::SkeletonAnimator>();
-      if (!animator->Data() || NeverStands(animator->Data()->Name()) || !Walking(animator->CurrentName())) continue;
+      const Tracked& t = tracked_[rig];
+      if (!animator->Data() || NeverStands(animator->Data()->Name()) || !Walking(animator->CurrentName(), t.delta)) continue;
       // Rising or falling in this step, whatever its pose.
-      if (std::abs(tracked_[rig].delta.y) > kMoved) continue;
+      if (std::abs(t.delta.y) > kMoved) continue;
       const std::optional<ActorBox> box = view.Box(*rig);
       if (!box || view.Seen(*box) < kSeen) continue;
       const float feet = box->world.min.y, mid = (box->world.min.x + box->world.max.x) / 2;
@@ -308,9 +318,8 @@ void StagingCheck::EndFrame(eng::World& world) {
         floatingSince_.erase(rig);
         continue;
       }
-      // A crossfade between poses lifts the feet for a moment; standing on air lasts.
+      // A crossfade between poses or a hop lifts the feet for a moment; standing on air lasts.
       const double since = floatingSince_.try_emplace(rig, at).first->second;
-      if (getenv("STAGING_DEBUG")) fprintf(stderr, "FLOAT %s %s feet=%.2f x=%.2f\n", rig->Name().c_str(), std::string(animator->CurrentName()).c_str(), feet, mid);
       if (at - since >= kFloatingFor) Flag("floating", rig->Name(), since);
     }
   }
