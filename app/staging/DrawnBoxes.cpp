@@ -102,7 +102,9 @@ bool Within(const eng::Object& inner, const eng::Object* outer) {
 }
 
 bool Water(const std::string& name) {
-  for (const char* word : {"Water", "Pool", "Sea", "River", "Lake", "Wave"})
+  for (const char* solid : {"Wall", "Bed", "Bottom"})
+    if (name.find(solid) != std::string::npos) return false;
+  for (const char* word : {"Water", "Pool", "River", "Lake"})
     if (name.find(word) != std::string::npos) return true;
   return false;
 }

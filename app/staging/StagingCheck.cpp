@@ -218,8 +218,7 @@ void StagingCheck::EndFrame(eng::World& world) {
     if (!answer_.empty()) CloseWindow();
     for (eng::Object* rig : rigs)
       if (const Tracked& t = tracked_[rig]; t.moved && std::hypot(t.delta.x, t.delta.y) < kPlacement)
-        { if (getenv("STAGING_DEBUG")) fprintf(stderr, "EARLY %s d=%.5f,%.5f t=%.3f\n", rig->Name().c_str(), t.delta.x, t.delta.y, now);
-        Flag("cards-early", rig->Name(), now, "cards"); }
+        Flag("cards-early", rig->Name(), now, "cards");
   }
   cardsUp_ = up;
   lastCards_ = cards;
