@@ -33,6 +33,8 @@ constexpr float kSeen = 0.5f;
 constexpr double kShownHold = 0.5;
 // A step longer than this in one frame is a placement (a cut), not a motion.
 constexpr float kPlacement = 0.5f;
+// Slower than this along the ground is a shake or a shuffle, not a walk (world units a second).
+constexpr float kWalkingSpeed = 0.7f;
 // Seconds with nothing underfoot before it counts.
 constexpr double kFloatingFor = 0.7;
 // Feet within this of a body's top stand on it.
@@ -57,9 +59,9 @@ bool Named(std::string_view anim, std::initializer_list<std::string_view> words)
 // Standing or walking: a pose named so, or going along the ground in a pose that is not a leap,
 // a flight, a fall or a climb (the rigs name some of those in Vietnamese: "nga" falls, "roi"
 // drops, "bay" flies, "keo len" hauls up).
-bool Walking(std::string_view anim, eng::Vec3 step) {
+bool Walking(std::string_view anim, eng::Vec3 step, float dt) {
   if (Named(anim, {"idle", "walk", "run"})) return true;
-  const bool along = std::abs(step.x) > kMoved && std::abs(step.x) >= std::abs(step.y);
+  const bool along = std::abs(step.x) > kWalkingSpeed * dt && std::abs(step.x) >= std::abs(step.y);
   return along && !Named(anim, {"jump", "fly", "fall", "nga", "roi", "bay", "swim", "keo len", "climb"});
 }
 
@@ -214,11 +216,20 @@ void StagingCheck::EndFrame(eng::World& world) {
   const OptionController* options = OptionController::Instance();
   const eng::Object* cards = options ? options->CurrentOption() : nullptr;
   const bool up = cards && cards->ActiveInHierarchy();
+  // A move may take its last step in the frame the cards come up (Util.MoveGameObject runs its
+  // arrival in the step that arrives): still moving means moving in the frame after as well.
+  const auto moving = [&](eng::Object* rig) {
+    const Tracked& t = tracked_[rig];
+    return t.moved && std::hypot(t.delta.x, t.delta.y) < kPlacement;
+  };
+  for (eng::Object* rig : rigs)
+    if (earlyCandidates_.contains(rig) && moving(rig)) Flag("cards-early", rig->Name(), earlyAt_, "cards");
+  earlyCandidates_.clear();
   if (up && (!cardsUp_ || cards != lastCards_)) {
     if (!answer_.empty()) CloseWindow();
+    earlyAt_ = now;
     for (eng::Object* rig : rigs)
-      if (const Tracked& t = tracked_[rig]; t.moved && std::hypot(t.delta.x, t.delta.y) < kPlacement)
-        Flag("cards-early", rig->Name(), now, "cards");
+      if (moving(rig)) earlyCandidates_.insert(rig);
   }
   cardsUp_ = up;
   lastCards_ = cards;
@@ -305,7 +316,7 @@ void StagingCheck::EndFrame(eng::World& world) {
     for (eng::Object* rig : rigs) {
       const auto* animator = rig->GetComponent<eng::SkeletonAnimator>();
       const Tracked& t = tracked_[rig];
-      if (!animator->Data() || NeverStands(animator->Data()->Name()) || !Walking(animator->CurrentName(), t.delta)) continue;
+      if (!animator->Data() || NeverStands(animator->Data()->Name()) || !Walking(animator->CurrentName(), t.delta, world.DeltaTime())) continue;
       // Rising or falling in this step, whatever its pose.
       if (std::abs(t.delta.y) > kMoved) continue;
       const std::optional<ActorBox> box = view.Box(*rig);

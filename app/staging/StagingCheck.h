@@ -91,6 +91,8 @@ class StagingCheck : public eng::System {
   double tapTime_ = 0;
   bool cardsUp_ = false;
   const eng::Object* lastCards_ = nullptr;
+  std::set<const eng::Object*> earlyCandidates_;  // moved in the frame the cards came up
+  double earlyAt_ = 0;
   const eng::Object* lastLevel_ = nullptr;
 
   // What this frame's trace lines said.
