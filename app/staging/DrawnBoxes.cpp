@@ -95,12 +95,6 @@ bool InShape(const eng::SpriteRenderer& s, eng::Vec3 p) {
   }
 }
 
-bool Within(const eng::Object& inner, const eng::Object* outer) {
-  for (const eng::Object* o = &inner; o; o = o->Parent())
-    if (o == outer) return true;
-  return false;
-}
-
 bool Water(const std::string& name) {
   for (const char* solid : {"Wall", "Bed", "Bottom"})
     if (name.find(solid) != std::string::npos) return false;
@@ -110,6 +104,12 @@ bool Water(const std::string& name) {
 }
 
 }  // namespace
+
+bool Within(const eng::Object& inner, const eng::Object* outer) {
+  for (const eng::Object* o = &inner; o; o = o->Parent())
+    if (o == outer) return true;
+  return false;
+}
 
 bool DrawsItself(const eng::Object& o) {
   for (const auto& c : o.Components())

@@ -35,6 +35,8 @@ struct ActorBox {
 
 // Whether o draws with a renderer of its own (a sprite, a line or a skeleton rig).
 bool DrawsItself(const eng::Object& o);
+// Whether `inner` is `outer` or lies below it.
+bool Within(const eng::Object& inner, const eng::Object* outer);
 
 // One frame as the camera shows it: everything the world draws, in order, and the screen-space
 // pictures that cover the world (the cards, the bar, the banner, the pause control).

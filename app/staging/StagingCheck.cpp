@@ -92,12 +92,6 @@ std::vector<WorldBox> Bodies(eng::World& world) {
   return out;
 }
 
-bool Inside(const eng::Object& inner, const eng::Object* outer) {
-  for (const eng::Object* o = &inner; o; o = o->Parent())
-    if (o == outer) return true;
-  return false;
-}
-
 }  // namespace
 
 std::string StagingFlag::Key() const {
@@ -317,13 +311,13 @@ void StagingCheck::EndFrame(eng::World& world) {
       const auto* animator = rig->GetComponent<eng::SkeletonAnimator>();
       const Tracked& t = tracked_[rig];
       if (!animator->Data() || NeverStands(animator->Data()->Name()) || !Walking(animator->CurrentName(), t.delta, world.DeltaTime())) continue;
-      // Rising or falling in this step, whatever its pose.
-      if (std::abs(t.delta.y) > kMoved) continue;
+      // Rising or falling in this step more than going along, whatever its pose.
+      if (std::abs(t.delta.y) > kMoved && std::abs(t.delta.y) > std::abs(t.delta.x)) continue;
       const std::optional<ActorBox> box = view.Box(*rig);
       if (!box || view.Seen(*box) < kSeen) continue;
       const float feet = box->world.min.y, mid = (box->world.min.x + box->world.max.x) / 2;
       const bool footing = std::any_of(bodies.begin(), bodies.end(), [&](const WorldBox& b) {
-        return !Inside(*b.owner, rig) && b.min.x <= mid && mid <= b.max.x && std::abs(b.max.y - feet) <= kFooting;
+        return !Within(*b.owner, rig) && b.min.x <= mid && mid <= b.max.x && std::abs(b.max.y - feet) <= kFooting;
       });
       if (footing || view.DrawnGroundAt(mid, feet, kFooting, *rig)) {
         floatingSince_.erase(rig);
