@@ -23,7 +23,7 @@ times() {
   run "$1" --until popup --max-seconds 90 --trace - | python3 -c '
 import json, sys
 cards = tap = end = None
-handed = False  # the next wave's cards are loaded: their showing ends the pass
+handed = False  # the next wave has its cards loaded: showing them ends the pass
 for line in sys.stdin:
     e = json.loads(line)
     if e["ev"] == "cards" and e.get("op") in ("show", "init") and cards is None:
