@@ -46,7 +46,8 @@ std::vector<eng::Vec2> Outline(eng::Vec2 size, const std::vector<eng::Vec2>& poi
 std::optional<WorldBox> SpriteBox(const eng::SpriteRenderer& s) {
   std::optional<WorldBox> box;
   const eng::Sprite& sprite = s.sprite();
-  for (eng::Vec2 c : Outline(sprite.size, sprite.shape == eng::Shape::Polygon ? sprite.points : std::vector<eng::Vec2>{}))
+  for (eng::Vec2 c :
+       Outline(sprite.size, sprite.shape == eng::Shape::Polygon ? sprite.points : std::vector<eng::Vec2>{}))
     Grow(box, s.object().TransformPoint({c.x, c.y, 0}));
   return box;
 }
@@ -57,8 +58,10 @@ std::optional<WorldBox> RigBox(const eng::SkeletonAnimator& rig) {
   const std::vector<eng::Affine2> bones = eng::BoneWorldTransforms(*rig.Data(), rig.Pose());
   for (const eng::PartData& part : rig.Data()->Parts()) {
     if (part.bone < 0 || static_cast<size_t>(part.bone) >= bones.size()) continue;
-    const eng::Affine2 toRig = bones[part.bone] * eng::Affine2::Translate(part.offset) * eng::Affine2::Rotate(part.rotation);
-    for (eng::Vec2 c : Outline(part.size, part.shape == eng::PartShape::Poly ? part.points : std::vector<eng::Vec2>{})) {
+    const eng::Affine2 toRig =
+        bones[part.bone] * eng::Affine2::Translate(part.offset) * eng::Affine2::Rotate(part.rotation);
+    for (eng::Vec2 c :
+         Outline(part.size, part.shape == eng::PartShape::Poly ? part.points : std::vector<eng::Vec2>{})) {
       const eng::Vec2 q = toRig.Apply(c);
       Grow(box, rig.object().TransformPoint({q.x, q.y, 0}));
     }
@@ -113,7 +116,8 @@ bool Within(const eng::Object& inner, const eng::Object* outer) {
 
 bool DrawsItself(const eng::Object& o) {
   for (const auto& c : o.Components())
-    if (c->enabled() && (dynamic_cast<const eng::SpriteRenderer*>(c.get()) || dynamic_cast<const eng::LineRenderer*>(c.get()) ||
+    if (c->enabled() && (dynamic_cast<const eng::SpriteRenderer*>(c.get()) ||
+                         dynamic_cast<const eng::LineRenderer*>(c.get()) ||
                          dynamic_cast<const eng::SkeletonAnimator*>(c.get())))
       return true;
   return false;
@@ -176,10 +180,11 @@ std::optional<ActorBox> ScreenView::Box(const eng::Object& o) const {
 bool ScreenView::Occluded(eng::Vec3 p, const ActorBox& box) const {
   for (size_t i = box.topDraw + 1; i < items_.size(); ++i) {
     const Item& item = items_[i];
-    if (!item.opaqueSprite || p.x < item.box.min.x || p.x > item.box.max.x || p.y < item.box.min.y || p.y > item.box.max.y ||
-        Within(*item.object, box.root))
+    if (!item.opaqueSprite || p.x < item.box.min.x || p.x > item.box.max.x || p.y < item.box.min.y ||
+        p.y > item.box.max.y || Within(*item.object, box.root))
       continue;
-    if (const auto* sprite = item.object->GetComponent<eng::SpriteRenderer>(); sprite && InShape(*sprite, p)) return true;
+    if (const auto* sprite = item.object->GetComponent<eng::SpriteRenderer>(); sprite && InShape(*sprite, p))
+      return true;
   }
   return false;
 }
@@ -193,7 +198,9 @@ float ScreenView::Seen(const ActorBox& box) const {
                         box.world.min.y + (box.world.max.y - box.world.min.y) * v, box.z};
       const eng::Vec3 s = camera_.WorldToScreenPoint(p);
       if (s.x < 0 || s.x > eng::kScreenWidth || s.y < 0 || s.y > eng::kScreenHeight) continue;
-      if (std::any_of(covers_.begin(), covers_.end(), [&](const eng::ScreenRect& r) { return r.Contains({s.x, s.y}); }))
+      if (std::any_of(covers_.begin(), covers_.end(), [&](const eng::ScreenRect& r) {
+            return r.Contains({s.x, s.y});
+          }))
         continue;
       if (Occluded(p, box)) continue;
       ++seen;
@@ -201,7 +208,8 @@ float ScreenView::Seen(const ActorBox& box) const {
   // Something larger than the view is all seen when it fills the view.
   const eng::Vec2 size = box.world.max - box.world.min;
   const float viewH = camera_.OrthographicSize() * 2, viewW = viewH * eng::kScreenWidth / eng::kScreenHeight;
-  const float most = std::min(1.0f, viewW / std::max(size.x, 1e-6f)) * std::min(1.0f, viewH / std::max(size.y, 1e-6f));
+  const float most =
+      std::min(1.0f, viewW / std::max(size.x, 1e-6f)) * std::min(1.0f, viewH / std::max(size.y, 1e-6f));
   return std::min(1.0f, static_cast<float>(seen) / (kSamples * kSamples) / most);
 }
 
@@ -209,7 +217,9 @@ std::vector<std::string> ScreenView::DrawnOverNearer(const ActorBox& box) const 
   std::vector<std::string> out;
   for (size_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
-    if (std::abs(item.z - box.z) < kSameDepth || !item.box.Overlaps(box.world) || Within(*item.object, box.root)) continue;
+    if (std::abs(item.z - box.z) < kSameDepth || !item.box.Overlaps(box.world) ||
+        Within(*item.object, box.root))
+      continue;
     const bool nearerUnder = item.z < box.z && i < box.topDraw;
     const bool fartherOver = item.z > box.z && i > box.topDraw;
     if (nearerUnder || fartherOver) out.push_back(item.object->Name());
@@ -222,9 +232,11 @@ bool ScreenView::DrawnGroundAt(float x, float feet, float tolerance, const eng::
   const Item* top = nullptr;
   bool ground = false;
   for (const Item& item : items_) {
-    if (!item.opaqueSprite || Within(*item.object, &rig) || x < item.box.min.x || x > item.box.max.x) continue;
+    if (!item.opaqueSprite || Within(*item.object, &rig) || x < item.box.min.x || x > item.box.max.x)
+      continue;
     if (item.box.min.y <= feet - tolerance / 4 && feet - tolerance / 4 <= item.box.max.y) top = &item;
-    ground = ground || (item.flatTop && std::abs(item.box.max.y - feet) <= tolerance && !Water(item.object->Name()));
+    ground = ground ||
+             (item.flatTop && std::abs(item.box.max.y - feet) <= tolerance && !Water(item.object->Name()));
   }
   return ground && !(top && Water(top->object->Name()));
 }

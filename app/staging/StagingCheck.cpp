@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "app/staging/DrawnBoxes.h"
 #include "engine/core/Object.h"
@@ -42,11 +43,10 @@ constexpr float kFooting = 0.2f;
 
 // Rigs that fly, swim or hang: their idle and run poses need nothing under them.
 bool NeverStands(const std::string& rig) {
-  static const std::set<std::string> names{"airplane", "bat",     "bird",      "dolphin", "eagle",
-                                           "eel",      "eyes",    "fan",       "firefly", "fish",
-                                           "flyingdinosaur", "flyingsquirrel", "mosquito", "net",
-                                           "shark",    "sharkmachine", "snake", "whale", "woodbridge",
-                                           "smallbird", "locust"};
+  static const std::set<std::string> names{
+      "airplane", "bat",          "bird",  "dolphin",        "eagle",          "eel",       "eyes",
+      "fan",      "firefly",      "fish",  "flyingdinosaur", "flyingsquirrel", "mosquito",  "net",
+      "shark",    "sharkmachine", "snake", "whale",          "woodbridge",     "smallbird", "locust"};
   return names.contains(rig);
 }
 
@@ -95,7 +95,8 @@ std::vector<WorldBox> Bodies(eng::World& world) {
 }  // namespace
 
 std::string StagingFlag::Key() const {
-  return "L" + std::to_string(level) + " W" + std::to_string(wave) + " " + answer + " " + kind + " " + subject;
+  return "L" + std::to_string(level) + " W" + std::to_string(wave) + " " + answer + " " + kind + " " +
+         subject;
 }
 
 StagingCheck::StagingCheck(eng::World& world, const std::string& table) {
@@ -133,8 +134,14 @@ void StagingCheck::OnLine(const eng::Trace::Fields& line) {
   }
 }
 
-void StagingCheck::Flag(const std::string& kind, const std::string& subject, double at, const std::string& answer) {
-  StagingFlag f{level_ + 1, (answer.empty() ? windowWave_ : wave_) + 1, answer.empty() ? answer_ : answer, kind, subject, at};
+void StagingCheck::Flag(const std::string& kind, const std::string& subject, double at,
+                        const std::string& answer) {
+  StagingFlag f{level_ + 1,
+                (answer.empty() ? windowWave_ : wave_) + 1,
+                answer.empty() ? answer_ : answer,
+                kind,
+                subject,
+                at};
   if (!flagged_.insert(f.Key()).second) return;
   flags_.push_back(f);
   Row("FLAG " + kind + " " + subject, at, at, 0);
@@ -145,8 +152,8 @@ void StagingCheck::Row(const std::string& what, double from, double to, float se
   if (!table_.is_open()) return;
   char when[48];
   std::snprintf(when, sizeof when, from == to ? "%.2f" : "%.2f-%.2f", from, to);
-  table_ << rows_.back().level << '\t' << rows_.back().wave << '\t' << answer_ << '\t' << what << '\t' << when << '\t'
-         << std::lround(seen * 100) << "%\n";
+  table_ << rows_.back().level << '\t' << rows_.back().wave << '\t' << answer_ << '\t' << what << '\t' << when
+         << '\t' << std::lround(seen * 100) << "%\n";
 }
 
 void StagingCheck::CloseAction(const eng::Object* o) {
@@ -254,10 +261,12 @@ void StagingCheck::EndFrame(eng::World& world) {
       }
       const std::optional<ActorBox> box = view.Box(*o);
       const float seen = box ? view.Seen(*box) : 0;
-      auto [action, fresh] = actions_.try_emplace(o, Action{std::string(it->second.kind) + " " + o->Name(), at, at});
+      auto [action, fresh] =
+          actions_.try_emplace(o, Action{std::string(it->second.kind) + " " + o->Name(), at, at});
       if (!fresh && at - action->second.to > kActionGap) {
         CloseAction(o);
-        action = actions_.try_emplace(o, Action{std::string(it->second.kind) + " " + o->Name(), at, at}).first;
+        action =
+            actions_.try_emplace(o, Action{std::string(it->second.kind) + " " + o->Name(), at, at}).first;
       }
       Action& a = action->second;
       a.to = at;
@@ -265,7 +274,8 @@ void StagingCheck::EndFrame(eng::World& world) {
       a.seenSum += seen;
       a.seenFrames += seen >= kSeen;
       if (box)
-        for (const std::string& over : view.DrawnOverNearer(*box)) Flag("drawn-over", o->Name() + " over " + over, at);
+        for (const std::string& over : view.DrawnOverNearer(*box))
+          Flag("drawn-over", o->Name() + " over " + over, at);
       bestSeen = std::max(bestSeen, seen);
       ++it;
     }
@@ -278,7 +288,8 @@ void StagingCheck::EndFrame(eng::World& world) {
     std::vector<eng::Object*> fresh;
     for (eng::Object* rig : rigs) {
       const Tracked& t = tracked_[rig];
-      if (animated_.contains(rig->Name()) || t.appeared || (t.moved && !actions_.contains(rig))) fresh.push_back(rig);
+      if (animated_.contains(rig->Name()) || t.appeared || (t.moved && !actions_.contains(rig)))
+        fresh.push_back(rig);
     }
     if (fresh.empty() && !subject_) fresh = appeared;
     float freshSeen = -1;
@@ -310,14 +321,17 @@ void StagingCheck::EndFrame(eng::World& world) {
     for (eng::Object* rig : rigs) {
       const auto* animator = rig->GetComponent<eng::SkeletonAnimator>();
       const Tracked& t = tracked_[rig];
-      if (!animator->Data() || NeverStands(animator->Data()->Name()) || !Walking(animator->CurrentName(), t.delta, world.DeltaTime())) continue;
+      if (!animator->Data() || NeverStands(animator->Data()->Name()) ||
+          !Walking(animator->CurrentName(), t.delta, world.DeltaTime()))
+        continue;
       // Rising or falling in this step more than going along, whatever its pose.
       if (std::abs(t.delta.y) > kMoved && std::abs(t.delta.y) > std::abs(t.delta.x)) continue;
       const std::optional<ActorBox> box = view.Box(*rig);
       if (!box || view.Seen(*box) < kSeen) continue;
       const float feet = box->world.min.y, mid = (box->world.min.x + box->world.max.x) / 2;
       const bool footing = std::any_of(bodies.begin(), bodies.end(), [&](const WorldBox& b) {
-        return !Within(*b.owner, rig) && b.min.x <= mid && mid <= b.max.x && std::abs(b.max.y - feet) <= kFooting;
+        return !Within(*b.owner, rig) && b.min.x <= mid && mid <= b.max.x &&
+               std::abs(b.max.y - feet) <= kFooting;
       });
       if (footing || view.DrawnGroundAt(mid, feet, kFooting, *rig)) {
         floatingSince_.erase(rig);

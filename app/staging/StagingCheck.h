@@ -31,9 +31,9 @@ struct StagingFlag {
 struct StagingRow {
   int level = 0, wave = 0;
   std::string answer;
-  std::string what;   // "moved boy", "animated fish", "shown Electric", "sound ELECTRIC", "item", "result"
+  std::string what;  // "moved boy", "animated fish", "shown Electric", "sound ELECTRIC", "item", "result"
   double from = 0, to = 0;  // seconds after the tap
-  float seen = 0;     // mean share of the drawn box in the open play area, 0..1
+  float seen = 0;           // mean share of the drawn box in the open play area, 0..1
 };
 
 // Watches a game as it is drawn, frame by frame from each tap on a card to its popup (or to the
@@ -85,9 +85,9 @@ class StagingCheck : public eng::System {
   std::vector<StagingRow> rows_;
   std::set<std::string> flagged_;  // keys already flagged in this window
 
-  int level_ = 0, wave_ = 0;     // of the level on screen, 0-based as stored
-  int windowWave_ = 0;           // the wave whose answer opened the window
-  std::string answer_;           // empty: no window open
+  int level_ = 0, wave_ = 0;  // of the level on screen, 0-based as stored
+  int windowWave_ = 0;        // the wave whose answer opened the window
+  std::string answer_;        // empty: no window open
   double tapTime_ = 0;
   bool cardsUp_ = false;
   const eng::Object* lastCards_ = nullptr;

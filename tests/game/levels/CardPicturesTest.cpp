@@ -5,11 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 // Each card shows the animal as its level draws it: the card's picture and the rig of that animal
 // in the level share their dominant colours.
@@ -66,7 +65,9 @@ class Palette {
   std::vector<std::pair<Rgb, float>> shades_;
 };
 
-float ShapeArea(const std::string& shape, float w, float h) { return shape == "ellipse" ? w * h * 0.785f : w * h; }
+float ShapeArea(const std::string& shape, float w, float h) {
+  return shape == "ellipse" ? w * h * 0.785f : w * h;
+}
 
 float Scale(const Json& node) {
   if (!node.contains("scale")) return 1;
@@ -88,7 +89,8 @@ void PictureColours(const Json& node, float scale, Palette& out) {
   }
   if (rect && image && image->contains("color")) {
     const Json& size = (*rect)["size"];
-    out.Add((*image)["color"], ShapeArea((*image)["sprite"].value("shape", "rect"), size[0], size[1]) * scale * scale);
+    out.Add((*image)["color"],
+            ShapeArea((*image)["sprite"].value("shape", "rect"), size[0], size[1]) * scale * scale);
   }
   for (const Json& child : node.value("children", Json::array())) PictureColours(child, scale, out);
 }
@@ -156,7 +158,8 @@ TEST_P(EveryCard, ShowsTheAnimalInItsLevelsColours) {
   int pictures = 0;
   for (const auto& [slot, instances] : cards["into"].items()) {
     if (!slot.ends_with("/Picture")) continue;
-    const std::string name = instances[0]["template"].get<std::string>().substr(std::string("pictures/").size());
+    const std::string name =
+        instances[0]["template"].get<std::string>().substr(std::string("pictures/").size());
     ++pictures;
     SCOPED_TRACE(name);
     std::string rig;
@@ -173,8 +176,10 @@ TEST_P(EveryCard, ShowsTheAnimalInItsLevelsColours) {
     };
     ASSERT_FALSE(picture.Top(1).empty());
     ASSERT_FALSE(scene.Top(1).empty());
-    EXPECT_TRUE(near(picture.Top(1)[0], scene.Top(2))) << "the card's main colour is not the " << rig << " rig's";
-    EXPECT_TRUE(near(scene.Top(1)[0], picture.Top(2))) << "the " << rig << " rig's main colour is not on the card";
+    EXPECT_TRUE(near(picture.Top(1)[0], scene.Top(2)))
+        << "the card's main colour is not the " << rig << " rig's";
+    EXPECT_TRUE(near(scene.Top(1)[0], picture.Top(2)))
+        << "the " << rig << " rig's main colour is not on the card";
   }
   EXPECT_EQ(pictures, 2);
 }
