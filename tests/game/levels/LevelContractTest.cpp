@@ -1,10 +1,15 @@
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/staging/StagingCheck.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/System.h"
 #include "engine/skeleton/SkeletonAnimator.h"
@@ -75,6 +80,22 @@ struct CardsDrawnSettled : eng::System {
   }
 };
 
+// The staging check's reviewed exceptions: "key # reason" a line, the key a pattern ('*' for any
+// run of characters).
+const std::vector<std::string>& StagingExceptions() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> out;
+    std::ifstream in(BA_SOURCE_DIR "/app/staging/exceptions.txt");
+    for (std::string line; std::getline(in, line);) {
+      const size_t hash = line.find(" # ");
+      if (line.empty() || line[0] == '#') continue;
+      out.push_back(line.substr(0, hash));
+    }
+    return out;
+  }();
+  return keys;
+}
+
 class EveryLevel : public testing::TestWithParam<LevelRunCase> {};
 
 TEST_P(EveryLevel, EndsAsTheRulesSay) {
@@ -83,6 +104,12 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
   Data::Require().SetIndexLevel(run.level - 1);
   Data::Require().SetIndexWave(run.enterAt - 1);
   const CardsDrawnSettled& cardsDrawn = g.world.AddSystem<CardsDrawnSettled>();
+  // BA_STAGING_TABLE=DIR writes each run's table there (tools/staging.sh).
+  std::ostringstream name;
+  PrintTo(run, &name);
+  const char* tables = std::getenv("BA_STAGING_TABLE");
+  const app::StagingCheck& staging =
+      g.world.AddSystem<app::StagingCheck>(g.world, tables ? std::string(tables) + "/" + name.str() + ".tsv" : "");
   std::vector<std::string> unknownAnimations;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] != "anim") return;
@@ -120,6 +147,13 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
   EXPECT_EQ(g.Events("error"), std::vector<eng::Trace::Fields>{}) << "a component failed and was switched off";
   EXPECT_EQ(unknownAnimations, std::vector<std::string>{});
   EXPECT_EQ(cardsDrawn.unsettled, std::vector<std::string>{}) << "cards drawn before their swap and lift";
+  // Everything the outcome shows is seen, or listed with its reason.
+  std::vector<std::string> unlisted;
+  for (const app::StagingFlag& flag : staging.Flags())
+    if (std::none_of(StagingExceptions().begin(), StagingExceptions().end(),
+                     [&](const std::string& key) { return fnmatch(key.c_str(), flag.Key().c_str(), 0) == 0; }))
+      unlisted.push_back(flag.Key());
+  EXPECT_EQ(unlisted, std::vector<std::string>{}) << "staging flags missing from app/staging/exceptions.txt";
 
   // Leaving for the menu ends every loop the level started, its objects' own sources too; only
   // the music plays on.

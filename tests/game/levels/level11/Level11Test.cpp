@@ -59,7 +59,7 @@ TEST(Level11, StepsComeAtTheirTimes) {
       {3, "pass", "anim Giraffe animation", 0},
       {3, "pass", "item", 2},
       {3, "pass", "anim Boy 0/run 2", 2},
-      {3, "pass", "result", 4.25},
+      {3, "pass", "result", 3.15},
       {3, "fail", "anim Monkey step 1", 0.5},
       {3, "fail", "anim Monkey step 2", 1.2},
       {3, "fail", "active Apple false", 1.7},

@@ -92,5 +92,31 @@ TEST(Level17, OnlyWaveThreeActivatesTheAircraft) {
   }
 }
 
+// The wave 1 cards come once the guards and the doctor stand at their posts, so a tap as soon as
+// they show starts each one's flight alone: nobody runs on the spot, all three get away.
+TEST(Level17, AnEarlyTapLetsTheGuardsAndTheDoctorGetAway) {
+  struct Runner {
+    const char* name;
+    const char* post;
+  };
+  const Runner runners[] = {{"Security1", "FlagStopSecurity1Fly"}, {"Security2", "FlagStopSecurity2Fly"},
+                            {"Doctor", "FlagStopDoctorFly"}};
+  for (double delay : {0.0, 0.3}) {
+    SCOPED_TRACE("tap " + std::to_string(delay) + " s after the cards");
+    LevelWorld g;
+    ToCards(g, kLevel, 1, kToCards);
+    for (const Runner& r : runners)
+      EXPECT_LT(Gap<Map2::Level17::Wave1>(g, r.name, r.post), kSamePlace) << r.name << " is not at his post";
+    g.Play(delay);
+    TapAndPlay(g, true, 5);
+    for (const Runner& r : runners) {
+      const eng::Object& who = g.Level<Map2::Level17::Wave1>(r.name);
+      EXPECT_FALSE(who.ActiveSelf()) << r.name << " never reached the way out";
+      EXPECT_LT(PlanarDistance(who.Position(), g.Level<Map2::Level17::Wave1>("FlagStopDoctorRunOut").Position()), kSamePlace)
+          << r.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace level17_test
