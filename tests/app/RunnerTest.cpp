@@ -66,6 +66,21 @@ class RunnerTest : public testing::Test {
     return o;
   }
 
+  // The runner started in a process of its own with these flags (after the program's name), on
+  // the test's content; the caller signals and reaps it.
+  pid_t Start(const std::vector<std::string>& flags) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("BA_CONTENT_DIR", content_.c_str(), 1);
+    std::vector<char*> argv{const_cast<char*>(BA_BINARY)};
+    for (const std::string& flag : flags) argv.push_back(const_cast<char*>(flag.c_str()));
+    argv.push_back(nullptr);
+    execv(BA_BINARY, argv.data());
+    _exit(127);
+  }
+
   TempDir dir_;
   fs::path content_ = dir_.path() / "content";
 };
@@ -135,16 +150,8 @@ TEST_F(RunnerTest, TraceThatStopsTakingLinesEndsTheRun) {
 // is gone (killed outright), the folder is free again.
 TEST_F(RunnerTest, SecondRunOnOneDataFolderIsRefused) {
   const fs::path data = dir_.path() / "data";
-  const pid_t first = fork();
+  const pid_t first = Start({"--headless", "--scene", "Demo", "--data-dir", data, "--max-seconds", "1000000"});
   ASSERT_GE(first, 0);
-  if (first == 0) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("BA_CONTENT_DIR", content_.c_str(), 1);
-    execl(BA_BINARY, BA_BINARY, "--headless", "--scene", "Demo", "--data-dir", data.c_str(), "--max-seconds", "1000000",
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
   for (int i = 0; i < 3000 && ReadText(data / "lock").empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   Outcome second = Play("--headless --max-seconds 1 --trace -");
@@ -386,18 +393,10 @@ TEST_F(RunnerTest, ExtremeStoredValuesPlayOnAndSaturate) {
 // Killed at an arbitrary moment, the trace file still ends with a whole line and every line parses.
 TEST_F(RunnerTest, KilledRunLeavesAWholeTrace) {
   const fs::path trace = dir_.path() / "trace.jsonl";
-  const pid_t child = fork();
+  const pid_t child = Start({"--headless", "--data-dir", (dir_.path() / "data").string(), "--level", "1", "--answers",
+                             "pass,pass,pass,pass,pass,pass,pass,pass,pass,pass,pass,pass", "--on-complete", "continue",
+                             "--max-seconds", "100000", "--trace", trace});
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("BA_CONTENT_DIR", content_.c_str(), 1);
-    const std::string data = (dir_.path() / "data").string();
-    execl(BA_BINARY, BA_BINARY, "--headless", "--data-dir", data.c_str(), "--level", "1", "--answers",
-          "pass,pass,pass,pass,pass,pass,pass,pass,pass,pass,pass,pass", "--on-complete", "continue", "--max-seconds",
-          "100000", "--trace", trace.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
   // Let it write a good deal, with the last frame most likely half done.
   // Up to 10 s: the sanitizer build on a busy machine writes slowly.
   for (int i = 0; i < 1000 && (!fs::exists(trace) || fs::file_size(trace) < 20000); ++i)
@@ -421,16 +420,9 @@ TEST_F(RunnerTest, StopSignalsEndTheRunCleanly) {
     SCOPED_TRACE(signal);
     const fs::path trace = dir_.path() / ("trace" + std::to_string(signal) + ".jsonl");
     const fs::path data = dir_.path() / ("data" + std::to_string(signal));
-    const pid_t child = fork();
+    const pid_t child = Start({"--headless", "--data-dir", data, "--level", "1", "--answers", "pass,pass", "--max-seconds",
+                               "1000000", "--trace", trace});
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      setenv("SDL_VIDEODRIVER", "dummy", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      setenv("BA_CONTENT_DIR", content_.c_str(), 1);
-      execl(BA_BINARY, BA_BINARY, "--headless", "--data-dir", data.c_str(), "--level", "1", "--answers", "pass,pass",
-            "--max-seconds", "1000000", "--trace", trace.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
     // Signalled once the level has written its first stored value (the sanitizer build on a busy
     // machine may take seconds to get there).
     for (int i = 0; i < 3000 && ReadText(trace).find("INDEX_INGAME") == std::string::npos; ++i)
@@ -465,16 +457,8 @@ TEST_F(RunnerTest, StopSignalsDuringTheStartUpCheck) {
     SCOPED_TRACE(signals);
     const fs::path data = dir_.path() / ("data" + std::to_string(signals));
     const fs::path trace = dir_.path() / ("trace" + std::to_string(signals) + ".jsonl");
-    const pid_t child = fork();
+    const pid_t child = Start({"--headless", "--scene", "Demo", "--data-dir", data, "--max-seconds", "1000000", "--trace", trace});
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      setenv("SDL_VIDEODRIVER", "dummy", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      setenv("BA_CONTENT_DIR", content_.c_str(), 1);
-      execl(BA_BINARY, BA_BINARY, "--headless", "--scene", "Demo", "--data-dir", data.c_str(), "--max-seconds",
-            "1000000", "--trace", trace.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
     // The lock is taken just before the check begins.
     for (int i = 0; i < 3000 && !fs::exists(data / "lock"); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
