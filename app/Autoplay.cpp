@@ -101,6 +101,9 @@ void Autoplay::CloseAdvert(eng::World& world) {
   Click(world, *close);
 }
 
+// Every frame, paused or not: the game stands still under a full-screen advert.
+void Autoplay::EndFrame(eng::World& world) { CloseAdvert(world); }
+
 void Autoplay::LateTick(eng::World& world, float) {
   while (nextTap_ < options_.taps.size() && options_.taps[nextTap_].at <= world.Time() + 1e-9) {
     const TimedTap& t = options_.taps[nextTap_++];
@@ -108,7 +111,6 @@ void Autoplay::LateTick(eng::World& world, float) {
   }
   AnswerCards(world);
   ActOnPopups(world);
-  CloseAdvert(world);
   if (!shot_ && !options_.screenshot.empty() && world.Time() + 1e-9 >= options_.screenshotAt) {
     shot_ = true;
     screenshot_(world, options_.screenshot);

@@ -21,6 +21,7 @@ class Autoplay : public eng::System {
   Autoplay(AutoplayOptions options, Screenshot screenshot);
 
   void LateTick(eng::World& world, float dt) override;
+  void EndFrame(eng::World& world) override;
 
  private:
   void AnswerCards(eng::World& world);

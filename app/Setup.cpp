@@ -35,6 +35,7 @@
 #include "game/popups/PauseController.h"
 #include "game/popups/PopupController.h"
 #include "game/services/AdsController.h"
+#include "game/services/AdvertHold.h"
 #include "game/waves/OptionController.h"
 #include "game/waves/ProgressBarController.h"
 
@@ -80,6 +81,7 @@ void AddGameSystems(eng::World& world, const Options& o) {
   // With no one to close a full-screen advert, it closes itself once it may, unless asked not to.
   ads.autoClose = o.adsSelfClose.value_or(ads.autoClose || o.headless);
   world.AddSystem<eng::AdsService>(world, ads, world.config().seed);
+  world.AddSystem<AdvertHold>();
   world.AddSystem<eng::AnalyticsService>(world, world.GetSystem<eng::StoreSystem>().store().File().parent_path());
   world.AddSystem<eng::AttributionService>(world, settings->attribution);
   world.AddSystem<Autoplay>(o.autoplay, ScreenshotWriter());

@@ -20,6 +20,11 @@ shot level1-opening --level 1 --at 3
 shot level1-laser --level 1 --at 29
 shot level1-mouse --level 1 --answers pass --at 32
 shot level-complete --level 1 --answers pass --at 37
+shot settings --tap 170,100@3 --at 3.5
+# Level 1 was entered above, so its opening now offers the skip.
+shot level1-skip --level 1 --at 3
+shot game-over-hint --level 2 --answers fail --at 21
+shot ending --level 20 --wave 3 --answers pass --on-complete continue --at 7.5
 
 frames=$(mktemp -d)
 trap 'rm -rf "$data" "$frames"' EXIT

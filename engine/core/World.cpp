@@ -291,6 +291,7 @@ void World::RunTimedCalls() {
 
 void World::Step(double dt) {
   ++frame_;
+  unpausedTime_ += dt;
   if (paused_) {
     dt_ = 0;
     trace_.SetClock(time_, frame_);

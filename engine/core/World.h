@@ -85,6 +85,8 @@ class World {
   void SetPaused(bool paused) { paused_ = paused; }
   bool Paused() const { return paused_; }
   double Time() const { return time_; }
+  // Runs on through a pause: for what must keep time while the game stands still (an advert).
+  double UnpausedTime() const { return unpausedTime_; }
   float DeltaTime() const { return dt_; }
   uint64_t FrameCount() const { return frame_; }
 
@@ -166,6 +168,7 @@ class World {
   float dt_ = 0;
   uint64_t frame_ = 0;
   bool paused_ = false;
+  double unpausedTime_ = 0;
 };
 
 }  // namespace eng

@@ -57,11 +57,12 @@ Object& AdsOverlay::Root(World& world) {
 void AdsOverlay::SetBannerVisible(World& world, bool visible) {
   if (!banner_) {
     if (!visible) return;
-    // Taps pass through the strip: the placeholder has nothing to open, and game controls near
-    // the bottom edge stay reachable.
+    // The strip takes its taps, as an SDK's banner does: none reaches the game underneath.
     Object& strip = Panel(world, "Banner", Root(world), {kScreenWidth / 2, kBannerHeight / 2},
-                          {kScreenWidth, kBannerHeight}, {0.85f, 0.85f, 0.85f, 1}, false);
+                          {kScreenWidth, kBannerHeight}, {0.85f, 0.85f, 0.85f, 1}, true);
     Label(world, strip, "Advertisement", 44, {0.3f, 0.3f, 0.3f, 1});
+    strip.AddComponent<Button>()->AddListener(
+        [&world] { world.trace().Write("ads", {{"op", "tap"}, {"format", "banner"}}); });
     banner_ = Ref<Object>(&strip);
   }
   banner_->SetActive(visible);

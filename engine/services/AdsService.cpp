@@ -51,7 +51,8 @@ bool AdsService::Show(const std::shared_ptr<Advert>& advert) {
     return false;
   }
   advert->state_ = Advert::State::Showing;
-  advert->due_ = world_.Time() + settings_.closableAfterSeconds;
+  // On the clock that runs through a pause: the game may stand still under the advert.
+  advert->due_ = world_.UnpausedTime() + settings_.closableAfterSeconds;
   showing_ = advert;
   overlay_.ShowFullScreen(world_, advert->format_, [this] { CloseShowing(); });
   Trace("show", advert->format_);
@@ -66,7 +67,7 @@ void AdsService::Hide(const std::shared_ptr<Advert>& advert) {
 }
 
 bool AdsService::CloseShowing() {
-  if (!showing_ || world_.Time() + 1e-9 < showing_->due_) return false;
+  if (!showing_ || world_.UnpausedTime() + 1e-9 < showing_->due_) return false;
   // Held here: a closed handler usually replaces the caller's own reference with a new advert.
   std::shared_ptr<Advert> closed = std::exchange(showing_, nullptr);
   closed->state_ = Advert::State::Closed;
@@ -91,7 +92,10 @@ void AdsService::LateTick(World& world, float) {
     else
       loading_.push_back(advert);
   }
-  if (showing_ && world.Time() + 1e-9 >= showing_->due_) {
+}
+
+void AdsService::EndFrame(World& world) {
+  if (showing_ && world.UnpausedTime() + 1e-9 >= showing_->due_) {
     overlay_.SetClosable(true);
     if (settings_.autoClose) CloseShowing();
   }
@@ -106,9 +110,14 @@ void AdsService::CompleteLoad(Advert& advert) {
   if (filled && advert.format_ == AdFormat::Banner) RefreshBanner();
 }
 
+void AdsService::SetBannerCovered(bool covered) {
+  bannerCovered_ = covered;
+  RefreshBanner();
+}
+
 void AdsService::RefreshBanner() {
   auto banner = banner_.lock();
-  overlay_.SetBannerVisible(world_, banner && banner->visible_ && banner->IsLoaded());
+  overlay_.SetBannerVisible(world_, banner && banner->visible_ && banner->IsLoaded() && !bannerCovered_);
 }
 
 void AdsService::Trace(std::string_view op, AdFormat format) const {

@@ -17,7 +17,7 @@ class World;
 // Stand-in for a mobile ads SDK. Loads take `loadSeconds` of game time and fill with the share
 // `fillRate` (drawn from a random source of its own, so adverts never shift the game's random
 // sequence). Shown adverts appear as placeholders (AdsOverlay). Trace event "ads" with
-// op request | loaded | failed | show | closed and the format.
+// op request | loaded | failed | show | closed | tap (the banner's) and the format.
 class AdsService : public System {
  public:
   // std::invalid_argument for a fill rate outside 0..1 or a negative time.
@@ -37,6 +37,8 @@ class AdsService : public System {
   bool Show(const std::shared_ptr<Advert>& advert);
   // Takes a banner off the screen; std::invalid_argument for another format.
   void Hide(const std::shared_ptr<Advert>& advert);
+  // While covered (by a panel of the game's) a shown banner is off the screen, and back after.
+  void SetBannerCovered(bool covered);
 
   // The player's close of the full-screen advert on screen; refused (false) until it is closable.
   bool CloseShowing();
@@ -44,8 +46,10 @@ class AdsService : public System {
   const Advert* Showing() const { return showing_.get(); }
   const AdsOverlay& overlay() const { return overlay_; }
 
-  // Completes due loads, offers the close control, and closes by itself when auto-closing.
+  // Completes due loads.
   void LateTick(World& world, float dt) override;
+  // Offers the close control, and closes by itself when auto-closing; every frame, paused or not.
+  void EndFrame(World& world) override;
 
  private:
   void CompleteLoad(Advert& advert);
@@ -59,6 +63,7 @@ class AdsService : public System {
   std::function<void()> pendingInitCallback_;
   std::vector<std::weak_ptr<Advert>> loading_;
   std::weak_ptr<Advert> banner_;
+  bool bannerCovered_ = false;
   std::shared_ptr<Advert> showing_;
   AdsOverlay overlay_;
 };

@@ -22,6 +22,17 @@ void FieldCodec<CallArg>::Read(const Json& j, CallArg& out, BindContext& ctx) {
     ctx.Fail("expected true, false, a number or a string");
 }
 
+void Button::SetPressed(bool pressed) {
+  if (pressed == pressed_ || (pressed && !interactable_)) return;
+  pressed_ = pressed;
+  if (pressed) {
+    releasedScale_ = object().LocalScale();
+    object().SetLocalScale({releasedScale_.x * kPressedScale, releasedScale_.y * kPressedScale, releasedScale_.z});
+  } else {
+    object().SetLocalScale(releasedScale_);
+  }
+}
+
 void Button::OnPointerClick() {
   if (!interactable_) return;
   // Copies: a handler may destroy or rebuild this button.

@@ -6,6 +6,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vec.h"
 
 namespace eng {
 
@@ -28,8 +29,15 @@ struct FieldCodec<CallArg> {
 };
 
 // A clickable control: on a pointer click it calls its content-bound targets, then its listeners.
+// From the press to the release it shows itself pressed, a little smaller.
 class Button : public Component {
  public:
+  static constexpr float kPressedScale = 0.92f;
+
+  // By the pointer (UiSystem): true on the press, false on the release or when it becomes a drag.
+  void SetPressed(bool pressed);
+  bool Pressed() const { return pressed_; }
+
   void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool on) { interactable_ = on; }
@@ -46,6 +54,8 @@ class Button : public Component {
   std::vector<ClickTarget> onClick_;
   std::vector<std::function<void()>> listeners_;
   bool interactable_ = true;
+  bool pressed_ = false;
+  Vec3 releasedScale_{1, 1, 1};
 };
 
 }  // namespace eng

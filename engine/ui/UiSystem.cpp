@@ -29,16 +29,22 @@ ScrollRect* UiSystem::ScrollRectAt(World& world, Vec2 point) const {
   return nullptr;
 }
 
-void UiSystem::Deliver(World& world, Vec2 p) {
+// The nearest control at or above the hit element, as a tap on a card's picture means a tap on
+// the card; else the hit element itself.
+Object* UiSystem::TargetAt(World& world, Vec2 p) const {
   Object* hit = HitTest(world, p);
-  // The click goes to the nearest control at or above the hit element, as a tap on a card's
-  // picture means a tap on the card.
-  Object* target = hit;
   for (Object* o = hit; o; o = o->Parent())
-    if (o->GetComponent<Button>()) {
-      target = o;
-      break;
-    }
+    if (o->GetComponent<Button>()) return o;
+  return hit;
+}
+
+void UiSystem::Release() {
+  if (Button* button = pressedButton_.get()) button->SetPressed(false);
+  pressedButton_ = {};
+}
+
+void UiSystem::Deliver(World& world, Vec2 p) {
+  Object* target = TargetAt(world, p);
   world.trace().Write("tap", {{"x", std::round(p.x)},
                               {"y", std::round(kScreenHeight - p.y)},
                               {"target", target ? Trace::Fields(target->Name()) : Trace::Fields(nullptr)}});
@@ -60,11 +66,18 @@ void UiSystem::BeginFrame(World& world) {
         dragging_ = false;
         pressedAt_ = last_ = e.point;
         dragged_ = Ref<ScrollRect>(ScrollRectAt(world, e.point));
+        Release();
+        if (Object* target = TargetAt(world, e.point))
+          if (auto* button = target->GetComponent<Button>()) {
+            button->SetPressed(true);
+            pressedButton_ = Ref<Button>(button);
+          }
         break;
       case Kind::Move:
         if (!pressed_) break;
         if (!dragging_ && dragged_ && std::hypot(e.point.x - pressedAt_.x, e.point.y - pressedAt_.y) > kDragThreshold) {
           dragging_ = true;
+          Release();  // a drag presses nothing
           dragged_->BeginDrag();
         }
         if (dragging_ && dragged_) dragged_->Drag(e.point.y - last_.y);
@@ -73,6 +86,7 @@ void UiSystem::BeginFrame(World& world) {
       case Kind::Up:
         if (!pressed_) break;
         pressed_ = false;
+        Release();  // at its own size again before the release is hit-tested
         if (!dragging_) {
           Deliver(world, e.point);
         } else if (ScrollRect* scroll = dragged_.get()) {

@@ -8,6 +8,7 @@
 namespace eng {
 
 class Object;
+class Button;
 class ScrollRect;
 
 // Pointer input for the user interface, queued from any source (the window, autoplay, tests) and
@@ -42,6 +43,8 @@ class UiSystem : public System {
   };
   void Queue(Kind kind, Vec2 point, float notches = 0) { pending_.push_back({kind, point, notches}); }
   void Deliver(World& world, Vec2 point);
+  Object* TargetAt(World& world, Vec2 point) const;
+  void Release();
   ScrollRect* ScrollRectAt(World& world, Vec2 point) const;
 
   std::vector<Event> pending_;
@@ -50,6 +53,7 @@ class UiSystem : public System {
   Vec2 pressedAt_{0, 0};
   Vec2 last_{0, 0};
   Ref<ScrollRect> dragged_;
+  Ref<Button> pressedButton_;
 };
 
 }  // namespace eng

@@ -6,12 +6,24 @@
 SettingsController::SettingsController() {
   Expose("TapToSoundAll", [this] { TapToSoundAll(); });
   Expose("TapToSound", [this] { TapToSound(); });
+  Expose("TapToMotion", [this] { TapToMotion(); });
 }
 
 void SettingsController::Awake() {
   Data& data = Data::Require();
   SetMuteSound(data.IsMuteSound());
   SetMuteSoundAll(data.IsMuteSoundAll());
+  ShowMotion(data.IsReducedMotion());
+}
+
+void SettingsController::TapToMotion() {
+  Data& data = Data::Require();
+  data.SetIsReducedMotion(!data.IsReducedMotion());
+  ShowMotion(data.IsReducedMotion());
+}
+
+void SettingsController::ShowMotion(bool reduced) {
+  if (reducedMotion) reducedMotion->SetActive(reduced);
 }
 
 void SettingsController::TapToSoundAll() { SetMuteSoundAll(AudioController::Require().ToggleSoundAll()); }

@@ -4,8 +4,10 @@
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"
 
-// The settings panel: one control per mute switch of the sound player. Its icons always show the
-// stored switches; a tap flips a switch through the sound player, which stores and applies it.
+// The settings panel: one control per mute switch of the sound player, and the reduced-motion
+// control. Its icons always show the stored settings; a tap on a sound control flips its switch
+// through the sound player, which stores and applies it; reduced motion is stored in Data and
+// read by the effects as they play.
 class SettingsController : public Singleton<SettingsController> {
  public:
   SettingsController();
@@ -14,12 +16,15 @@ class SettingsController : public Singleton<SettingsController> {
     f.Add("unMuteSoundAll", &SettingsController::unMuteSoundAll);
     f.Add("muteSoundAll", &SettingsController::muteSoundAll);
     f.Add("muteSound", &SettingsController::muteSound);
+    f.Add("reducedMotion", &SettingsController::reducedMotion);
   }
 
   // The all-sound control.
   void TapToSoundAll();
   // The sound control.
   void TapToSound();
+  // The reduced-motion control: flips and stores the setting.
+  void TapToMotion();
 
  protected:
   // Shows the stored switches.
@@ -28,8 +33,10 @@ class SettingsController : public Singleton<SettingsController> {
  private:
   void SetMuteSoundAll(bool isMute);
   void SetMuteSound(bool isMute);
+  void ShowMotion(bool reduced);
 
   eng::Ref<eng::Object> unMuteSoundAll;
   eng::Ref<eng::Object> muteSoundAll;
   eng::Ref<eng::Object> muteSound;
+  eng::Ref<eng::Object> reducedMotion;  // optional: the mark shown while motion is reduced
 };

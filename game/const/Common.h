@@ -21,6 +21,7 @@ class Common {
   static constexpr std::string_view INDEX_INGAME = "INDEX_INGAME";
   static constexpr std::string_view IS_MUTE_SOUND = "IS_MUTE_SOUND";
   static constexpr std::string_view IS_MUTE_SOUND_ALL = "IS_MUTE_SOUND_ALL";
+  static constexpr std::string_view IS_REDUCED_MOTION = "IS_REDUCED_MOTION";
 
   enum class WAVE_STATE : std::int32_t { PASS = 0, FAIL = 1 };
 

@@ -165,4 +165,15 @@ void Data::SetIsMuteSoundAll(bool value) {
   WriteSwitch(Common::IS_MUTE_SOUND_ALL, &GameData::isMuteSoundAll, value);
 }
 
+bool Data::IsReducedMotion() const { return ReadSwitch(Common::IS_REDUCED_MOTION, &GameData::isReducedMotion); }
+
+void Data::SetIsReducedMotion(bool value) {
+  WriteSwitch(Common::IS_REDUCED_MOTION, &GameData::isReducedMotion, value);
+}
+
+bool Data::ReducedMotion() {
+  const Data* data = Instance();
+  return data && data->gameData && data->IsReducedMotion();
+}
+
 eng::TemplateRef Data::Smoke() const { return Game().smoke; }

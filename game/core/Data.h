@@ -61,6 +61,12 @@ class Data : public Singleton<Data> {
   void SetIsMuteSound(bool value);
   bool IsMuteSoundAll() const;
   void SetIsMuteSoundAll(bool value);
+  // Camera shakes held still and no flashing, for players whom motion or flashes trouble.
+  // Store mode: on exactly when the stored value is 1; off by default.
+  bool IsReducedMotion() const;
+  void SetIsReducedMotion(bool value);
+  // Whether a Data exists and says reduced motion: the effects also run outside the game.
+  static bool ReducedMotion();
 
   eng::TemplateRef Smoke() const;
 

@@ -16,6 +16,7 @@ class GameData {
   int coin = 0;
   bool isMuteSoundAll = false;
   bool isMuteSound = false;
+  bool isReducedMotion = false;
   bool isBeta = false;  // read in both modes
   int indexIngame = 0;
   bool useKeyValueStore = false;
@@ -28,6 +29,7 @@ class GameData {
     f.Add("coin", &GameData::coin);
     f.Add("isMuteSoundAll", &GameData::isMuteSoundAll);
     f.Add("isMuteSound", &GameData::isMuteSound);
+    f.Add("isReducedMotion", &GameData::isReducedMotion);
     f.Add("isBeta", &GameData::isBeta);
     f.Add("indexIngame", &GameData::indexIngame);
     f.Add("useKeyValueStore", &GameData::useKeyValueStore);

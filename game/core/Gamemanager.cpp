@@ -44,6 +44,13 @@ void Gamemanager::LoadGame() {
 }
 
 void Gamemanager::LoadLevel() {
+  BuildLevel();
+  Data& data = Data::Require();
+  data.SetIndexIngame(eng::SaturatingAdd(data.IndexIngame(), 1));
+  AnalyticsController::StartTheLevel();
+}
+
+void Gamemanager::BuildLevel() {
   Data& data = Data::Require();
   if (eng::TemplateRef level = data.CurrentLevel()) {
     currentLevel = eng::Ref<eng::Object>(&eng::Instantiate(level));
@@ -52,8 +59,12 @@ void Gamemanager::LoadLevel() {
     currentLevel = {};
     spdlog::warn("no level template at map {} level {}", data.IndexMap(), data.IndexLevel());
   }
-  data.SetIndexIngame(eng::SaturatingAdd(data.IndexIngame(), 1));
-  AnalyticsController::StartTheLevel();
+}
+
+void Gamemanager::SkipIntroduction() {
+  isSkipBeforeWave1 = true;
+  DestroyCurrentLevel();
+  BuildLevel();
 }
 
 void Gamemanager::LoadProgressBar() {

@@ -10,7 +10,8 @@ class Level;
 // indices kept by Data and picks the result popup.
 class Gamemanager : public Singleton<Gamemanager> {
  public:
-  // Set at each game over: whether the failed level was the first one (index 0).
+  // Set at each game over: whether the failed level was the first one (index 0); set too when
+  // a seen introduction is skipped.
   bool IsSkipBeforeWave1() const { return isSkipBeforeWave1; }
   // The Level component of the current level instance; nullptr when there is none.
   Level* CurrentLevel() const;
@@ -31,6 +32,9 @@ class Gamemanager : public Singleton<Gamemanager> {
   void NextLevel();
   // Builds the level again at the stored wave.
   void ResetLevel();
+  // Builds the current level again as a replay after a game over does, past the first wave's
+  // introduction. The cards, the bar and the play count stay as they are: it is the same play.
+  void SkipIntroduction();
   void DestroyAll();
   void DestroyCurrentLevel();
   void DestroyCurrentPopup();
@@ -52,6 +56,8 @@ class Gamemanager : public Singleton<Gamemanager> {
 
  private:
   void LoadAudio();
+  // Instantiates Data.CurrentLevel (a warning when absent).
+  void BuildLevel();
 
   eng::Ref<eng::Object> currentLevel;
   bool isSkipBeforeWave1 = false;

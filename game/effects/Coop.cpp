@@ -1,12 +1,22 @@
 #include "game/effects/Coop.h"
 
+#include "game/core/Data.h"
+
 namespace {
 constexpr float kSwapEvery = 0.1f;  // seconds
 }  // namespace
 
 Coop::Coop() { Expose("LoopLaser", [this] { LoopLaser(); }); }
 
-void Coop::Start() { InvokeRepeating("LoopLaser", 0, kSwapEvery); }
+void Coop::Start() {
+  // Ten swaps a second is a flash no player who asked for reduced motion should see: both stay lit.
+  if (Data::ReducedMotion()) {
+    Show(laser1, true);
+    Show(laser2, true);
+    return;
+  }
+  InvokeRepeating("LoopLaser", 0, kSwapEvery);
+}
 
 void Coop::LoopLaser() {
   const bool hideLaser1 = isLaser1;

@@ -4,7 +4,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 
-// Flashes two lasers in turn, swapping every 0.1 s from creation on, laser2 first.
+// Flashes two lasers in turn, swapping every 0.1 s from creation on, laser2 first; with reduced
+// motion set both stay lit instead.
 class Coop : public eng::Component {
  public:
   Coop();

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Data.h"
 
 namespace {
 constexpr float kMaxStartDelay = 2;
@@ -36,6 +37,11 @@ eng::Task Flickering::DelayThenFlicker() {
 
 // Single-precision throughout, as the drawn sequence depends on the accumulated sums.
 eng::Task Flickering::Flicker(std::shared_ptr<bool> stopped) {
+  // Reduced motion: no pulse, the object stays lit.
+  if (Data::ReducedMotion()) {
+    ChangeOpacity(maxOpacity);
+    co_return;
+  }
   float opacity = minOpacity;
   while (!*stopped) {
     opacity = opacity + speed;

@@ -13,7 +13,8 @@ class Renderer;
 // Pulses the alpha of the sprite or line on its own object between minOpacity and maxOpacity,
 // `speed` per step every speedTime seconds, optionally after a random start delay so several
 // flickering objects do not pulse in step. The step's sign flips beyond each bound (and stays
-// flipped in the field); the value beyond the bound is drawn as it is.
+// flipped in the field); the value beyond the bound is drawn as it is. With reduced motion set the
+// object is held at maxOpacity instead.
 class Flickering : public eng::Component {
  public:
   static void Fields(eng::FieldList<Flickering>& f) {

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AppEvents.h"
 #include "game/audio/AudioController.h"
+#include "game/services/AdsController.h"
 #include "game/waves/Util.h"
 
 using AUDIOS = Const::Common::AUDIOS;
@@ -19,7 +20,11 @@ MenuController::MenuController() {
   Expose("Quit", [this] { Quit(); });
 }
 
-void MenuController::Awake() { StartRoutine(SwitchMusic()); }
+void MenuController::Awake() {
+  // The banner is the same on every screen, the first menu of a run included.
+  if (AdsController* ads = AdsController::Instance()) ads->ShowBanner();
+  StartRoutine(SwitchMusic());
+}
 
 // Coming back from the game, its music plays on for these 2 s.
 eng::Task MenuController::SwitchMusic() {

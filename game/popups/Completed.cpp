@@ -16,6 +16,7 @@
 #include "game/audio/AudioController.h"
 #include "game/core/Data.h"
 #include "game/core/Gamemanager.h"
+#include "game/core/MapData.h"
 #include "game/popups/TextCounter.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsController.h"
@@ -48,10 +49,28 @@ eng::Task Completed::Reward() {
     audio->Play(AUDIOS::WIN_POPUP_ADDED, false, 1);
   }
   AnalyticsController::CompleteTheLevel();
+  // Won is won: the reward is kept however soon the player leaves, the text counts it up later.
+  StoreCoins(kReward);
+  wonLevel = data.IndexLevel();
+  if (IsLastLevel()) MarkMapDone();
   co_await Util::Delay(1);
-  AddCoins(kReward);
+  ShowBalance();
   co_await Util::Delay(1);
   tapToContinueButton->SetActive(true);
+}
+
+bool Completed::IsLastLevel() {
+  const Data& data = Data::Require();
+  const MapData* map = data.CurrentMapData();
+  return map && data.IndexLevel() == static_cast<int>(map->listLevel.size()) - 1;
+}
+
+// The highest level reached goes one past the last index, which the level grid reads as every
+// level passed; the store's keys stay as they are.
+void Completed::MarkMapDone() {
+  Data& data = Data::Require();
+  const int levels = static_cast<int>(data.CurrentMapData()->listLevel.size());
+  if (data.IndexPassed() < levels) data.SetIndexPassed(levels);
 }
 
 void Completed::FollowCamera() {
@@ -95,11 +114,19 @@ void Completed::ShowCharacter(COMPLETE_TYPE type) {
   for (eng::Ref<eng::Object>* part : shown) (*part)->SetActive(true);
 }
 
+void Completed::StoreCoins(int amount) {
+  Data& data = Data::Require();
+  data.SetCoin(eng::SaturatingAdd(data.Coin(), amount));
+}
+
 // The balance is stored at once, so the reward stands even if the text is gone; the count waits
 // for the player to see it, behind no advert.
 void Completed::AddCoins(int amount) {
-  Data& data = Data::Require();
-  data.SetCoin(eng::SaturatingAdd(data.Coin(), amount));
+  StoreCoins(amount);
+  ShowBalance();
+}
+
+void Completed::ShowBalance() {
   if (isCountWaiting) return;  // that count takes the new balance when it starts
   if (AdvertOnScreen()) {
     isCountWaiting = true;
@@ -148,20 +175,47 @@ void Completed::OnContinue() { Advance(); }
 void Completed::Advance() {
   if (isLeaving) return;
   isLeaving = true;
+  if (IsLastLevel() && ending && endingText) {
+    StartRoutine(ShowEnding());
+    return;
+  }
+  isAdvanced = true;
+  Gamemanager::Require().NextWave();
+}
+
+eng::Task Completed::ShowEnding() {
+  endingText->SetText(std::to_string(Data::Require().Coin()) + " coins collected");
+  ending->SetActive(true);
+  co_await Util::Delay(kEndingSeconds);
+  isAdvanced = true;
   Gamemanager::Require().NextWave();
 }
 
 void Completed::BackToMenu() {
   if (isLeaving) return;
   isLeaving = true;
-  // The level was won: the menu offers the next one, as the continue control would load it.
-  Gamemanager& game = Gamemanager::Require();
-  game.IncreaseWave();  // one past the level's last wave, which wraps to 0
-  game.IncreaseLevel();
+  StoreAdvance();
   world().LoadScene("Menu");
 }
 
+// What NextWave would do at the level's end, written straight to Data: this also runs while the
+// scene or the whole run is torn down, when the game manager may be gone.
+void Completed::StoreAdvance() {
+  if (isAdvanced) return;
+  isAdvanced = true;
+  Data* data = Data::Instance();
+  if (!data) {
+    spdlog::warn("level-complete popup: no Data left to keep the level won");
+    return;
+  }
+  if (data->IndexLevel() != wonLevel) return;  // the game has moved on already
+  data->SetIndexWave(eng::SaturatingAdd(data->IndexWave(), 1));  // one past the last wave: 0
+  data->SetIndexLevel(eng::SaturatingAdd(data->IndexLevel(), 1));
+}
+
 void Completed::OnDestroy() {
+  // Left by the pause panel's menu, the back key, a closed window or a stop signal: the win stays.
+  StoreAdvance();
   // At the end of a run the sound player may be gone before the popup.
   AudioController* audio = AudioController::Instance();
   if (!audio) return;

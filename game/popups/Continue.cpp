@@ -11,12 +11,14 @@
 #include "game/core/Data.h"
 #include "game/core/Gamemanager.h"
 #include "game/services/AdsController.h"
+#include "game/services/AdvertHold.h"
 #include "game/services/AnalyticsController.h"
 #include "game/waves/Util.h"
 
 namespace {
 // The ring is full for the first second and empties over the next five.
 constexpr float kRingSeconds = 5;
+constexpr float kFreeContinueSeconds = 3;
 }  // namespace
 
 Continue::Continue() {
@@ -77,11 +79,19 @@ void Continue::OnClickFree() {
   if (!Choose()) return;
   AnalyticsController::TapToContinue();
   // The advert is only offered: the continue neither waits for it nor needs it to have loaded.
-  if (AdsController* ads = AdsController::Instance()) ads->ShowRewardedAd();
+  AdsController* ads = AdsController::Instance();
+  const bool shown = ads && ads->ShowRewardedAd();
+  // Under the advert the game stands still, but the level is rebuilt on time all the same.
+  if (AdvertHold* hold = world().FindSystem<AdvertHold>(); hold && shown) {
+    hold->After(kFreeContinueSeconds, [game = eng::Ref<Gamemanager>(&Gamemanager::Require())] {
+      if (Gamemanager* manager = game.get()) manager->ResetLevel();
+    });
+    return;
+  }
   StartRoutine(FreeContinue());
 }
 
 eng::Task Continue::FreeContinue() {
-  co_await Util::Delay(3);
+  co_await Util::Delay(kFreeContinueSeconds);
   Gamemanager::Require().ResetLevel();
 }

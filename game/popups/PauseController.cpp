@@ -29,7 +29,7 @@ void PauseController::Pause(const std::string& reason) {
   if (isPaused || (ads && ads->AdvertOnScreen())) return;
   isPaused = true;
   panel->SetActive(true);
-  HoldSounds();
+  heldSounds.Hold(world());
   world().SetPaused(true);
   world().trace().Write("pause", {{"op", "pause"}, {"reason", reason}});
 }
@@ -38,7 +38,7 @@ void PauseController::Resume() {
   if (!isPaused) return;
   isPaused = false;
   panel->SetActive(false);
-  ReleaseSounds();
+  heldSounds.Release();
   world().SetPaused(false);
   world().trace().Write("pause", {{"op", "resume"}, {"reason", "resume"}});
 }
@@ -53,19 +53,4 @@ void PauseController::Back() {
     Resume();
   else
     Pause("back");
-}
-
-// Muted sources count too: they keep their place, and are heard from there once unmuted.
-void PauseController::HoldSounds() {
-  world().ForEach<eng::AudioSource>([this](eng::AudioSource& source) {
-    if (!source.IsPlaying()) return;
-    source.Pause();
-    heldSounds.emplace_back(&source);
-  });
-}
-
-void PauseController::ReleaseSounds() {
-  for (auto& held : heldSounds)
-    if (eng::AudioSource* source = held.get(); source && source->IsPaused()) source->UnPause();
-  heldSounds.clear();
 }

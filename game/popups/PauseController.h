@@ -1,13 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "game/core/Singleton.h"
+#include "game/popups/HeldSounds.h"
 
 // The pause of a level: its control, the back key and losing the window's focus show `panel` and
 // hold the game clock (sequences, moves, countdowns) and every sound at the point they reached;
@@ -36,11 +35,8 @@ class PauseController : public Singleton<PauseController> {
   void OnDestroy() override;
 
  private:
-  void HoldSounds();
-  void ReleaseSounds();
-
   eng::Ref<eng::Object> panel;
   bool isPaused = false;
-  std::vector<eng::Ref<eng::AudioSource>> heldSounds;
+  HeldSounds heldSounds;
   uint64_t focusHandler = 0;
 };

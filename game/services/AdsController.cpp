@@ -1,5 +1,7 @@
 #include "game/services/AdsController.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/services/AdsService.h"
 #include "engine/services/Advert.h"
@@ -40,6 +42,11 @@ void AdsController::RequestRewardedAd() {
 }
 
 bool AdsController::ShowRewardedAd() { return ShowFullScreen(rewardedAd, &AdsController::RequestRewardedAd); }
+
+void AdsController::CoverBanner(bool covered) {
+  bannerCovers = std::max(0, bannerCovers + (covered ? 1 : -1));
+  Ads().SetBannerCovered(bannerCovers > 0);
+}
 
 bool AdsController::AdvertOnScreen() const { return Ads().Showing() != nullptr; }
 

@@ -24,6 +24,9 @@ class AdsController : public Singleton<AdsController> {
   bool ShowRewardedAd();
   // A full-screen advert covers the game until the player closes it.
   bool AdvertOnScreen() const;
+  // A dimmer or panel of the game over the banner's strip: the banner stays under it, off the
+  // screen, until the last one has gone.
+  void CoverBanner(bool covered);
 
  protected:
   // Survives scene loads; initialises the service and loads the three adverts.
@@ -38,4 +41,5 @@ class AdsController : public Singleton<AdsController> {
   std::shared_ptr<eng::Advert> bannerView;
   std::shared_ptr<eng::Advert> interstitial;
   std::shared_ptr<eng::Advert> rewardedAd;
+  int bannerCovers = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "game/core/Data.h"
 
 void CameraShake::Shake() {
   isShaking = true;
@@ -23,7 +24,8 @@ void CameraShake::Report(const char* op) {
 }
 
 void CameraShake::Tick(float) {
-  if (!isShaking) return;
+  // Reduced motion: the shake is reported but holds the camera still.
+  if (!isShaking || Data::ReducedMotion()) return;
   eng::Object& camera = object();
   camera.SetLocalPosition(camera.LocalPosition() + world().random().InsideUnitSphere() * shakeAmount);
 }

@@ -4,7 +4,7 @@
 
 // Shakes the camera it sits on: while shaking, each frame adds a random point of the ball of
 // radius shakeAmount to its local position. The displacement accumulates and is not undone when
-// the shake stops.
+// the shake stops. With reduced motion set the camera stays still while it shakes.
 class CameraShake : public eng::Component {
  public:
   static void Fields(eng::FieldList<CameraShake>& f) {

@@ -114,7 +114,7 @@ TEST(UserFoldersRun, WithoutDataDirTheGameSavesInTheDataHomeAfterMovingTheEarlie
   home.Write(".local/share/BoyAnimal/BoyAnimal/prefs.json", R"({"version": 1, "values": {"COIN": 777}})");
   const std::string cmd = "env -u XDG_DATA_HOME -u XDG_STATE_HOME HOME='" + home.path().string() +
                           "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + BA_BINARY +
-                          "' --headless --level 1 --answers pass --until popup >/dev/null 2>&1";
+                          "' --headless --level 1 --max-seconds 1 >/dev/null 2>&1";
   const int raw = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
   const std::string save = ReadText(home.path() / ".local/share/boyanimal/prefs.json");

@@ -2,7 +2,8 @@
 # Plays the game in a real window under Xvfb, with mouse clicks as a player makes them, and reads
 # the trace: home -> LEVELS -> level 1 -> the pass card -> CLAIM x5 -> the advert's close control
 # -> Level 2; then pause by its control and resume, and pause and resume by Escape, checking that
-# the game clock stood still in between. Skips (exit 0, with the reason) where no X server can
+# the game clock stood still in between; then win Level 2 and leave its popup by Escape and the
+# pause panel's MENU: the menu's grid must open Level 3. Skips (exit 0, with the reason) where no X server can
 # start. Usage: tests/window/play-in-window.sh [BINARY] (default build/boyanimal).
 # With SHOTS=DIR it also saves window captures of the pause panel and the advert (needs xwd and
 # ImageMagick's convert).
@@ -72,12 +73,23 @@ wait_for() {
   fail "no trace line matching $pattern within $seconds s"
 }
 count() { grep -c -E "$1" "$trace" || true; }
+# Waits until the pattern has matched n lines; prints the last.
+wait_count() {
+  local pattern=$1 n=$2 seconds=${3:-20}
+  for _ in $(seq $((seconds * 10))); do
+    [ "$(count "$pattern")" -ge "$n" ] && { grep -E "$pattern" "$trace" | tail -n 1; return 0; }
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $pattern"
+    sleep 0.1
+  done
+  fail "fewer than $n trace lines matching $pattern within $seconds s"
+}
 field() { sed -E "s/.*\"$2\":([^,}]*).*/\1/" <<<"$1"; }
 
 # A click at a design-screen point (pixels of the 1080x1920 portrait screen from the top left),
 # mapped into the letterboxed window as a player sees it.
 click() {
   local x=$1 y=$2 W H
+  taps_before=$(count '"ev":"tap"')
   eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
   W=$WIDTH H=$HEIGHT
   read -r wx wy < <(awk -v x="$x" -v y="$y" -v W="$W" -v H="$H" 'BEGIN {
@@ -85,10 +97,11 @@ click() {
     printf "%d %d\n", (W - 1080 * s) / 2 + x * s, (H - 1920 * s) / 2 + y * s }')
   xdotool mousemove --window "$window" "$wx" "$wy" click 1
 }
-# The last tap written must have reached `target`.
+# The tap of the last click must have reached `target`.
 tapped() {
   local line
-  line=$(wait_for "\"ev\":\"tap\".*\"target\":\"$1\"" 5)
+  line=$(wait_count '"ev":"tap"' $((taps_before + 1)) 5)
+  grep -q -E "\"target\":\"$1\"" <<<"$line" || fail "the tap reached another target than $1: $line"
   echo "tap on $1: $line"
 }
 capture() {
@@ -130,8 +143,8 @@ paused=$(wait_for '"ev":"pause","op":"pause","reason":"control"' 5)
 sleep 0.7
 capture pause-window
 sleep 0.8
-click 540 720 && tapped ResumeButton
-resumed=$(wait_for '"ev":"pause","op":"resume"' 5)
+click 540 560 && tapped ResumeButton
+resumed=$(wait_for '"ev":"pause","op":"resume","reason":"resume"' 5)
 [ "$(field "$paused" t)" = "$(field "$resumed" t)" ] || fail "the game clock moved while paused: $paused / $resumed"
 echo "paused and resumed at game time $(field "$resumed" t) after 1.5 s in the window"
 
@@ -142,10 +155,32 @@ paused=$(wait_for '"ev":"pause","op":"pause","reason":"back"' 5)
 sleep 1
 xdotool key --window "$window" Escape
 for _ in $(seq 50); do
-  [ "$(count '"ev":"pause","op":"resume"')" -ge 2 ] && break
+  [ "$(count '"ev":"pause","op":"resume","reason":"resume"')" -ge 2 ] && break
   sleep 0.1
 done
-[ "$(count '"ev":"pause","op":"resume"')" -eq 2 ] || fail "Escape did not resume"
-t_before=$(field "$(grep -E '"ev":"pause","op":"resume"' "$trace" | tail -n 1)" t)
+[ "$(count '"ev":"pause","op":"resume","reason":"resume"')" -eq 2 ] || fail "Escape did not resume"
+t_before=$(field "$(grep -E '"ev":"pause","op":"resume","reason":"resume"' "$trace" | tail -n 1)" t)
 [ "$(field "$paused" t)" = "$t_before" ] || fail "the game clock moved while paused by Escape"
+
+# Win Level 2, then leave it by Escape and MENU: the win is kept.
+init=$(wait_count '"ev":"cards","op":"init"' 2 60)
+wait_count '"ev":"cards","op":"show"' 2 60 >/dev/null
+[ "$(field "$init" swapped)" = true ] && card_x=790 || card_x=290
+sleep 0.7
+click "$card_x" 1460
+wait_count '"ev":"popup","type":"COMPLETE"' 2 20 >/dev/null
+sleep 0.5
+xdotool key --window "$window" Escape
+wait_count '"ev":"pause","op":"pause","reason":"back"' 2 5 >/dev/null
+sleep 0.5
+click 540 1345 && tapped MenuButton
+wait_count '"ev":"scene","name":"Menu"' 2 10 >/dev/null
+level=$(grep -E '"key":"INDEX_LEVEL"' "$trace" | tail -n 1)
+[ "$(field "$level" value)" = 2 ] || fail "Level 3 expected to be stored after leaving Level 2 won, the store says: $level"
+sleep 0.5
+click 540 1520 && tapped LevelsButton
+sleep 0.5
+click 900 380 && tapped "LevelButton[^\"]*"
+wait_for '"ev":"level","level":2' 10 >/dev/null
+echo "Level 2 won and left by Escape and MENU: Level 3 opens from the grid"
 echo "PASS play-in-window"

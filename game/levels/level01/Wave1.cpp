@@ -13,6 +13,7 @@
 #include "game/const/Doctor.h"
 #include "game/const/Mosquito.h"
 #include "game/const/Mouse.h"
+#include "game/core/Data.h"
 #include "game/core/Gamemanager.h"
 #include "game/effects/Dark.h"
 #include "game/effects/Flickering.h"
@@ -38,6 +39,7 @@ void Wave1::Fields(eng::FieldList<Wave1>& f) {
   f.Require("boyShadow", &Wave1::boyShadow);
   f.Require("boy", &Wave1::boy);
   f.Require("dark", &Wave1::dark);
+  f.Add("skip", &Wave1::skip);
   f.Require("demo", &Wave1::demo);
   f.Require("doctor1", &Wave1::doctor1);
   f.Require("doctor2", &Wave1::doctor2);
@@ -79,7 +81,10 @@ void Wave1::Fields(eng::FieldList<Wave1>& f) {
   f.Add("isBoyJump", &Wave1::isBoyJump);
 }
 
-Wave1::Wave1() { Expose("ChangeAnimal", [this] { ChangeAnimal(); }); }
+Wave1::Wave1() {
+  Expose("ChangeAnimal", [this] { ChangeAnimal(); });
+  Expose("SkipIntroduction", [this] { SkipIntroduction(); });
+}
 
 void Wave1::Awake() {
   const std::string where = "Level 1 wave on '" + object().Name() + "': ";
@@ -102,6 +107,7 @@ void Wave1::Start() {
     isMoveBoyShadow = true;
     HideItem();
     InvokeRepeating("ChangeAnimal", 0, 1);
+    if (skip && IntroductionSeen()) skip->SetActive(true);
     return;
   }
   // The replay after a game over skips the opening: the boy is already running to the laser.
@@ -123,6 +129,12 @@ void Wave1::Tick(float dt) {
     Util::MoveGameObject(*mosquito, *flagStopFly, speedMosquito * dt, [this] { MosquitoDeathSequence(); });
   if (isBoyRun2) Util::MoveGameObject(*boy, *flagStopBoyRun2, speedBoyRun * dt, [this] { BoyRun2Arrived(); });
   if (isBoyJump) Util::MoveGameObject(*boy, *flagStopBoyJump, speedBoyJump * dt, [this] { isBoyJump = false; });
+}
+
+bool Wave1::IntroductionSeen() {
+  const Data& data = Data::Require();
+  // This load is counted already.
+  return data.IndexPassed() > 0 || data.IndexIngame() > 1;
 }
 
 void Wave1::OnPass() { PassSequence(); }
@@ -150,6 +162,15 @@ void Wave1::ChangeAnimal() {
   indexAnimal = indexAnimal + 1;
   if (indexAnimal < 0 || static_cast<size_t>(indexAnimal) >= animals.size()) indexAnimal = 0;
   animals[static_cast<size_t>(indexAnimal)]->SetActive(true);
+}
+
+void Wave1::SkipIntroduction() {
+  if (!skip || !skip->ActiveSelf()) return;
+  skip->SetActive(false);
+  // The camera is the scene's: its shake would outlive the level.
+  StopShakeCamera();
+  // The opening's sequences end at their next step, once their level is gone.
+  Gamemanager::Require().SkipIntroduction();
 }
 
 eng::Task Wave1::ShowDark() {
@@ -277,6 +298,7 @@ eng::Task Wave1::BoyAfraidSequence() {
 
 eng::Task Wave1::LaserSequence() {
   isBoyRun = false;
+  if (skip) skip->SetActive(false);  // the cards come up where it lay
   PlayAni(*boy, Boy::AFRAID2, true);
   Need<eng::AudioSource>(*earthquake).Stop();
   StopShakeCamera();

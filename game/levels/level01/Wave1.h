@@ -14,7 +14,9 @@ namespace Map2::Level1 {
 // pictures cycle, the doctors worry as the ground shakes, the machine explodes and the boy runs
 // through the doctors' room up to a laser, where the cards show. Pass: the mouse bites the laser's
 // cable and the boy runs on. Fail: the mosquito flies into the beam and falls. A replay after the
-// game over starts at the laser view with the boy already running.
+// game over starts at the laser view with the boy already running. A player who has seen the
+// opening before (Level 1 passed, or a level entered before this one) may tap anywhere during it
+// to go straight to that run and the cards; the first play ever shows it all.
 //
 // Moves are frame ticks guarded by the is* flags; every sequence is a detached task, so it runs on
 // after the level is destroyed until it touches one of the level's objects.
@@ -29,6 +31,9 @@ class Wave1 : public WaveMap {
 
   // True while any of the move flags is set.
   bool AnyMoveRunning() const;
+  // Whether the store says the player has seen the opening: Level 1 passed, or this is not the
+  // first level load.
+  static bool IntroductionSeen();
 
  protected:
   // Checks what the content field declarations cannot: list lengths and components the sequences use.
@@ -46,6 +51,8 @@ class Wave1 : public WaveMap {
   void ShowMosquito();
   void ShowMouse();
   void ChangeAnimal();
+  // The skip control's tap: the level built again past its opening.
+  void SkipIntroduction();
   eng::Task ShowDark();
   void HideDark();
   void SetNextScene();
@@ -70,6 +77,7 @@ class Wave1 : public WaveMap {
   eng::Ref<eng::Object> boyShadow;
   eng::Ref<eng::Object> boy;
   eng::Ref<eng::Object> dark;
+  eng::Ref<eng::Object> skip;  // optional: the tap-anywhere control offered over a seen opening
   std::vector<eng::Ref<eng::Object>> cameras;
   eng::Ref<eng::Object> demo;
   std::vector<eng::Ref<eng::Object>> animals;

@@ -84,6 +84,34 @@ TEST(WorldLifecycle, WhatAFrameCreatesOrShowsStartsBeforeTheFrameEnds) {
   EXPECT_EQ(log.size(), 8u) << "each ticks from the next frame on";
 }
 
+// What a paused frame creates (a level rebuilt under an advert) starts in the first frame that
+// runs, even when that paused frame is the one that ends the pause: its start-up sees that frame's
+// time, so a step it takes from it (a move's speed) is never zero.
+TEST(WorldLifecycle, WhatAPausedFrameCreatesStartsInTheFirstFrameThatRuns) {
+  struct Starter : Component {
+    float* seen = nullptr;
+    void Start() override { *seen = world().DeltaTime(); }
+  };
+  struct Unpause : System {
+    std::function<void()> onFrame;
+    void BeginFrame(World& w) override {
+      if (!onFrame) return;
+      std::exchange(onFrame, {})();
+      w.SetPaused(false);
+    }
+  };
+  World w;
+  auto& unpause = w.AddSystem<Unpause>();
+  float seen = -1;
+  w.SetPaused(true);
+  w.Step(0.1);
+  unpause.onFrame = [&] { w.CreateObject("rebuilt").AddComponent<Starter>()->seen = &seen; };
+  w.Step(0.1);
+  EXPECT_EQ(seen, -1) << "not in the frame that stood still";
+  w.Step(0.1);
+  EXPECT_FLOAT_EQ(seen, 0.1f);
+}
+
 TEST(WorldLifecycle, DestroyTakesEffectAtEndOfFrame) {
   std::vector<std::string> log;  // outlives the world, whose teardown still logs
   World w;

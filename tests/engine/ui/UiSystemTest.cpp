@@ -64,6 +64,33 @@ TEST(UiSystem, HiddenControlsTakeNoClicks) {
   EXPECT_EQ(f.clicks, (std::vector<std::string>{"b"}));
 }
 
+// A control shows it is pressed from the press to the release, whose click it then takes at its
+// own size again; a press that becomes a drag, or a release elsewhere, clicks nothing.
+TEST(UiSystem, AControlShowsItIsPressedUntilTheRelease) {
+  struct Case {
+    const char* name;
+    Vec2 releaseAt;
+    std::vector<std::string> clicks;
+  };
+  for (const Case& c : {Case{"released on it, near its edge", {545, 500}, {"b"}}, Case{"released elsewhere", {900, 900}, {}}}) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    Object& canvas = f.MakeCanvas("c", "Default", CanvasMode::Screen);
+    Object& b = f.MakeButton(canvas, "b", {500, 500, 0}, {100, 100});
+    b.SetLocalScale({1.2f, 1.2f, 1});
+    f.ui.PointerDown({500, 500});
+    f.w.Step(0.1);
+    EXPECT_FLOAT_EQ(b.LocalScale().x, 1.2f * Button::kPressedScale);
+    EXPECT_TRUE(b.GetComponent<Button>()->Pressed());
+    EXPECT_TRUE(f.clicks.empty()) << "the click comes on the release";
+    f.ui.PointerUp(c.releaseAt);
+    f.w.Step(0.1);
+    EXPECT_FLOAT_EQ(b.LocalScale().x, 1.2f);
+    EXPECT_FALSE(b.GetComponent<Button>()->Pressed());
+    EXPECT_EQ(f.clicks, c.clicks);
+  }
+}
+
 TEST(GridLayout, PlacesChildrenRowByRowFromTheTopLeft) {
   World w;
   Object& grid = w.CreateObject("grid");

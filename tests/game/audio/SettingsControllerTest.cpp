@@ -15,8 +15,9 @@ constexpr const char* kPanel = "MenuCanvas/Settings/Switches/";
 // The real menu with the settings panel opened over stored switches S (sound) and A (all sound).
 struct SettingsRun {
   ContentWorld w;
-  SettingsRun(bool sound, bool all) {
+  SettingsRun(bool sound, bool all, bool reducedMotion = false) {
     w.store->SetInt("IS_MUTE_SOUND", sound ? 1 : 0);
+    if (reducedMotion) w.store->SetInt("IS_REDUCED_MOTION", 1);
     w.store->SetInt("IS_MUTE_SOUND_ALL", all ? 1 : 0);
     w.AddServices();
     w.world.LoadSceneNow("Menu");
@@ -82,3 +83,21 @@ TEST(SettingsController, TapsFlipTheStoredSwitchesAndTheIconsFollow) {
 }
 
 }  // namespace
+
+// Reduced motion beside the sound switches: off by default, stored as 1 or 0 under its own key,
+// the mark follows it, and it leaves the sound switches alone.
+TEST(SettingsController, ReducedMotionIsOffByDefaultAndEachTapFlipsItsStoredValue) {
+  {
+    SettingsRun run(false, false);
+    EXPECT_FALSE(run.w.data->IsReducedMotion());
+    EXPECT_FALSE(run.Shown("MotionButton/MotionOn"));
+    for (int value : {1, 0}) {
+      run.w.Tap(std::string(kPanel) + "MotionButton");
+      EXPECT_EQ(run.w.store->GetInt("IS_REDUCED_MOTION", -1), value);
+      EXPECT_EQ(run.Shown("MotionButton/MotionOn"), value == 1);
+      EXPECT_EQ(run.Stored(), "--");
+    }
+  }
+  SettingsRun reopened(false, false, true);
+  EXPECT_TRUE(reopened.Shown("MotionButton/MotionOn")) << "opens showing the stored setting";
+}

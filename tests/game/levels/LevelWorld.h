@@ -34,7 +34,9 @@ class LevelWorld {
  public:
   static constexpr double kFrame = 1.0 / 60;
 
-  explicit LevelWorld(const std::filesystem::path& contentRoot = BA_CONTENT_DIR) : world(eng::WorldConfig{1}) {
+  // Adverts close by themselves once they may, as in every headless run, unless `adsSelfClose` is false.
+  explicit LevelWorld(const std::filesystem::path& contentRoot = BA_CONTENT_DIR, bool adsSelfClose = true)
+      : world(eng::WorldConfig{1}) {
     world.trace().AddSink([this](const eng::Trace::Fields& line) {
       lines.push_back(line);
       if (onEvent) onEvent(line);
@@ -43,6 +45,7 @@ class LevelWorld {
     app::Options options;
     options.headless = true;
     options.scene = "Game";
+    options.adsSelfClose = adsSelfClose;
     content = &app::PrepareWorld(world, options, setup, contentRoot, dir.path(), std::make_unique<eng::NullMixer>());
     ui = &world.GetSystem<eng::UiSystem>();
     setup.start(world, options);  // "Boot", then "Game"

@@ -77,7 +77,8 @@ TEST(LevelGrid, ShowsLockedPlayableAndCurrentCellsWithAndWithoutTheTesterFlag) {
     bool isBeta;
     int passed, current;
   };
-  for (Case c : {Case{false, 4, 4}, Case{true, 4, 4}, Case{false, 0, 0}, Case{false, 2, 6}, Case{true, 19, 0}}) {
+  for (Case c : {Case{false, 4, 4}, Case{true, 4, 4}, Case{false, 0, 0}, Case{false, 2, 6}, Case{true, 19, 0},
+                 Case{false, 20, 0}}) {  // 20: the whole map won
     SCOPED_TRACE("beta " + std::to_string(c.isBeta) + " passed " + std::to_string(c.passed) + " current " +
                  std::to_string(c.current));
     GridRun run(20, c.isBeta, c.passed, c.current);

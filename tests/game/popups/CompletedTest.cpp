@@ -56,10 +56,10 @@ TEST(Completed, CountsTheRewardUpAndOffersTheContinueControlAfterTwoSeconds) {
   CompletedRun run(120);
   EXPECT_EQ(run.Score(), "120");
   EXPECT_FALSE(run.Part("Front/TapToContinueButton").ActiveSelf());
+  EXPECT_EQ(run.Coin(), 170);  // stored as the popup opens, so leaving at once keeps it
   run.w.Play(0.9);
-  EXPECT_EQ(run.Coin(), 120);
-  run.w.Play(0.5);  // 1.4 s: the reward is stored at once, the text is on its way
-  EXPECT_EQ(run.Coin(), 170);
+  EXPECT_EQ(run.Score(), "120");
+  run.w.Play(0.5);  // 1.4 s: the text is on its way
   const int shown = std::stoi(run.Score());
   EXPECT_GT(shown, 120);
   EXPECT_LT(shown, 170);

@@ -91,7 +91,7 @@ TEST(PauseController, TheBackKeyAndLosingFocusPauseAndTheMenuControlLeaves) {
   EXPECT_FALSE(g.world.Paused());
   ASSERT_TRUE(AdsController::Require().ShowRewardedAd());
   g.world.GetSystem<eng::AppEvents>().NotifyFocusLost();
-  EXPECT_FALSE(g.world.Paused()) << "an advert holds the game: its close control must come";
+  EXPECT_FALSE(PauseController::Require().IsPaused()) << "the advert holds the game already, not the panel";
   g.Play(4);  // the advert closes itself, as headless adverts do
   ASSERT_FALSE(AdsController::Require().AdvertOnScreen());
   g.world.GetSystem<eng::AppEvents>().NotifyFocusLost();
@@ -102,7 +102,8 @@ TEST(PauseController, TheBackKeyAndLosingFocusPauseAndTheMenuControlLeaves) {
   EXPECT_EQ(g.world.SceneName(), "Menu");
   std::vector<std::string> reasons;
   for (const auto& line : g.Events("pause")) reasons.push_back(line["op"].get<std::string>() + " " + line["reason"].get<std::string>());
-  EXPECT_EQ(reasons, (std::vector<std::string>{"pause back", "resume resume", "pause focus", "resume resume"}));
+  EXPECT_EQ(reasons, (std::vector<std::string>{"pause back", "resume resume", "pause advert", "resume advert", "pause focus",
+                                               "resume resume"}));
   g.world.GetSystem<eng::AppEvents>().NotifyFocusLost();
   EXPECT_FALSE(g.world.Paused()) << "the menu has no pause";
 }

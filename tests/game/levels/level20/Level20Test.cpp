@@ -117,7 +117,7 @@ TEST(Level20, NetOverTheDinosaurPlaysNoDeath) {
 }
 
 // The last level of the map: its win moves the game on to Level 1 at wave 1, and the highest
-// level reached stays at Level 20.
+// level reached goes one past Level 20: every level of the map is done.
 TEST(Level20, WinningTheLastLevelGoesBackToLevelOne) {
   LevelWorld g;
   EnterAndShowCards(g, 3);
@@ -128,7 +128,7 @@ TEST(Level20, WinningTheLastLevelGoesBackToLevelOne) {
   g.Play(0.5);
   EXPECT_EQ(Data::Require().IndexLevel(), 0);
   EXPECT_EQ(Data::Require().IndexWave(), 0);
-  EXPECT_EQ(Data::Require().IndexPassed(), 19);
+  EXPECT_EQ(Data::Require().IndexPassed(), 20);
 }
 
 }  // namespace
