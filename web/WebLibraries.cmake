@@ -10,8 +10,11 @@ list(PREPEND CMAKE_FIND_ROOT_PATH "${BA_WEB_SYSROOT}")
 # optimised for size (-Oz in wasm-opt), which trims the download.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz")
 # The game unwinds on DestroyedError; without native wasm exceptions em++ aborts at the first
-# throw. Task's final awaiter hands over to its caller by a tail call (symmetric transfer).
-add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+# throw. Task's final awaiter hands over to its caller by a tail call (symmetric transfer), which
+# the coroutine lowering emits as a required tail call. Ordinary calls are kept out of tail
+# position: this clang pops the caller's frame before a tail call that passes an aggregate by
+# value, so the callee reads the copy from freed stack (Level 20's win stored a key of NULs).
+add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -mtail-call)
 # libc++ 13 keeps the coroutine names in std::experimental; web/include maps them into std.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/include)
