@@ -16,39 +16,47 @@ struct Recipe {
   void (*render)(synth::SynthBuffer&);
 };
 
+// How loud each clip is made (engine/audio/Loudness.h), so that the game's mix is even as heard:
+// the game music plays at volume 0.1 and the menu music at 0.5, both heard at -32.5 dB; every
+// effect sits 3 dB over the music it plays with at the volume the game plays it: full, or
+// Dragon and Earthquake 0.6, Wind 0.5, Breathing 0.2, Transfigure 0.1 (20 log10 of it added back).
+constexpr double kGameMusic = -12.5;
+constexpr double kMenuMusic = -26.5;
+constexpr double kEffect = -29.5;
+
 // Lengths are fixed here, not measured from a render, so a clip's duration is known for free.
 constexpr Recipe kRecipes[] = {
-    {{"Airplane", 3.0, 1, false}, synth::recipes::Airplane},
-    {{"Breathing", 2.4, 1, true}, synth::recipes::Breathing},
-    {{"Dino1", 1.6, 1, false}, synth::recipes::Dino1},
-    {{"Dino2", 1.2, 1, false}, synth::recipes::Dino2},
-    {{"Door", 1.5, 1, false}, synth::recipes::Door},
-    {{"Dragon", 2.2, 1, false}, synth::recipes::Dragon},
-    {{"Earthquake", 3.0, 1, false}, synth::recipes::Earthquake},
-    {{"Electric", 1.5, 1, false}, synth::recipes::Electric},
-    {{"FailChoose1", 0.6, 1, false}, synth::recipes::FailChoose1},
-    {{"FailChoose2", 0.8, 1, false}, synth::recipes::FailChoose2},
-    {{"Fly", 2.5, 1, false}, synth::recipes::Fly},
-    {{"GameOver", 2.0, 1, false}, synth::recipes::GameOver},
-    {{"Gorilla", 1.6, 1, false}, synth::recipes::Gorilla},
-    {{"InGameBackground", 8.0, 2, true}, synth::recipes::InGameBackground},
-    {{"Karate", 0.7, 1, false}, synth::recipes::Karate},
-    {{"Laser", 0.5, 1, false}, synth::recipes::Laser},
-    {{"Mountain", 2.6, 1, false}, synth::recipes::Mountain},
-    {{"Pass", 0.9, 1, false}, synth::recipes::Pass},
-    {{"Robot", 2.0, 1, true}, synth::recipes::Robot},
-    {{"Run1", 0.5, 1, false}, synth::recipes::Run1},
-    {{"Run2", 0.5, 1, false}, synth::recipes::Run2},
-    {{"Scream", 1.3, 1, false}, synth::recipes::Scream},
-    {{"TouchUI1", 0.06, 1, false}, synth::recipes::TouchUI1},
-    {{"Transfigure", 1.2, 1, false}, synth::recipes::Transfigure},
-    {{"UiBackground", 10.0, 2, true}, synth::recipes::UiBackground},
-    {{"Walk", 0.8, 1, false}, synth::recipes::Walk},
-    {{"WallFall", 1.6, 1, false}, synth::recipes::WallFall},
-    {{"Whale", 3.2, 1, false}, synth::recipes::Whale},
-    {{"Wind", 3.0, 1, false}, synth::recipes::Wind},
-    {{"WinPopup", 1.6, 1, false}, synth::recipes::WinPopup},
-    {{"WinPopupAdded", 0.8, 1, false}, synth::recipes::WinPopupAdded},
+    {{"Airplane", 3.0, 1, false, kEffect}, synth::recipes::Airplane},
+    {{"Breathing", 2.4, 1, true, kEffect + 14.0}, synth::recipes::Breathing},
+    {{"Dino1", 1.6, 1, false, kEffect}, synth::recipes::Dino1},
+    {{"Dino2", 1.2, 1, false, kEffect}, synth::recipes::Dino2},
+    {{"Door", 1.5, 1, false, kEffect}, synth::recipes::Door},
+    {{"Dragon", 2.2, 1, false, kEffect + 4.4}, synth::recipes::Dragon},
+    {{"Earthquake", 3.0, 1, false, kEffect + 4.4}, synth::recipes::Earthquake},
+    {{"Electric", 1.5, 1, false, kEffect}, synth::recipes::Electric},
+    {{"FailChoose1", 0.6, 1, false, kEffect}, synth::recipes::FailChoose1},
+    {{"FailChoose2", 0.8, 1, false, kEffect}, synth::recipes::FailChoose2},
+    {{"Fly", 2.5, 1, false, kEffect}, synth::recipes::Fly},
+    {{"GameOver", 2.0, 1, false, kEffect}, synth::recipes::GameOver},
+    {{"Gorilla", 1.6, 1, false, kEffect}, synth::recipes::Gorilla},
+    {{"InGameBackground", 8.0, 2, true, kGameMusic}, synth::recipes::InGameBackground},
+    {{"Karate", 0.7, 1, false, kEffect}, synth::recipes::Karate},
+    {{"Laser", 0.5, 1, false, kEffect}, synth::recipes::Laser},
+    {{"Mountain", 2.6, 1, false, kEffect}, synth::recipes::Mountain},
+    {{"Pass", 0.9, 1, false, kEffect}, synth::recipes::Pass},
+    {{"Robot", 2.0, 1, true, kEffect}, synth::recipes::Robot},
+    {{"Run1", 0.5, 1, false, kEffect}, synth::recipes::Run1},
+    {{"Run2", 0.5, 1, false, kEffect}, synth::recipes::Run2},
+    {{"Scream", 1.3, 1, false, kEffect}, synth::recipes::Scream},
+    {{"TouchUI1", 0.06, 1, false, kEffect}, synth::recipes::TouchUI1},
+    {{"Transfigure", 1.2, 1, false, kEffect + 20.0}, synth::recipes::Transfigure},
+    {{"UiBackground", 10.0, 2, true, kMenuMusic}, synth::recipes::UiBackground},
+    {{"Walk", 0.8, 1, false, kEffect}, synth::recipes::Walk},
+    {{"WallFall", 1.6, 1, false, kEffect}, synth::recipes::WallFall},
+    {{"Whale", 3.2, 1, false, kEffect}, synth::recipes::Whale},
+    {{"Wind", 3.0, 1, false, kEffect + 6.0}, synth::recipes::Wind},
+    {{"WinPopup", 1.6, 1, false, kEffect}, synth::recipes::WinPopup},
+    {{"WinPopupAdded", 0.8, 1, false, kEffect}, synth::recipes::WinPopupAdded},
 };
 
 constexpr double kEndFade = 0.03;
@@ -69,7 +77,7 @@ std::vector<int16_t> RenderRecipe(const Recipe& r) {
   synth::SynthBuffer buffer(FramesOf(r.entry), r.entry.channels);
   r.render(buffer);
   if (!r.entry.loops) buffer.FadeOut(kEndFade);
-  return buffer.ToPcm();
+  return buffer.ToPcm(r.entry.loudness);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class ClipSynth {
     double seconds;
     int channels;
     bool loops;  // made to repeat seamlessly; every other clip fades out at its end
+    double loudness;  // dB of full scale, as LoudnessDbfs measures it
   };
 
   ClipSynth() = delete;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+
+#include "engine/audio/Loudness.h"
 
 namespace eng::synth {
 
@@ -15,10 +18,13 @@ void SynthBuffer::FadeOut(double seconds) {
   }
 }
 
-std::vector<int16_t> SynthBuffer::ToPcm(float peak) const {
+std::vector<int16_t> SynthBuffer::ToPcm(double loudness, float peakLimit) const {
   float loudest = 0;
   for (float v : data_) loudest = std::max(loudest, std::fabs(v));
-  const float scale = loudest > 0 ? peak * 32767.0f / loudest : 0.0f;
+  const double now = LoudnessDbfs(std::span<const float>(data_), channels_, AudioClip::kSampleRate, 1.0);
+  const float scale =
+      loudest > 0 ? 32767.0f * std::min(peakLimit / loudest, static_cast<float>(std::pow(10.0, (loudness - now) / 20)))
+                  : 0.0f;
   std::vector<int16_t> pcm(data_.size());
   std::transform(data_.begin(), data_.end(), pcm.begin(), [scale](float v) {
     return static_cast<int16_t>(std::lround(std::clamp(v * scale, -32767.0f, 32767.0f)));

@@ -48,8 +48,9 @@ class SynthBuffer {
   // Ramps the last `seconds` down to silence, so a sound cut by the clip's end does not click.
   void FadeOut(double seconds);
 
-  // Interleaved 16-bit samples, scaled so the loudest peak sits at `peak` of full scale.
-  std::vector<int16_t> ToPcm(float peak = 0.89f) const;
+  // Interleaved 16-bit samples, scaled to `loudness` (dB of full scale, as LoudnessDbfs measures
+  // it); a sound that would peak above `peakLimit` of full scale stays that much quieter.
+  std::vector<int16_t> ToPcm(double loudness, float peakLimit = 0.89f) const;
 
  private:
   void Add(size_t frame, float left, float right) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Loudness.h"
 #include "engine/audio/synth/ClipSynth.h"
 
 namespace eng {
@@ -102,7 +104,8 @@ TEST(ClipSynth, EveryClipRendersAsDeclaredAudiblyAndTheSameEachTime) {
     ASSERT_EQ(pcm.size(), clip->Frames() * static_cast<size_t>(e.channels));
     const int peak = std::abs(*std::max_element(
         pcm.begin(), pcm.end(), [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); }));
-    EXPECT_GT(peak, 16000) << "too quiet";
+    EXPECT_NEAR(LoudnessDbfs(std::span<const int16_t>(pcm), e.channels, AudioClip::kSampleRate, 32768.0), e.loudness, 0.1)
+        << "not made as loud as declared (held back by its peak?)";
     EXPECT_LT(peak, 32767) << "clipped";
     EXPECT_TRUE(ClipSynth::Render(name) == pcm) << "not deterministic";
   }

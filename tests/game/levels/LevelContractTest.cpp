@@ -2,15 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <ostream>
+#include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/staging/StagingCheck.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Loudness.h"
 #include "engine/core/System.h"
 #include "engine/skeleton/SkeletonAnimator.h"
 #include "game/audio/AudioController.h"
@@ -22,8 +30,8 @@
 #include "tests/game/levels/LevelWorld.h"
 
 // Every level of the map, every wave, both answers: played through from the level's start and
-// entered at the wave, each run ends as the game manager's rules say, with no sequence ended early
-// and only animations that the rigs have.
+// entered at the wave, each run ends as the game manager's rules say, with no sequence ended early,
+// only animations that the rigs have, and a mix where no sound drowns the music.
 namespace levels_test {
 namespace {
 
@@ -80,6 +88,37 @@ struct CardsDrawnSettled : eng::System {
   }
 };
 
+// How loud a source is heard: its clip's loudness and its volume; nullopt for a silent one.
+std::optional<double> HeardDb(const eng::AudioSource& source) {
+  static std::map<const eng::AudioClip*, double> loudness;  // rendering a clip costs: once each
+  const eng::AudioClip* clip = source.Clip();
+  if (!clip || source.Volume() <= 0) return std::nullopt;
+  auto [at, fresh] = loudness.try_emplace(clip, 0.0);
+  if (fresh)
+    at->second = eng::LoudnessDbfs(std::span<const int16_t>(clip->Samples()), clip->Channels(),
+                                   eng::AudioClip::kSampleRate, 32768.0);
+  return at->second + 20 * std::log10(source.Volume());
+}
+
+// At the end of every frame: no sound that plays is heard more than 6 dB over the game music.
+struct EffectsOverMusic : eng::System {
+  static constexpr double kMostOverMusic = 6.0;
+  std::set<std::string> tooLoud;
+  void EndFrame(eng::World& world) override {
+    const AudioController* audio = AudioController::Instance();
+    if (!audio) return;
+    const eng::AudioSource& music = audio->Source(Const::Common::AUDIOS::IN_GAME_BACKGROUND);
+    const std::optional<double> musicDb = HeardDb(music);
+    if (!musicDb) return;
+    world.ForEach<eng::AudioSource>([&](const eng::AudioSource& source) {
+      if (&source == &music || !source.IsPlaying()) return;
+      const std::optional<double> db = HeardDb(source);
+      if (db && *db > *musicDb + kMostOverMusic)
+        tooLoud.insert(source.ClipName() + " " + std::to_string(*db - *musicDb) + " dB over the music");
+    });
+  }
+};
+
 // The staging check's reviewed exceptions: "key # reason" a line, the key a pattern ('*' for any
 // run of characters).
 const std::vector<std::string>& StagingExceptions() {
@@ -104,6 +143,7 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
   Data::Require().SetIndexLevel(run.level - 1);
   Data::Require().SetIndexWave(run.enterAt - 1);
   const CardsDrawnSettled& cardsDrawn = g.world.AddSystem<CardsDrawnSettled>();
+  const EffectsOverMusic& mix = g.world.AddSystem<EffectsOverMusic>();
   // BA_STAGING_TABLE=DIR writes each run's table there (tools/staging.sh).
   std::ostringstream name;
   PrintTo(run, &name);
@@ -147,6 +187,7 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
   EXPECT_EQ(g.Events("error"), std::vector<eng::Trace::Fields>{}) << "a component failed and was switched off";
   EXPECT_EQ(unknownAnimations, std::vector<std::string>{});
   EXPECT_EQ(cardsDrawn.unsettled, std::vector<std::string>{}) << "cards drawn before their swap and lift";
+  EXPECT_EQ(mix.tooLoud, std::set<std::string>{});
   // Everything the outcome shows is seen, or listed with its reason.
   std::vector<std::string> unlisted;
   for (const app::StagingFlag& flag : staging.Flags())
@@ -168,6 +209,11 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
       loops.push_back(source.object().Name() + " " + source.ClipName());
   });
   EXPECT_EQ(loops, std::vector<std::string>{});
+  // Coming back to the menu changes the music, not how loud it is.
+  g.Play(2.1);
+  const std::optional<double> menuDb = HeardDb(*music[0]), gameDb = HeardDb(*music[1]);
+  ASSERT_TRUE(menuDb && gameDb);
+  EXPECT_NEAR(*menuDb, *gameDb, 3.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, EveryLevel, testing::ValuesIn(AllRuns()), [](const testing::TestParamInfo<LevelRunCase>& info) {
