@@ -34,6 +34,7 @@ for screen in level-grid level-grid-scrolled rewarded-advert interstitial-advert
 done
 SHOTS="$frames" tests/window/play-in-window.sh "$bin"
 cp "$frames/pause-window.png" "$out/pause.png"
+cp "$frames/pressed-window.png" "$out/pressed.png"
 
 # The level gallery, docs/levels.md.
 tools/gallery.sh

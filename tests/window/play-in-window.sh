@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Plays the game in a real window under Xvfb, with mouse clicks as a player makes them, and reads
-# the trace: home -> LEVELS -> level 1 -> the pass card -> CLAIM x5 -> the advert's close control
+# the trace: home -> LEVELS (held down a moment: no tap before the release) -> level 1 -> the pass card -> CLAIM x5 -> the advert's close control
 # -> Level 2; then pause by its control and resume, and pause and resume by Escape, checking that
 # the game clock stood still in between; then win Level 2 and leave its popup by Escape and the
 # pause panel's MENU: the menu's grid must open Level 3. Skips (exit 0, with the reason) where no X server can
 # start. Usage: tests/window/play-in-window.sh [BINARY] (default build/boyanimal).
-# With SHOTS=DIR it also saves window captures of the pause panel and the advert (needs xwd and
+# With SHOTS=DIR it also saves window captures of a button held down, the pause panel and the advert (needs xwd and
 # ImageMagick's convert).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -87,7 +87,7 @@ field() { sed -E "s/.*\"$2\":([^,}]*).*/\1/" <<<"$1"; }
 
 # A click at a design-screen point (pixels of the 1080x1920 portrait screen from the top left),
 # mapped into the letterboxed window as a player sees it.
-click() {
+point() {
   local x=$1 y=$2 W H
   taps_before=$(count '"ev":"tap"')
   eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
@@ -95,7 +95,16 @@ click() {
   read -r wx wy < <(awk -v x="$x" -v y="$y" -v W="$W" -v H="$H" 'BEGIN {
     s = W / 1080; if (H / 1920 < s) s = H / 1920
     printf "%d %d\n", (W - 1080 * s) / 2 + x * s, (H - 1920 * s) / 2 + y * s }')
-  xdotool mousemove --window "$window" "$wx" "$wy" click 1
+  xdotool mousemove --window "$window" "$wx" "$wy"
+}
+click() { point "$1" "$2" && xdotool click 1; }
+# A click held down for a moment (captured as pressed-window): the tap comes on the release.
+hold() {
+  point "$1" "$2" && xdotool mousedown 1
+  sleep 0.5
+  [ "$(count '"ev":"tap"')" -eq "$taps_before" ] || fail "a press taken as a tap before its release"
+  capture pressed-window
+  xdotool mouseup 1
 }
 # The tap of the last click must have reached `target`.
 tapped() {
@@ -111,7 +120,7 @@ capture() {
 
 wait_for '"ev":"scene","name":"Menu"' 20 >/dev/null
 sleep 0.5
-click 540 1520 && tapped LevelsButton
+hold 540 1520 && tapped LevelsButton
 sleep 0.5
 click 230 380 && tapped "LevelButton[^\"]*"
 wait_for '"ev":"level","level":0' 10 >/dev/null
