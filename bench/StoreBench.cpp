@@ -48,7 +48,8 @@ BENCHMARK(BM_DurableFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRe
 // fail at each wave, and entered at each later wave to pass or fail it: 121 runs), replayed on one
 // store: 898 values in 499 frames, of which 287 store one value, 58 two, 121 three and 33 four.
 // Arg 0 syncs after every value, as every value was once made durable on its own; Arg 1 syncs at
-// each frame's end, as the game does now. Both write the file once per value.
+// each frame's end, as the game does now. Both write the file once per value; a sync is an fsync
+// of the file and one of its folder.
 void BM_LevelOutcomesStore(benchmark::State& state) {
   const char* root = std::getenv("BA_BENCH_DIR");
   std::string pattern = ((root ? fs::path(root) : fs::temp_directory_path()) / "storebench-XXXXXX").string();
@@ -81,7 +82,7 @@ void BM_LevelOutcomesStore(benchmark::State& state) {
         if (syncPerFrame) store.Sync(), ++syncs;
       }
     }
-    state.counters["fsyncs"] = benchmark::Counter(2.0 * static_cast<double>(syncs), benchmark::Counter::kAvgIterations);
+    state.counters["syncs"] = benchmark::Counter(static_cast<double>(syncs), benchmark::Counter::kAvgIterations);
   }
   fs::remove_all(folder);
 }
