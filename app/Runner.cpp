@@ -116,7 +116,9 @@ int Play(const Options& o, const Setup& setup) {
     setup.start(world, o);
   else
     world.LoadSceneNow(o.scene);
-  // The start-up's lines go out now, so a file that takes none is found before the first frame.
+  // The start-up's stored values are synced and its lines go out now, so a file that takes none
+  // is found before the first frame.
+  world.GetSystem<eng::StoreSystem>().store().Sync();
   world.trace().Flush();
   if (!world.trace().WriteError().empty()) return TraceFailure(o, world.trace(), 2);
 #ifdef __EMSCRIPTEN__

@@ -112,17 +112,28 @@ void KeepPrevious(const fs::path& file, const fs::path& previous) {
   if (::rename(temp.c_str(), previous.c_str()) != 0) ThrowErrno("cannot rename over", previous);
 }
 
-// Temporary file, fsync, rename over the old file: a crash at any moment leaves the old file or
-// the new one. The folder's own fsync follows separately (SyncFolder).
-void WriteDurably(const fs::path& file, std::string_view text) {
+// Temporary file, then a rename over the old file: a crash at any moment leaves the old file or
+// the new one. The close comes before the rename so that a write-back error that only surfaces
+// there (a network file system) fails this write. Nothing is synced here: see SyncFile.
+void WriteReplacing(const fs::path& file, std::string_view text) {
   fs::path temp = file;
   temp += ".tmp";
-  WriteSynced(temp, text);
+  Fd out(temp, O_WRONLY | O_CREAT | O_TRUNC);
+  WriteAll(out, text, temp);
+  out.Close(temp);
   if (::rename(temp.c_str(), file.c_str()) != 0) ThrowErrno("cannot rename over", file);
 }
 
-// So that the rename itself persists. A folder that may not be read (mode 300) cannot be opened
-// for it, yet the write has landed: that costs durability across a power cut, not the write.
+// Puts the file's data on the disk. An error on a write-back that happened since the file was
+// written is reported to this descriptor too, although it is a new one.
+void SyncFile(const fs::path& file) {
+  Fd in(file, O_RDONLY);
+  if (::fsync(in.get()) != 0) ThrowErrno("cannot fsync", file);
+  in.Close(file);
+}
+
+// So that the renames themselves persist. A folder that may not be read (mode 300) cannot be
+// opened for it, yet the writes have landed: that costs durability across a power cut, not a write.
 void SyncFolder(const fs::path& file) {
   const fs::path folder = FolderOf(file);
   Fd dir(folder, O_RDONLY | O_DIRECTORY);
@@ -293,6 +304,13 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
   Load();
 }
 
+KeyValueStore::~KeyValueStore() {
+  try {
+    Sync();
+  } catch (...) {  // a destructor that unwinds must not throw; Sync reports its own I/O errors
+  }
+}
+
 void KeyValueStore::Load() {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(file_, ec))) return;
@@ -327,6 +345,7 @@ void KeyValueStore::Load() {
     if (!values_.empty()) {
       unsaved_ = true;
       Save(Serialize(values_));
+      Sync();
     }
   }
 }
@@ -342,7 +361,7 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
   Values next = values_;
   next.insert_or_assign(std::string(key), value);
   Commit(std::move(next));
-  if (OnWrite) OnWrite(key, value, !unsaved_);
+  if (OnWrite) OnWrite(key, value, !unsaved_ && !syncFailing_);
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
@@ -353,8 +372,39 @@ void KeyValueStore::DeleteKey(std::string_view key) {
   Commit(std::move(next));
 }
 
+void KeyValueStore::Sync() {
+  // A failed fsync reports its error once: syncing the same file again would succeed without
+  // putting it on the disk, so after a failure only a file written since is synced.
+  if (!unsynced_ || (syncFailing_ && unsaved_)) return;
+  try {
+    SyncFile(file_);
+  } catch (const std::system_error& e) {
+    // What the file holds may never reach the disk: the next write writes it all again. The
+    // previous copy stays the last file that was synced.
+    if (!syncFailing_)
+      spdlog::warn("key-value store {}: {}; the latest values may not survive a power cut, the next write tries again",
+                   file_.string(), e.what());
+    syncFailing_ = true;
+    unsaved_ = true;
+    return;
+  }
+  unsynced_ = false;
+  if (syncFailing_) spdlog::info("key-value store {}: synced again", file_.string());
+  syncFailing_ = false;
+  try {
+    SyncFolder(file_);
+  } catch (const std::system_error& e) {
+    WarnOnce(std::string(e.what()) + " (the values are saved, the latest may not survive a power cut)");
+  }
+#ifdef __EMSCRIPTEN__
+  // On a page the folder is an in-memory copy of IndexedDB, which the page saves when asked.
+  EM_ASM({ if (Module['persistSaves']) Module['persistSaves'](); });
+#endif
+}
+
 void KeyValueStore::Flush() {
   if (unsaved_) Save(Serialize(values_));
+  Sync();
 }
 
 void KeyValueStore::Commit(Values next) {
@@ -366,14 +416,17 @@ void KeyValueStore::Commit(Values next) {
 
 void KeyValueStore::Save(const std::string& text) {
   if (keepFile_) return;
-  // The previous copy is a safety net: without it the write still goes ahead.
-  try {
-    KeepPrevious(file_, previous_);
-  } catch (const std::runtime_error& e) {  // an I/O error, or a file no longer fit to copy
-    WarnOnce(e.what());
+  // The previous copy is the file as of the last Sync, which the disk holds whole; a safety net:
+  // without it the write still goes ahead.
+  if (!unsynced_) {
+    try {
+      KeepPrevious(file_, previous_);
+    } catch (const std::runtime_error& e) {  // an I/O error, or a file no longer fit to copy
+      WarnOnce(e.what());
+    }
   }
   try {
-    WriteDurably(file_, text);
+    WriteReplacing(file_, text);
   } catch (const std::system_error& e) {
     // Every write holds all values, so the next one that succeeds saves what this one could not.
     if (!failing_) spdlog::warn("key-value store {}: {}; playing on, the next write tries again", file_.string(), e.what());
@@ -383,15 +436,7 @@ void KeyValueStore::Save(const std::string& text) {
   if (failing_) spdlog::info("key-value store {}: saved again", file_.string());
   failing_ = false;
   unsaved_ = false;
-  try {
-    SyncFolder(file_);
-  } catch (const std::system_error& e) {
-    WarnOnce(std::string(e.what()) + " (the values are saved, the latest may not survive a power cut)");
-  }
-#ifdef __EMSCRIPTEN__
-  // On a page the folder is an in-memory copy of IndexedDB, which the page saves when asked.
-  EM_ASM({ if (Module['persistSaves']) Module['persistSaves'](); });
-#endif
+  unsynced_ = true;
 }
 
 void KeyValueStore::WarnOnce(const std::string& what) {

@@ -20,7 +20,11 @@
 #include <system_error>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/StoreSystem.h"
 
 namespace eng {
 namespace {
@@ -261,7 +265,8 @@ TEST_F(KeyValueStoreTest, FileFailingItsCheckGivesWayToThePreviousCopy) {
   {
     KeyValueStore store(File());
     store.SetInt("COIN", 5000);
-    store.SetInt("INDEX_PASSED", 9);  // the file before this write is the previous copy
+    store.Sync();  // the file as of this sync is the previous copy
+    store.SetInt("INDEX_PASSED", 9);
   }
   std::string text = ReadText(File());
   text.replace(text.find("COIN"), 4, "COIL");
@@ -269,7 +274,7 @@ TEST_F(KeyValueStoreTest, FileFailingItsCheckGivesWayToThePreviousCopy) {
 
   const KeyValueStore store(File());
   EXPECT_EQ(store.GetInt("COIN"), 5000);
-  EXPECT_FALSE(store.HasKey("INDEX_PASSED")) << "the previous copy is one write behind";
+  EXPECT_FALSE(store.HasKey("INDEX_PASSED")) << "the previous copy is one sync behind";
   EXPECT_FALSE(store.HasKey("COIL"));
   ASSERT_EQ(Backups().size(), 1u);
   EXPECT_EQ(ReadText(Backups()[0]), text);
@@ -277,6 +282,27 @@ TEST_F(KeyValueStoreTest, FileFailingItsCheckGivesWayToThePreviousCopy) {
   EXPECT_NE(Log().find("previous copy"), std::string::npos) << Log();
   // Saved as the file at once: the next start needs neither.
   EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 5000);
+}
+
+// What a frame stores is synced at the frame's end, and the previous copy is the file as of the
+// last sync: a frame that stores several values never leaves as previous copy a file the disk may
+// not hold yet.
+TEST_F(KeyValueStoreTest, PreviousCopyIsTheFileAsOfTheLastFrameEnd) {
+  World world;
+  KeyValueStore& store = world.AddSystem<StoreSystem>(File()).store();
+  const auto previousCoin = [this] {
+    return nlohmann::json::parse(ReadText(folder_ / "prefs.json.bak"))["values"].value("COIN", -1);
+  };
+  store.SetInt("COIN", 1);
+  world.Step(1.0 / 60);
+  store.SetInt("COIN", 2);
+  store.SetInt("COIN", 3);
+  EXPECT_EQ(previousCoin(), 1) << "the copy synced at the end of the last frame";
+  world.Step(1.0 / 60);
+  store.SetInt("COIN", 4);
+  EXPECT_EQ(previousCoin(), 3);
+  EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 4) << "each change is in the file at once";
+  EXPECT_EQ(Log(), "");
 }
 
 TEST_F(KeyValueStoreTest, NoGoodPreviousCopyStartsFromDefaults) {
@@ -403,9 +429,10 @@ TEST_F(KeyValueStoreTest, FolderThatCannotBeReadStillSavesEveryWrite) {
     KeyValueStore store(File());
     std::string saved;
     store.OnWrite = [&](std::string_view, int, bool ok) { saved += ok ? "saved " : "failed "; };
-    store.SetInt("COIN", 1);
-    store.SetInt("COIN", 2);
-    store.SetInt("COIN", 3);
+    for (int coin = 1; coin <= 3; ++coin) {
+      store.SetInt("COIN", coin);
+      store.Sync();
+    }
     const std::string log = Log();
     const bool failed = log.find("tries again") != std::string::npos;
     const auto warnings = std::count(log.begin(), log.end(), '\n');
@@ -434,7 +461,39 @@ TEST_F(KeyValueStoreTest, FileThatCannotBeReadIsLeftAloneAndNeverOverwritten) {
   EXPECT_TRUE(Backups().empty());
 }
 
-// Child side of the kill test: counts up from what the file holds, reporting each acknowledged value.
+// A sync that fails warns; the values written after it report themselves unsaved until a file
+// written since has been synced (syncing the same file again would report the old error no more).
+TEST_F(KeyValueStoreTest, FailedSyncWarnsAndLaterWritesAreUnsavedUntilOneSyncs) {
+  fs::permissions(folder_, fs::perms(0777));
+  const std::string seen = RunUnprivileged([this] {
+    KeyValueStore store(File());
+    std::string saved;
+    store.OnWrite = [&](std::string_view, int value, bool ok) {
+      saved += std::to_string(value) + (ok ? " saved, " : " unsaved, ");
+    };
+    store.SetInt("COIN", 1);
+    // A file the store cannot open again for its fsync stands in for a failed write-back.
+    fs::permissions(File(), fs::perms::owner_write);
+    store.Sync();
+    fs::permissions(File(), fs::perms(0644));
+    store.Sync();
+    store.SetInt("COIN", 2);
+    store.Sync();
+    store.SetInt("COIN", 3);
+    store.Sync();
+    const std::string log = Log();
+    const bool warned = log.find("[warning]") != std::string::npos && log.find("power cut") != std::string::npos;
+    const bool recovered = log.find("synced again") != std::string::npos;
+    return saved + std::to_string(std::count(log.begin(), log.end(), '\n')) + " lines" + (warned ? ", warned" : "") +
+           (recovered ? ", synced again" : "");
+  });
+  fs::permissions(folder_, fs::perms(0700));
+  EXPECT_EQ(seen, "1 saved, 2 unsaved, 3 saved, 2 lines, warned, synced again");
+  EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 3);
+}
+
+// Child side of the kill test: counts up from what the file holds, reporting each acknowledged
+// value, in frames of a few values each synced at the frame's end as the game's are.
 [[noreturn]] void CountUntilKilled(const fs::path& file, int reportFd) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   try {
@@ -442,6 +501,7 @@ TEST_F(KeyValueStoreTest, FileThatCannotBeReadIsLeftAloneAndNeverOverwritten) {
     for (int value = store.GetInt("COUNTER") + 1;; ++value) {
       store.SetInt("COUNTER", value);
       if (write(reportFd, &value, sizeof value) != sizeof value) _exit(1);
+      if (value % 3 == 0) store.Sync();
     }
   } catch (...) {
     _exit(2);
