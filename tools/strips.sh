@@ -12,10 +12,12 @@ level=$1 wave=$2 out=$3
 name=$(printf 'level%02d-wave%d' "$level" "$wave")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The game keeps its data folder to itself (no screenshots written into it): the frames go beside it.
+mkdir "$work/data"
 run() {  # answer, flags...
   local answer=$1
   shift
-  "$bin" --headless --data-dir "$work" --level "$level" --wave "$wave" --answers "$answer" "$@" 2>/dev/null
+  "$bin" --headless --data-dir "$work/data" --level "$level" --wave "$wave" --answers "$answer" "$@" 2>/dev/null
 }
 
 # The cards' moment, the tap, and the end: the popup, or the next set of cards after the tap.

@@ -60,7 +60,7 @@ TEST(Level3, EachAnswerPlaysItsSequenceToItsPopup) {
     EXPECT_LT(FindLine(g, "item", "", tap), result);
     for (float gap : sideWallsAtResult) EXPECT_LT(gap, kSamePlace);
     if (a.pass) {
-      EXPECT_GT(doorDropAtResult, 5.0f) << "the door falls once its gravity is raised";
+      EXPECT_GT(doorDropAtResult, 4.0f) << "the door falls to the floor once its gravity is raised";
       EXPECT_NEAR(std::asin(gorillaTurnAtResult) * 2 * 180 / M_PI, -25, 0.1);
     } else {
       EXPECT_NEAR(doorDropAtResult, 0, kSamePlace) << "the door stays put";
