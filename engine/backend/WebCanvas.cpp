@@ -82,7 +82,7 @@ EM_JS(void, NoteFrame, (const char* id, double drawMs, double showMs, double fra
 });
 
 // A test asks for one frame drawn by both paths (baCompareNext = true on the canvas element) and
-// reads the result from it (baMatch): with the frame's number (0 for the first shown) and the
+// reads the result from it (baMatch): with whether any frame had been shown before it and the
 // colour at the software frame's centre, which tell the test which screen was compared.
 EM_JS(int, CompareAsked, (const char* id), {
   const canvas = Module.baElement(id);
@@ -93,7 +93,7 @@ EM_JS(int, CompareAsked, (const char* id), {
 EM_JS(void, NoteMatch, (const char* id, int pixels, int over, int maxDiff, double meanDiff, const uint8_t* centre), {
   const canvas = Module.baElement(id);
   canvas.baMatch = {pixels: pixels, over: over, maxDiff: maxDiff, meanDiff: meanDiff,
-                    frame: canvas.baCosts ? canvas.baCosts.length : 0, centre: Array.from(HEAPU8.subarray(centre, centre + 3))};
+                    beforeAnyFrame: !canvas.baShown, centre: Array.from(HEAPU8.subarray(centre, centre + 3))};
 });
 
 // A test asks for an interstitial advert (baShowInterstitial = true on the canvas element).

@@ -98,7 +98,7 @@ async function main() {
     if (!only.length) {
       await open('', true);
       await compare('loading screen', {asked: true, check: (m) =>
-        m.frame !== 0 ? `frame ${m.frame} compared, not the first` :
+        !m.beforeAnyFrame ? 'compared after the first frame' :
         m.centre.some((c, i) => Math.abs(c - LOADING_BACKDROP[i]) > 8) ? `the centre, ${m.centre}, is not the loading backdrop` : null});
       await wait('the menu', 60, event('scene', {name: 'Menu'}));
       await sleep(1000);
