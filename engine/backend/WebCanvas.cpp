@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/render/Screen.h"
+#include "engine/services/AdsService.h"
 
 namespace eng {
 
@@ -81,15 +82,26 @@ EM_JS(void, NoteFrame, (const char* id, double drawMs, double showMs, double fra
 });
 
 // A test asks for one frame drawn by both paths (baCompareNext = true on the canvas element) and
-// reads the result from it (baMatch).
+// reads the result from it (baMatch): with whether any frame had been shown before it and the
+// colour at the software frame's centre, which tell the test which screen was compared.
 EM_JS(int, CompareAsked, (const char* id), {
   const canvas = Module.baElement(id);
   if (!canvas.baCompareNext) return 0;
   canvas.baCompareNext = false;
   return 1;
 });
-EM_JS(void, NoteMatch, (const char* id, int pixels, int over, int maxDiff, double meanDiff), {
-  Module.baElement(id).baMatch = {pixels: pixels, over: over, maxDiff: maxDiff, meanDiff: meanDiff};
+EM_JS(void, NoteMatch, (const char* id, int pixels, int over, int maxDiff, double meanDiff, const uint8_t* centre), {
+  const canvas = Module.baElement(id);
+  canvas.baMatch = {pixels: pixels, over: over, maxDiff: maxDiff, meanDiff: meanDiff,
+                    beforeAnyFrame: !canvas.baShown, centre: Array.from(HEAPU8.subarray(centre, centre + 3))};
+});
+
+// A test asks for an interstitial advert (baShowInterstitial = true on the canvas element).
+EM_JS(int, InterstitialAsked, (const char* id), {
+  const canvas = Module.baElement(id);
+  if (!canvas.baShowInterstitial) return 0;
+  canvas.baShowInterstitial = false;
+  return 1;
 });
 
 // The canvas's place in the viewport, CSS pixels: left, top, width, height.
@@ -246,6 +258,12 @@ int WebCanvas::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*
 }
 
 bool WebCanvas::PumpEvents(World& world) {
+  // The game's first scene is gone by the first frame's end (its opening step loads the next),
+  // so a comparison asked for before then is of the world as the game started it.
+  if (frameStart_ == 0 && gl_ && !Covered() && CompareAsked(id_.c_str())) {
+    DrawWithGl(world);
+    CompareWithSoftware(world);
+  }
   frameStart_ = emscripten_get_now();
   world_ = &world;
   returning_ = shownAgain_;
@@ -278,6 +296,7 @@ bool WebCanvas::PumpEvents(World& world) {
         break;
     }
   }
+  ShowAskedInterstitial(world);
   if (auto* app = world.FindSystem<AppEvents>(); app && app->QuitRequested()) {
     LeavePage();
     return false;
@@ -290,9 +309,7 @@ void WebCanvas::Present(World& world) {
   // Nothing of a covered canvas shows: the game goes on undrawn.
   const bool covered = Covered();
   if (!covered && gl_) {
-    gl_->Begin(width_, height_);
-    frame_.Draw(world, *gl_, width_, height_);
-    gl_->End();
+    DrawWithGl(world);
   } else if (!covered) {
     frame_.Draw(world, *screen_);
   }
@@ -306,6 +323,12 @@ void WebCanvas::Present(World& world) {
   NoteFrame(id_.c_str(), drawn - start, end - drawn, frameMs, Path(), width_, height_, reduced_);
   // The GPU fills the pixels: a smaller frame would take nothing off the main thread's part.
   if (!gl_ && !covered) WatchCost(frameMs);
+}
+
+void WebCanvas::DrawWithGl(World& world) {
+  gl_->Begin(width_, height_);
+  frame_.Draw(world, *gl_, width_, height_);
+  gl_->End();
 }
 
 void WebCanvas::CompareWithSoftware(World& world) {
@@ -329,7 +352,21 @@ void WebCanvas::CompareWithSoftware(World& world) {
     }
   }
   const int pixels = screen_->w * screen_->h;
-  NoteMatch(id_.c_str(), pixels, over, maxDiff, sum / (3.0 * pixels));
+  NoteMatch(id_.c_str(), pixels, over, maxDiff, sum / (3.0 * pixels),
+            cpu + static_cast<size_t>(screen_->h / 2) * screen_->pitch + static_cast<size_t>(screen_->w / 2) * 4);
+}
+
+void WebCanvas::ShowAskedInterstitial(World& world) {
+  const bool asked = InterstitialAsked(id_.c_str());
+  auto* ads = world.FindSystem<AdsService>();
+  if (!ads) return;
+  if (asked && !interstitial_) {
+    interstitial_ = std::make_shared<Advert>(AdFormat::Interstitial, ads->settings().interstitialUnitId);
+    ads->Load(interstitial_);
+  }
+  if (!interstitial_ || interstitial_->GetState() == Advert::State::Loading) return;
+  if (!interstitial_->IsLoaded() || !ads->Show(interstitial_)) spdlog::warn("the interstitial asked for cannot show");
+  interstitial_.reset();
 }
 
 void WebCanvas::WatchCost(double frameMs) {

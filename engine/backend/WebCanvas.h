@@ -10,6 +10,7 @@
 #include "engine/backend/PointerPath.h"
 #include "engine/backend/WebCanvasGl.h"
 #include "engine/draw/FrameRenderer.h"
+#include "engine/services/Advert.h"
 
 struct EmscriptenMouseEvent;
 struct EmscriptenTouchEvent;
@@ -103,6 +104,7 @@ class WebCanvas {
   size_t recentCount_ = 0;
   int touch_ = -1;  // the identifier of the touch that drives the pointer, -1 for none
   bool mouseDown_ = false;
+  std::shared_ptr<Advert> interstitial_;  // loading for a test, until shown
 
   // Page events arrive between frames and are queued for the next PumpEvents, so the game sees
   // them at a frame's start as it sees a window's.
@@ -110,8 +112,11 @@ class WebCanvas {
   void MakeScreen(int divisor);  // a frame of the design size over `divisor`
   void MakeSurface();            // the software frame of that size
   void WatchCost(double frameMs);
+  void DrawWithGl(World& world);
   // Draws the frame through both paths and keeps how far they differ on the canvas element.
   void CompareWithSoftware(World& world);
+  // Shows the interstitial advert a test asked for once one has loaded (the game shows none).
+  void ShowAskedInterstitial(World& world);
   static int OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
   static int OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
   static int OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);

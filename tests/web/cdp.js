@@ -162,15 +162,21 @@ async function evaluate(page, expr) {
 // A trace line test: event `ev` whose fields include these values.
 const event = (ev, fields = {}) => (e) => e.ev === ev && Object.entries(fields).every(([k, v]) => e[k] === v);
 
-// A touch at a design-screen point (pixels of the 1080x1920 screen from the top left), placed on
-// the letterboxed canvas as the player sees it.
-async function touch(page, x, y) {
+// A finger put down at a design-screen point (pixels of the 1080x1920 screen from the top left),
+// placed on the letterboxed canvas as the player sees it; and lifted.
+async function touchDown(page, x, y) {
   const r = await evaluate(page, '(() => { const r = document.getElementById("screen").getBoundingClientRect(); ' +
                                  'return [r.left, r.top, r.width, r.height]; })()');
   const point = {x: r[0] + x / 1080 * r[2], y: r[1] + y / 1920 * r[3]};
   await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
+}
+const touchUp = (page) => page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+
+// A tap: down, and up a moment later.
+async function touch(page, x, y) {
+  await touchDown(page, x, y);
   await sleep(60);
-  await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await touchUp(page);
 }
 
-module.exports = {serve, Browser, sleep, waitFor, evaluate, event, touch};
+module.exports = {serve, Browser, sleep, waitFor, evaluate, event, touch, touchDown, touchUp};

@@ -1,10 +1,12 @@
 'use strict';
 // The WebGL2 drawing path must show what the software raster shows. In headless Chromium with
 // WebGL2 (SwiftShader), the page draws chosen frames through both paths (the same world, the same
-// moment) and compares them pixel by pixel: the home screen with its quit question and its
-// settings panel, the level grid, one frame of every wave of every level (as its cards load), the
-// pause panel, the level-complete popup, the rewarded advert, the continue popup and the game-over
-// popup.
+// moment) and compares them pixel by pixel: the loading screen (the first frame), the home screen
+// with its quit question, its settings panel and a button held down, the level grid, the
+// interstitial advert, one frame of every wave of every level (as its cards load), the
+// level-complete popup, the rewarded advert, the ending after the last level, Level 1's opening
+// with its skip hint (once seen), the continue popup, the game-over popup with its hint and the
+// pause panel. Listing levels compares only their waves (and, for Level 1, its popup and advert).
 //
 // Tolerance: a pixel matches when none of its colour channels differs by more than 8 (of 255);
 // at most 0.5% of a frame's pixels may miss that (the two rasterisers round triangle edges, colour
@@ -15,6 +17,9 @@ const fs = require('fs');
 const path = require('path');
 const cdp = require('./cdp');
 const {serve, Browser, sleep, waitFor, event} = cdp;
+// The loading screen's backdrop (content/scenes/Loading.json), seen at its centre; the home
+// screen, as blue around it, has its level badge there.
+const LOADING_BACKDROP = [0x74, 0xb9, 0xff];
 
 const MAX_OVER_SHARE = 0.005;
 const MAX_MEAN = 0.5;
@@ -42,6 +47,7 @@ async function main() {
     });
     page.on('Runtime.exceptionThrown', (p) => problems.push(p.exceptionDetails.exception?.description ?? p.exceptionDetails.text));
     await page.send('Runtime.enable');
+    await page.send('Page.enable');  // for the scripts a new document runs first
     await page.send('Emulation.setDeviceMetricsOverride', {width: 390, height: 844, deviceScaleFactor: 3, mobile: true});
     await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
     const evaluate = (expr) => cdp.evaluate(page, expr);
@@ -54,32 +60,46 @@ async function main() {
       for (const type of ['keyDown', 'keyUp'])
         await page.send('Input.dispatchKeyEvent', {type, key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27});
     };
-    const tapOn = async (x, y, target) => {
+    // Does `act` and waits for the game's tap on `target` that it brings.
+    const tapped = async (target, act) => {
       const from = trace.length;
-      await tap(x, y);
+      await act();
       await wait(`a tap on ${target}`, 5, (e) => e.ev === 'tap' && e.target === target && trace.indexOf(e) >= from);
     };
-    const open = async (query) => {
+    const tapOn = (x, y, target) => tapped(target, () => tap(x, y));
+    // With `compareFirst`, the first frame the game shows is compared.
+    const open = async (query, compareFirst = false) => {
       trace = [];
+      const early = compareFirst && await page.send('Page.addScriptToEvaluateOnNewDocument', {
+        source: 'document.addEventListener("DOMContentLoaded", () => { document.getElementById("screen").baCompareNext = true; })',
+      });
       await page.send('Page.navigate', {url: server.url + '?trace&seed=1' + query});
+      if (early) await page.send('Page.removeScriptToEvaluateOnNewDocument', {identifier: early.identifier});
       await wait('the game', 60, (e) => e.ev === 'scene');
       const path = await waitFor('the first frame', 30, () => evaluate('document.getElementById("screen").baPath'));
       if (path !== 'webgl2') throw new Error(`the page draws with ${path}, not WebGL2`);
     };
-    const compare = async (name) => {
-      await evaluate('(() => { const c = document.getElementById("screen"); c.baMatch = null; c.baCompareNext = true; })()');
+    // Compares the next frame (or reads the comparison asked for already); `check` may reject the
+    // frame compared as not the screen meant, by a reason.
+    const compare = async (name, {asked = false, check = () => null} = {}) => {
+      if (!asked)
+        await evaluate('(() => { const c = document.getElementById("screen"); c.baMatch = null; c.baCompareNext = true; })()');
       let m = null;
       await waitFor(`the comparison of ${name}`, 20, async () => (m = await evaluate('document.getElementById("screen").baMatch')));
       const share = m.over / m.pixels;
-      const ok = share <= MAX_OVER_SHARE && m.meanDiff <= MAX_MEAN;
-      results.push({name, ok});
+      const wrong = check(m);
+      const ok = share <= MAX_OVER_SHARE && m.meanDiff <= MAX_MEAN && !wrong;
+      results.push({name, ok, share, mean: m.meanDiff});
       console.log(`  ${ok ? 'ok  ' : 'FAIL'} ${name.padEnd(36)} ${(100 * share).toFixed(3)}% of pixels over 8, ` +
-                  `largest difference ${m.maxDiff}, mean ${m.meanDiff.toFixed(3)}`);
+                  `largest difference ${m.maxDiff}, mean ${m.meanDiff.toFixed(3)}${wrong ? ': ' + wrong : ''}`);
     };
 
     const levels = only.length ? only.map(Number) : waves.map((_, i) => i + 1);
     if (!only.length) {
-      await open('');
+      await open('', true);
+      await compare('loading screen', {asked: true, check: (m) =>
+        !m.beforeAnyFrame ? 'compared after the first frame' :
+        m.centre.some((c, i) => Math.abs(c - LOADING_BACKDROP[i]) > 8) ? `the centre, ${m.centre}, is not the loading backdrop` : null});
       await wait('the menu', 60, event('scene', {name: 'Menu'}));
       await sleep(1000);
       await compare('home');
@@ -93,9 +113,17 @@ async function main() {
       await compare('settings panel');
       await escape();
       await sleep(800);
-      await tap(540, 1520);
+      // LEVELS held down, then let go: the grid opens.
+      await cdp.touchDown(page, 540, 1520);
+      await sleep(500);
+      await compare('pressed button');
+      await tapped('LevelsButton', () => cdp.touchUp(page));
       await sleep(800);
       await compare('level grid');
+      await evaluate('document.getElementById("screen").baShowInterstitial = true');
+      await wait('the interstitial advert', 10, event('ads', {op: 'show', format: 'interstitial'}));
+      await sleep(1000);
+      await compare('interstitial advert');
     }
     for (const level of levels) {
       const n = waves[level - 1];
@@ -116,8 +144,20 @@ async function main() {
         await sleep(1000);
         await compare('rewarded advert');
       }
+      if (level === waves.length) {
+        await wait('the level-complete popup', 60, event('popup', {type: 'COMPLETE'}));
+        await sleep(2500);
+        await tapOn(540, 1610, 'TapToContinueButton');
+        await sleep(1000);
+        await compare('ending');
+      }
     }
     if (!only.length) {
+      // Level 1 was entered above: its opening offers to skip.
+      await open('&level=1');
+      await sleep(1500);
+      await compare('level 1 opening, skip hint');
+      await tapOn(540, 960, 'SkipCatcher');
       await open(`&level=6&answers=pass,fail`);
       await wait('the continue popup', 120, event('popup', {type: 'CONTINUE'}));
       await sleep(1200);
@@ -125,7 +165,7 @@ async function main() {
       await open(`&level=2&answers=fail`);
       await wait('the game-over popup', 120, event('popup', {type: 'GAME_OVER'}));
       await sleep(1200);
-      await compare('game-over popup');
+      await compare('game-over popup and hint');
       await open(`&level=3`);
       await wait('the cards', 120, event('cards', {op: 'show'}));
       await escape();
@@ -138,7 +178,10 @@ async function main() {
     server.child.kill();
   }
   const failed = results.filter((r) => !r.ok);
-  console.log(`GPU and software paths: ${results.length - failed.length}/${results.length} frames within the tolerance`);
+  const worst = (key) => results.reduce((a, b) => (b[key] > a[key] ? b : a));
+  console.log(`GPU and software paths: ${results.length - failed.length}/${results.length} frames within the tolerance; ` +
+              `worst share over 8 ${(100 * worst('share').share).toFixed(3)}% (${worst('share').name}), ` +
+              `worst mean ${worst('mean').mean.toFixed(3)} (${worst('mean').name})`);
   if (failed.length) throw new Error('differ: ' + failed.map((r) => r.name).join(', '));
 }
 
