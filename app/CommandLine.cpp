@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <cmath>
@@ -232,10 +233,12 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv,
   if (*waveOpt) a.wave = wave;
   if (!answers.empty()) a.answers = *ParseAnswers(answers);
   for (const auto& t : taps) a.taps.push_back(*ParseTap(t));
-  // A screenshot run with no other end stops once the picture is taken.
-  if (!a.screenshot.empty() && !o.stop.maxSeconds && !o.stop.until) o.stop.maxSeconds = a.screenshotAt;
+  // A screenshot run with no other end stops once the picture is taken: after the first frame at
+  // the earliest, as a picture at 0 is the first frame's.
+  if (!a.screenshot.empty() && !o.stop.maxSeconds && !o.stop.until)
+    o.stop.maxSeconds = std::max(a.screenshotAt, 1.0 / o.fps);
   if (!a.screenshot.empty()) {
-    if (o.stop.maxSeconds && a.screenshotAt > *o.stop.maxSeconds + 1e-9) {
+    if (o.stop.maxSeconds && (a.screenshotAt > *o.stop.maxSeconds + 1e-9 || *o.stop.maxSeconds == 0)) {
       std::cerr << "--at: " << a.screenshotAt << " is after the run's end (--max-seconds " << *o.stop.maxSeconds
                 << "): the screenshot would never be taken\n";
       return 2;

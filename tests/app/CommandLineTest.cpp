@@ -130,6 +130,7 @@ TEST(CommandLine, AScreenshotThatCannotHappenExitsWith2BeforeTheRun) {
   std::filesystem::remove(shot);
   for (std::vector<const char*> args :
        {std::vector<const char*>{"--screenshot", shot.c_str(), "--at", "5", "--max-seconds", "1"},
+        {"--screenshot", shot.c_str(), "--at", "0", "--max-seconds", "0"},  // no frame at all
         {"--screenshot", "/no/such/folder/y.png", "--at", "0"}}) {
     SCOPED_TRACE(args[1]);
     testing::internal::CaptureStderr();

@@ -330,6 +330,18 @@ TEST_F(RunnerTest, MaxSecondsRunsThatMuchOfTheVirtualClock) {
   EXPECT_DOUBLE_EQ(lines.back()["t"].get<double>(), 2.0);
 }
 
+// A picture at 0 is the first frame's; before, the run ended before any frame and wrote nothing.
+TEST_F(RunnerTest, AScreenshotRunWritesItsPictureEvenAtTimeZero) {
+  for (const char* at : {"0", "0.5"}) {
+    SCOPED_TRACE(at);
+    const fs::path shot = dir_.path() / ("shot-" + std::string(at) + ".png");
+    Outcome o = Play("--headless --screenshot " + Quote(shot.string()) + " --at " + at);
+    ASSERT_EQ(o.status, 0) << o.err;
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 100u);
+  }
+}
+
 TEST_F(RunnerTest, StoreWritesAreTracedAndKeptInTheDataFolder) {
   auto turns = [](const Outcome& o) {
     std::vector<int> values;
