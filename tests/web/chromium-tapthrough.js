@@ -52,8 +52,21 @@ async function main() {
       fs.writeFileSync(path.join(out, name + '.png'), Buffer.from(data, 'base64'));
     };
     const tap = (x, y) => cdp.touch(page, x, y);
-    const tapped = (target, from) => wait(`a tap on ${target}`, 5,
+    const tapped = (target, from, seconds = 5) => wait(`a tap on ${target}`, seconds,
                                           (e) => e.ev === 'tap' && trace.indexOf(e) >= from && new RegExp(`^${target}$`).test(e.target ?? ''));
+    // A control shown after a time of the game's clock, which a busy machine runs slower than the
+    // wall's: tapped again each second until a tap reaches it.
+    const tapOnOnceShown = async (x, y, target, seconds) => {
+      for (let left = seconds; ; left--) {
+        const from = trace.length;
+        await tap(x, y);
+        try {
+          return await tapped(target, from, 1);
+        } catch (e) {
+          if (left <= 1 || problems.length) throw e;
+        }
+      }
+    };
     // The browser's back button: the history entry before the current one.
     const backEntry = async () => {
       const {currentIndex, entries} = await page.send('Page.getNavigationHistory');
@@ -88,7 +101,7 @@ async function main() {
     await tapOn(540, 1450, 'ClaimButton');
     await wait('the rewarded advert', 5, event('ads', {op: 'show', format: 'rewarded'}));
     await sleep(4000);  // its close control appears once the advert may be closed
-    await tapOn(970, 110, 'CloseAdvert');
+    await tapOnOnceShown(970, 110, 'CloseAdvert', 20);
     await wait('Level 2', 15, event('level', {level: 1}));
     await sleep(500);
     const coins = trace.filter((e) => e.ev === 'store' && e.key === 'COIN').pop();
@@ -170,9 +183,15 @@ async function main() {
     await sleep(500);
     await tapOn(720, 1060, 'QuitButton');  // only there while the question shows
     // QUIT leaves the page: back to the page the game was opened from, past the game's own entries.
+    // While the browser swaps the page for the one before, the page answers no commands for a moment.
     await waitFor('QUIT to leave the page', 10, async () => {
-      const {currentIndex, entries} = await page.send('Page.getNavigationHistory');
-      return !entries[currentIndex].url.startsWith(server.url);
+      try {
+        const {currentIndex, entries} = await page.send('Page.getNavigationHistory');
+        return !entries[currentIndex].url.startsWith(server.url);
+      } catch (e) {
+        if (/Not attached to an active page/.test(e.message)) return false;
+        throw e;
+      }
     });
     console.log('back on home asked before quitting; its QUIT left the page for the one before');
     console.log('chromium tap-through: PASS');
