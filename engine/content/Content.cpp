@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include <spdlog/spdlog.h>
 
@@ -231,11 +230,12 @@ Content::Content(std::filesystem::path root, Factory factory) : root_(std::move(
 
 std::pair<Json, std::string> Content::ReadJson(const std::string& relative) const {
   std::string file = (root_ / relative).string();
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw MissingContentFile(file, "", "cannot read the file");
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return {ParseContentJson(buf.str(), file), file};
+  std::string text;
+  char chunk[16384];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
+  return {ParseContentJson(text, file), file};
 }
 
 const Template& Content::GetTemplate(const std::string& name) {
@@ -470,7 +470,6 @@ void Content::ValidateAll() {
       c.assets_.merge(kept);
     }
   } reset{*this, std::exchange(assets_, {})};
-  World scratch;
   for (const char* folder : {"templates", "scenes"}) {
     std::filesystem::path dir = root_ / folder;
     if (!std::filesystem::exists(dir)) continue;
@@ -480,6 +479,9 @@ void Content::ValidateAll() {
     std::sort(files.begin(), files.end());
     for (auto& p : files) {
       std::string name = std::filesystem::relative(p, dir).replace_extension().generic_string();
+      // A world of its own: a scene finds none of another file's objects, and each file's objects
+      // are freed before the next is built.
+      World scratch;
       if (std::string(folder) == "scenes")
         ValidateScene(scratch, name);
       else

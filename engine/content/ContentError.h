@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -20,18 +21,17 @@ struct MissingContentFile : ContentError {
   using ContentError::ContentError;
 };
 
-// JSON pointer escaping of one reference token.
-inline std::string EscapePointerToken(std::string_view token) {
-  std::string out;
-  for (char c : token) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
+// Appends "/" and one reference token, escaped as JSON pointers escape it. In place: binding
+// extends the pointer for every field it reads.
+inline void AppendPointerToken(std::string& pointer, std::string_view token) {
+  pointer += '/';
+  for (size_t from = 0;;) {
+    const size_t at = token.find_first_of("~/", from);
+    pointer.append(token.substr(from, at - from));
+    if (at == std::string_view::npos) return;
+    pointer += token[at] == '~' ? "~0" : "~1";
+    from = at + 1;
   }
-  return out;
 }
 
 }  // namespace eng

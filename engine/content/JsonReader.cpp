@@ -373,7 +373,7 @@ class LocatingSax {
       const Level& l = levels_[i];
       const bool innermost = i + 1 == levels_.size();
       if (!l.array) {
-        if (!innermost || l.inValue) out += "/" + EscapePointerToken(l.key);
+        if (!innermost || l.inValue) AppendPointerToken(out, l.key);
       } else {
         const size_t at = pending && innermost ? l.count : l.count - 1;
         if (pending || l.count > 0) out += "/" + std::to_string(at);
