@@ -208,7 +208,10 @@ void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& out, BindContext&
   }
   if (!j.is_string() || j.get_ref<const std::string&>().empty()) ctx.Fail("expected a template name");
   out = TemplateRef(ctx.content(), j.get<std::string>(), ctx.File(), ctx.Pointer());
-  if (ctx.content().CheckingAll()) out.get();
+  if (ctx.content().CheckingAll()) {
+    out.get();
+    ctx.content().ReadByCheck(out);
+  }
 }
 
 TemplateRef::TemplateRef(Content& content, std::string name, std::string file, std::string pointer)
@@ -459,17 +462,23 @@ void Content::ValidateScene(World& scratch, const std::string& name) { BuildScen
 
 void Content::ValidateAll() {
   // Assets read before the check are read again, so that its checks see them too; the ones in
-  // use stay, and the check's readings of the others are kept.
+  // use stay, and the check's readings of the others are kept. Templates too are read again; the
+  // check's readings go with it (most of its memory), and the references it read, in assets it
+  // keeps, read theirs again on first use, as in a start without the check.
   checkingAll_ = true;
   struct Reset {
     Content& c;
     std::map<std::string, std::any, std::less<>> kept;
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;
     ~Reset() {
       c.checkingAll_ = false;
       c.assets_.swap(kept);
       c.assets_.merge(kept);
+      for (const TemplateRef& ref : c.checkedRefs_) ref.Forget();
+      c.checkedRefs_.clear();
+      c.templates_.swap(templates);
     }
-  } reset{*this, std::exchange(assets_, {})};
+  } reset{*this, std::exchange(assets_, {}), std::exchange(templates_, {})};
   for (const char* folder : {"templates", "scenes"}) {
     std::filesystem::path dir = root_ / folder;
     if (!std::filesystem::exists(dir)) continue;
