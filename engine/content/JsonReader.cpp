@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -141,9 +144,16 @@ class DirectReader {
       real = true;
     }
     if (real) {
-      double v = 0;
-      const auto [end, error] = std::from_chars(from, p_, v);
-      if (error != std::errc() || end != p_ || !std::isfinite(v)) return false;
+      // strtod, as the library reads them (not every standard library has from_chars for
+      // doubles), in the "C" locale's notation only.
+      char token[64];
+      const auto size = static_cast<size_t>(p_ - from);
+      if (size >= sizeof token || *localeconv()->decimal_point != '.') return false;
+      std::memcpy(token, from, size);
+      token[size] = '\0';
+      char* end = nullptr;
+      const double v = std::strtod(token, &end);
+      if (end != token + size || !std::isfinite(v)) return false;
       out = v;
     } else if (*from == '-') {
       Json::number_integer_t v = 0;
