@@ -25,13 +25,14 @@ struct MissingContentFile : ContentError {
 // extends the pointer for every field it reads.
 inline void AppendPointerToken(std::string& pointer, std::string_view token) {
   pointer += '/';
-  for (size_t from = 0;;) {
-    const size_t at = token.find_first_of("~/", from);
-    pointer.append(token.substr(from, at - from));
-    if (at == std::string_view::npos) return;
-    pointer += token[at] == '~' ? "~0" : "~1";
-    from = at + 1;
+  size_t from = 0;
+  for (size_t i = 0; i < token.size(); ++i) {
+    if (token[i] != '~' && token[i] != '/') continue;
+    pointer.append(token.data() + from, i - from);
+    pointer += token[i] == '~' ? "~0" : "~1";
+    from = i + 1;
   }
+  pointer.append(token.data() + from, token.size() - from);
 }
 
 }  // namespace eng

@@ -26,7 +26,8 @@ namespace {
 // cost several times as much.
 class DirectReader {
  public:
-  explicit DirectReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  explicit DirectReader(std::string_view text)
+      : p_(text.data()), end_(text.data() + text.size()), pointDecimals_(*localeconv()->decimal_point == '.') {}
 
   bool Document(Json& out) {
     if (!Value(out, 0)) return false;
@@ -148,7 +149,7 @@ class DirectReader {
       // doubles), in the "C" locale's notation only.
       char token[64];
       const auto size = static_cast<size_t>(p_ - from);
-      if (size >= sizeof token || *localeconv()->decimal_point != '.') return false;
+      if (size >= sizeof token || !pointDecimals_) return false;
       std::memcpy(token, from, size);
       token[size] = '\0';
       char* end = nullptr;
@@ -270,6 +271,7 @@ class DirectReader {
 
   const char* p_;
   const char* end_;
+  bool pointDecimals_;  // strtod reads "1.5" as the library does
 };
 
 // Hands the text to the parser one character at a time and leaves behind how far it got, which
