@@ -1,5 +1,9 @@
 #include "app/Runner.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -63,7 +67,14 @@ void CheckContentOnce(eng::Content& content, const fs::path& stampFile) {
   const bool sameProgram = last && last->program == now.program;
   if (sameProgram && listing && last->listing == *listing) return;
   now.contents = eng::HashContentFiles(content.Root());
-  if (!sameProgram || last->contents != now.contents) content.ValidateAll();
+  if (!sameProgram || last->contents != now.contents) {
+    content.ValidateAll();
+#ifdef __GLIBC__
+    // The check's templates and worlds are gone; without this their pages stay resident under
+    // the frame buffers the game draws next.
+    malloc_trim(0);
+#endif
+  }
   std::ofstream(stampFile, std::ios::trunc) << now.Text();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -34,7 +35,13 @@ class BindContext {
   class Scope {
    public:
     Scope(BindContext& ctx, std::string_view token) : ctx_(ctx), size_(ctx.pointer_.size()) {
-      ctx.pointer_ += "/" + EscapePointerToken(token);
+      AppendPointerToken(ctx.pointer_, token);
+    }
+    Scope(BindContext& ctx, size_t index) : ctx_(ctx), size_(ctx.pointer_.size()) {
+      char digits[24];
+      const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+      ctx.pointer_ += '/';
+      ctx.pointer_.append(digits, end);
     }
     ~Scope() { ctx_.pointer_.resize(size_); }
     Scope(const Scope&) = delete;
@@ -45,7 +52,7 @@ class BindContext {
     size_t size_;
   };
   Scope At(std::string_view token) { return Scope(*this, token); }
-  Scope At(size_t index) { return Scope(*this, std::to_string(index)); }
+  Scope At(size_t index) { return Scope(*this, index); }
 
   // Object lookup inside the instance being built ("Child/Grandchild" from its root).
   void SetInstanceRoot(Object* root);

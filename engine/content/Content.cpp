@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include <spdlog/spdlog.h>
 
@@ -209,7 +208,10 @@ void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& out, BindContext&
   }
   if (!j.is_string() || j.get_ref<const std::string&>().empty()) ctx.Fail("expected a template name");
   out = TemplateRef(ctx.content(), j.get<std::string>(), ctx.File(), ctx.Pointer());
-  if (ctx.content().CheckingAll()) out.get();
+  if (ctx.content().CheckingAll()) {
+    out.get();
+    ctx.content().ReadByCheck(out);
+  }
 }
 
 TemplateRef::TemplateRef(Content& content, std::string name, std::string file, std::string pointer)
@@ -231,11 +233,12 @@ Content::Content(std::filesystem::path root, Factory factory) : root_(std::move(
 
 std::pair<Json, std::string> Content::ReadJson(const std::string& relative) const {
   std::string file = (root_ / relative).string();
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw MissingContentFile(file, "", "cannot read the file");
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return {ParseContentJson(buf.str(), file), file};
+  std::string text;
+  char chunk[16384];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
+  return {ParseContentJson(text, file), file};
 }
 
 const Template& Content::GetTemplate(const std::string& name) {
@@ -459,18 +462,23 @@ void Content::ValidateScene(World& scratch, const std::string& name) { BuildScen
 
 void Content::ValidateAll() {
   // Assets read before the check are read again, so that its checks see them too; the ones in
-  // use stay, and the check's readings of the others are kept.
+  // use stay, and the check's readings of the others are kept. Templates too are read again; the
+  // check's readings go with it (most of its memory), and the references it read, in assets it
+  // keeps, read theirs again on first use, as in a start without the check.
   checkingAll_ = true;
   struct Reset {
     Content& c;
     std::map<std::string, std::any, std::less<>> kept;
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;
     ~Reset() {
       c.checkingAll_ = false;
       c.assets_.swap(kept);
       c.assets_.merge(kept);
+      for (const TemplateRef& ref : c.checkedRefs_) ref.Forget();
+      c.checkedRefs_.clear();
+      c.templates_.swap(templates);
     }
-  } reset{*this, std::exchange(assets_, {})};
-  World scratch;
+  } reset{*this, std::exchange(assets_, {}), std::exchange(templates_, {})};
   for (const char* folder : {"templates", "scenes"}) {
     std::filesystem::path dir = root_ / folder;
     if (!std::filesystem::exists(dir)) continue;
@@ -480,6 +488,9 @@ void Content::ValidateAll() {
     std::sort(files.begin(), files.end());
     for (auto& p : files) {
       std::string name = std::filesystem::relative(p, dir).replace_extension().generic_string();
+      // A world of its own: a scene finds none of another file's objects, and each file's objects
+      // are freed before the next is built.
+      World scratch;
       if (std::string(folder) == "scenes")
         ValidateScene(scratch, name);
       else

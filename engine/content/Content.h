@@ -34,6 +34,10 @@ class TemplateRef {
   // Null when no template is named; throws ContentError when the named one cannot be read.
   const Template* get() const;
   explicit operator bool() const { return source_ != nullptr; }
+  // Lets go of the template read, which the next get() reads again (copies share the forgetting).
+  void Forget() const {
+    if (source_) source_->read = nullptr;
+  }
 
  private:
   struct Source {
@@ -77,6 +81,9 @@ class Content : public System {
   void ValidateAll();
   // True while ValidateAll runs: checks that cost too much for every start run then.
   bool CheckingAll() const { return checkingAll_; }
+  // A reference the check read at once: when the check ends it is read again on first use, so
+  // that the check's reading of every template can go.
+  void ReadByCheck(const TemplateRef& ref) { checkedRefs_.push_back(ref); }
   // Builds and discards one template or scene in `scratch` (no component wakes).
   void ValidateTemplate(World& scratch, const std::string& name);
   void ValidateScene(World& scratch, const std::string& name);
@@ -114,6 +121,7 @@ class Content : public System {
   Factory factory_;
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
   std::map<std::string, std::any, std::less<>> assets_;
+  std::vector<TemplateRef> checkedRefs_;
   std::map<std::string, std::set<std::string, std::less<>>, std::less<>> names_;
   std::map<std::string, std::vector<Need>, std::less<>> sceneNeeds_;
   int nesting_ = 0;  // BuildNode calls in progress

@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -20,18 +21,18 @@ struct MissingContentFile : ContentError {
   using ContentError::ContentError;
 };
 
-// JSON pointer escaping of one reference token.
-inline std::string EscapePointerToken(std::string_view token) {
-  std::string out;
-  for (char c : token) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
+// Appends "/" and one reference token, escaped as JSON pointers escape it. In place: binding
+// extends the pointer for every field it reads.
+inline void AppendPointerToken(std::string& pointer, std::string_view token) {
+  pointer += '/';
+  size_t from = 0;
+  for (size_t i = 0; i < token.size(); ++i) {
+    if (token[i] != '~' && token[i] != '/') continue;
+    pointer.append(token.data() + from, i - from);
+    pointer += token[i] == '~' ? "~0" : "~1";
+    from = i + 1;
   }
-  return out;
+  pointer.append(token.data() + from, token.size() - from);
 }
 
 }  // namespace eng

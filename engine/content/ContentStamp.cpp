@@ -1,9 +1,15 @@
 #include "engine/content/ContentStamp.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -27,15 +33,56 @@ uint64_t Mix(uint64_t h, const char* data, size_t size) {
   return ((h << 5 | h >> 59) ^ tail ^ (static_cast<uint64_t>(size) << 56)) * kMultiplier;
 }
 
-// Sorted as plain strings: comparing paths goes part by part and cost more than the hashing.
-std::vector<std::string> JsonFiles(const fs::path& root) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec))
-    if (it->path().extension() == ".json") names.push_back(it->path().lexically_relative(root).generic_string());
-  std::sort(names.begin(), names.end());
-  return names;
+struct Listed {
+  std::string name;  // from the root, '/' between folders
+  int64_t size = -1, time = -1;  // -1: not a regular file, or not readable
+};
+
+bool IsJsonName(std::string_view name) { return name.size() > 5 && name.ends_with(".json"); }
+
+// Every .json entry below the folder open as `folderFd` (which it closes), and its size and time
+// when `withFacts`: through the folder's descriptor, one fstatat a file. Paths and two stats a
+// file through std::filesystem were most of a start with a large content folder. Folders reached
+// through links are not entered. False when a folder cannot be read.
+bool Walk(int folderFd, const std::string& prefix, bool withFacts, std::vector<Listed>& out) {
+  DIR* folder = fdopendir(folderFd);
+  if (!folder) {
+    close(folderFd);
+    return false;
+  }
+  const int fd = dirfd(folder);
+  bool complete = true;
+  while (const dirent* e = readdir(folder)) {
+    const std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st;
+    const bool isFolder = e->d_type == DT_DIR || (e->d_type == DT_UNKNOWN &&
+                                                  fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                                  S_ISDIR(st.st_mode));
+    if (IsJsonName(name)) {
+      Listed& l = out.emplace_back(Listed{prefix + e->d_name});
+      if (withFacts && fstatat(fd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)) {
+        l.size = st.st_size;
+        l.time = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+      }
+    }
+    if (isFolder) {
+      const int sub = openat(fd, e->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      complete = (sub >= 0 && Walk(sub, prefix + e->d_name + "/", withFacts, out)) && complete;
+    }
+  }
+  closedir(folder);
+  return complete;
+}
+
+// Sorted as plain strings, the order both fingerprints take the files in; `complete` is false
+// when a folder below the root could not be read. No root: no files.
+std::vector<Listed> JsonFiles(const fs::path& root, bool withFacts, bool& complete) {
+  std::vector<Listed> files;
+  const int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  complete = fd < 0 || Walk(fd, "", withFacts, files);
+  std::sort(files.begin(), files.end(), [](const Listed& a, const Listed& b) { return a.name < b.name; });
+  return files;
 }
 
 }  // namespace
@@ -43,7 +90,9 @@ std::vector<std::string> JsonFiles(const fs::path& root) {
 uint64_t HashContentFiles(const fs::path& root) {
   uint64_t h = 0;
   std::string bytes;
-  for (const std::string& name : JsonFiles(root)) {
+  bool complete = true;
+  for (const Listed& file : JsonFiles(root, false, complete)) {
+    const std::string& name = file.name;
     h = Mix(h, name.data(), name.size());
     std::ifstream in(root / name, std::ios::binary | std::ios::ate);
     bytes.resize(in ? static_cast<size_t>(in.tellg()) : 0);
@@ -55,14 +104,14 @@ uint64_t HashContentFiles(const fs::path& root) {
 }
 
 std::optional<uint64_t> HashContentListing(const fs::path& root) {
+  bool complete = true;
+  const auto files = JsonFiles(root, true, complete);
+  if (!complete) return std::nullopt;
   uint64_t h = 0;
-  for (const std::string& name : JsonFiles(root)) {
-    std::error_code sizeError, timeError;
-    const auto size = fs::file_size(root / name, sizeError);
-    const auto time = fs::last_write_time(root / name, timeError);
-    if (sizeError || timeError) return std::nullopt;
-    const int64_t facts[2] = {static_cast<int64_t>(size), static_cast<int64_t>(time.time_since_epoch().count())};
-    h = Mix(h, name.data(), name.size());
+  for (const Listed& file : files) {
+    if (file.size < 0) return std::nullopt;
+    const int64_t facts[2] = {file.size, file.time};
+    h = Mix(h, file.name.data(), file.name.size());
     h = Mix(h, reinterpret_cast<const char*>(facts), sizeof facts);
   }
   return h;

@@ -82,9 +82,11 @@ class FieldList {
   void Bind(const Json& obj, T& target, BindContext& ctx, std::initializer_list<std::string_view> skip = {}) const {
     if (!obj.is_object()) ctx.Fail("expected an object");
     for (const Entry& e : entries_) {
+      const bool byDefault = e.byDefault && std::is_base_of_v<Component, T>;
+      if (!byDefault && !e.required) continue;  // nothing to do whether it is there or not
       auto it = obj.find(e.name);
       if (it == obj.end()) {
-        if (e.byDefault && std::is_base_of_v<Component, T>)
+        if (byDefault)
           e.byDefault(e.name, e.required, target, ctx);
         else if (e.required)
           ctx.Fail("missing required field '" + e.name + "'");

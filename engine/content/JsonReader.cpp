@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/WellFormedJson.h"
 
 namespace eng {
 
@@ -123,7 +124,7 @@ class LocatingSax {
       const Level& l = levels_[i];
       const bool innermost = i + 1 == levels_.size();
       if (!l.array) {
-        if (!innermost || l.inValue) out += "/" + EscapePointerToken(l.key);
+        if (!innermost || l.inValue) AppendPointerToken(out, l.key);
       } else {
         const size_t at = pending && innermost ? l.count : l.count - 1;
         if (pending || l.count > 0) out += "/" + std::to_string(at);
@@ -143,6 +144,8 @@ class LocatingSax {
 
 Json ParseContentJson(std::string_view text, const std::string& file) {
   Json root;
+  if (ReadWellFormedJson(text, root)) return root;
+  root = Json();
   const char* reached = text.data();
   LocatingSax sax(root, file, text, reached);
   Json::sax_parse(TrackedIterator(text.data(), &reached), TrackedIterator(text.data() + text.size(), &reached), &sax);

@@ -1,27 +1,17 @@
 #include "engine/draw/TextCache.h"
 
-#include <fstream>
 #include <stdexcept>
 
 namespace eng {
 
 namespace {
 
-std::vector<char> ReadFont(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  std::vector<char> bytes(in ? static_cast<size_t>(in.tellg()) : 0);
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!in || bytes.empty()) throw std::runtime_error("cannot read font file " + file.string());
-  return bytes;
-}
-
 std::runtime_error TtfError(const std::string& what) { return std::runtime_error(what + ": " + TTF_GetError()); }
 
 }  // namespace
 
 TextCache::TextCache(FontFiles files)
-    : regularBytes_(ReadFont(files.regular)), boldBytes_(ReadFont(files.bold)) {
+    : regular_(files.regular), bold_(files.bold) {
   // Counted by SDL_ttf, so every cache may init and quit on its own.
   if (TTF_Init() != 0) throw TtfError("TTF_Init failed");
 }
@@ -35,7 +25,7 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   auto [it, added] = fonts_.try_emplace({pixelSize, bold}, nullptr);
   if (added) {
-    const std::vector<char>& bytes = bold ? boldBytes_ : regularBytes_;
+    const FontBytes& bytes = bold ? bold_ : regular_;
     it->second = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
     if (!it->second) {
       fonts_.erase(it);

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/draw/FontBytes.h"
+
 namespace eng {
 
 // Rasterised lines of text kept as RGBA32 images, keyed by (text, size, colour,
@@ -44,7 +46,7 @@ class TextCache {
 
   TTF_Font* Font(int pixelSize, bool bold);
 
-  std::vector<char> regularBytes_, boldBytes_;
+  FontBytes regular_, bold_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::map<Key, Entry> lines_;
   uint64_t frame_ = 0;

@@ -107,6 +107,37 @@ TEST_F(ContentTest, ATemplateNamedInAFieldIsReadOnFirstUseAndAMissingOneFailsWhe
   EXPECT_EQ(copy.get()->name, "parts/nut");
 }
 
+// An asset naming a template, held by a component.
+struct Spawner {
+  TemplateRef spawn;
+  static void Fields(FieldList<Spawner>& f) { f.Add("spawn", &Spawner::spawn); }
+};
+struct SpawnerHolder : Component {
+  std::shared_ptr<Spawner> spawner;
+  static void Fields(FieldList<SpawnerHolder>& f) { f.Add("spawner", &SpawnerHolder::spawner); }
+};
+
+// The whole check reads every reference at once and lets its readings go when it ends: the
+// assets it read are kept, and their references read their templates again (as they are now) on
+// first use instead of pointing at what the check let go.
+TEST_F(ContentTest, ReferencesTheCheckReadReadTheirTemplatesAgainAfterIt) {
+  dir_.Write("templates/parts/nut.json", kBolt);
+  dir_.Write("assets/spawner.json", R"({"spawn": "parts/nut"})");
+  dir_.Write("templates/user.json", R"({"name": "User", "components": [{"type": "SpawnerHolder", "spawner": "spawner"}]})");
+  Factory factory = TestFactory();
+  factory.Register<SpawnerHolder>("SpawnerHolder");
+  Content& content = world_.AddSystem<Content>(dir_.path(), std::move(factory));
+  content.ValidateAll();
+  dir_.Write("templates/parts/nut.json", R"({"name": "Nut"})");
+  std::shared_ptr<Spawner> spawner;
+  BindContext ctx(&content, "test");
+  FieldCodec<std::shared_ptr<Spawner>>::Read(Json("spawner"), spawner, ctx);
+  ASSERT_TRUE(spawner && spawner->spawn);
+  ASSERT_NE(spawner->spawn.get(), nullptr);
+  EXPECT_EQ(spawner->spawn.get()->root["name"], "Nut");
+  EXPECT_EQ(&content.GetTemplate("parts/nut"), spawner->spawn.get());
+}
+
 TEST_F(ContentTest, TemplateRefInstantiatesAFreshCopyWhoseReferencesAreItsOwn) {
   Content& content = AddContent();
   Object& rig = content.Instantiate(world_, content.GetTemplate("rig"));
