@@ -67,6 +67,28 @@ inline size_t FindCardsUp(const LevelWorld& g, size_t from = 0) {
 
 inline double TimeOf(const LevelWorld& g, size_t line) { return g.lines.at(line)["t"].get<double>(); }
 
+// Opens `level` at `wave` (1-based) and plays until its cards show, within `maxToCards` seconds.
+inline void ToCards(LevelWorld& g, int level, int wave, double maxToCards = 20) {
+  SelectLevel(level);
+  Data::Require().SetIndexWave(wave - 1);
+  g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, maxToCards, "cards shown");
+}
+
+// Taps the pass or the fail card and plays on for `seconds`; returns the tap's line.
+inline size_t TapAndPlay(LevelWorld& g, bool pass, double seconds) {
+  const size_t from = g.lines.size();
+  g.Tap(pass);
+  g.Play(seconds);
+  return FindLine(g, "cards", "tap", from);
+}
+
+// ToCards, then the cards settle for 0.5 s before TapAndPlay; returns the tap's line.
+inline size_t Answer(LevelWorld& g, int level, int wave, bool pass, double seconds, double maxToCards = 20) {
+  ToCards(g, level, wave, maxToCards);
+  g.Play(0.5);
+  return TapAndPlay(g, pass, seconds);
+}
+
 // What the wave wrote after its popup: anything but sound, bar and popup lines.
 inline std::vector<std::string> WaveLinesAfter(const LevelWorld& g, size_t popup) {
   std::vector<std::string> out;

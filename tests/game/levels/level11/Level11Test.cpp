@@ -6,7 +6,7 @@
 
 #include "game/levels/level11/Wave1.h"
 #include "game/levels/level11/Wave3.h"
-#include "tests/game/levels/LevelTimeline.h"
+#include "tests/game/levels/LevelTimings.h"
 
 namespace level11_test {
 namespace {
@@ -21,7 +21,7 @@ constexpr double kSlack = 2 * kOneFrame;
 // second, the wolf walks 5.25 at 1.5, the dog 3 at 1, the boy and the camera run at 2, the snake
 // goes 1.5 then 3 at 1, the eagle rises 2.97 at 2.
 TEST(Level11, StepsComeAtTheirTimes) {
-  const std::vector<TimedStep> table = {
+  const std::vector<Timing> table = {
       {1, "entry", "anim Boy 1/bi lac", 2.86},
       {1, "entry", "bubble Boy", 3.86},
       {1, "entry", "active MessageBoy false", 4.86},
@@ -72,7 +72,7 @@ TEST(Level11, StepsComeAtTheirTimes) {
       {3, "fail", "anim Monkey bi duoi", 5},
       {3, "fail", "result", 6},
   };
-  ExpectTimeline(11, table, 11, kSlack);
+  ExpectTimings(11, table, {11, kSlack});
 }
 
 // The footprint routine places a copy at once and then every second while the wolf walks, each 2
