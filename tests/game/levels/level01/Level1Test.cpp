@@ -15,7 +15,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "game/core/Gamemanager.h"
 #include "game/waves/CameraShake.h"
-#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelTimings.h"
 #include "game/levels/level01/Wave1.h"
 #include "tests/game/levels/LevelWorld.h"
 
@@ -81,8 +81,6 @@ TEST(Level1, PassPlaysTheOpeningThenTheMouseOpensTheWay) {
   EXPECT_FALSE(seen.quakeHeardAtCards);
   EXPECT_FALSE(seen.shakingAtCards);
   const Fields laser = g.First("anim", "name", "0/laser");
-  const Fields shown = g.lines[Find(g, IsCardsShow)];
-  EXPECT_NEAR(shown["t"].get<double>() - laser["t"].get<double>(), 0.5, kOneFrame);
 
   g.Tap(true);
   g.RunUntilEvent("popup", 15);
@@ -129,15 +127,12 @@ TEST(Level1, FailDropsTheMosquitoThenTheReplayStartsAtTheLaser) {
   EXPECT_LT(mosquitoFromFlagAtDeath, kSamePlace);
   EXPECT_GT(mosquitoDrop, 0.5f) << "its body falls once its gravity is on";
   EXPECT_FALSE(movingAtPopup);
-  const Fields death = g.First("anim", "name", "die");
   const Fields popup = g.Events("popup").front();
   EXPECT_EQ(popup["type"], "GAME_OVER");
-  EXPECT_NEAR(popup["t"].get<double>() - death["t"].get<double>(), 1.0, kOneFrame);
   EXPECT_LT(Find(g, [](const Fields& l) { return l["ev"] == "item"; }), Find(g, [](const Fields& l) { return l["ev"] == "popup"; }));
 
   g.RunUntilEvent("level", 4, 2);
   const size_t replay = Find(g, [](const Fields& l) { return l["ev"] == "level"; }, Find(g, [](const Fields& l) { return l["ev"] == "popup"; }));
-  EXPECT_NEAR(g.lines[replay]["t"].get<double>() - popup["t"].get<double>(), 3.0, kOneFrame);
   EXPECT_EQ(g.lines[replay]["level"], 0);
   EXPECT_EQ(g.lines[replay]["wave"], 0);
   EXPECT_TRUE(Gamemanager::Require().IsSkipBeforeWave1());
@@ -157,6 +152,17 @@ TEST(Level1, FailDropsTheMosquitoThenTheReplayStartsAtTheLaser) {
   const size_t hidden = Find(g, [](const Fields& l) { return (l["ev"] == "cards" || l["ev"] == "bar") && l["op"] == "hide"; }, replay);
   EXPECT_EQ(hidden, g.lines.size()) << "the replay leaves the bar and the cards visible from its start";
   EXPECT_EQ(g.Count("ended"), 0);
+}
+
+// The fixed waits: the cards half a second after the laser, the popup a second after the
+// mosquito's death, and the replay three seconds after that popup.
+TEST(Level1, StepsKeepTheirTimes) {
+  const std::vector<Timing> table = {
+      {1, "entry", "cards show", 0.5, "anim * 0/laser"},
+      {1, "fail", "popup *", 1.0, "anim * die"},
+      {1, "fail", "level", 3.0, "popup *"},
+  };
+  ExpectTimings(1, table, {40, kOneFrame, 40});
 }
 
 TEST(Level1, AnimalPicturesChangeEverySecond) {

@@ -7,7 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/levels/level03/Wave1.h"
-#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelTimings.h"
 
 namespace level03_test {
 namespace {
@@ -18,16 +18,14 @@ using Wave = Map2::Level3::Wave1;
 struct Answer {
   bool pass;
   const char* popup;
-  double tapToResult;
   std::vector<std::string> animations;  // the forms' animations after the tap
 };
 
-// Both answers: cards only once the boy and the wall have stopped, the sequence's length from the
-// tap to the result, the popup, every move at its flag, and nothing from the wave after the popup.
+// Both answers: cards only once the boy and the wall have stopped, the popup, every move at its flag, and nothing from the wave after the popup.
 TEST(Level3, EachAnswerPlaysItsSequenceToItsPopup) {
   const std::vector<Answer> answers = {
-      {true, "COMPLETE", 6.4, {"Gorilla shout", "Gorilla climb"}},
-      {false, "GAME_OVER", 5.3, {"Turtle gather", "Turtle rung", "Turtle break"}},
+      {true, "COMPLETE", {"Gorilla shout", "Gorilla climb"}},
+      {false, "GAME_OVER", {"Turtle gather", "Turtle rung", "Turtle break"}},
   };
   for (const Answer& a : answers) {
     SCOPED_TRACE(a.popup);
@@ -56,7 +54,6 @@ TEST(Level3, EachAnswerPlaysItsSequenceToItsPopup) {
     EXPECT_LT(wallAtCards, kSamePlace);
     EXPECT_EQ(g.lines[tap]["state"], a.pass ? "PASS" : "FAIL");
     EXPECT_EQ(g.lines[popup]["type"], a.popup);
-    EXPECT_NEAR(TimeOf(g, result) - TimeOf(g, tap), a.tapToResult, kOneFrame);
     EXPECT_LT(FindLine(g, "item", "", tap), result);
     for (float gap : sideWallsAtResult) EXPECT_LT(gap, kSamePlace);
     if (a.pass) {
@@ -77,6 +74,15 @@ TEST(Level3, EachAnswerPlaysItsSequenceToItsPopup) {
 
 // The side walls step speedWallMove / 20 a second after the right answer and / 4 after the wrong
 // one, starting with the tap and going on through the sequence.
+// Each sequence's length from the tap to the result.
+TEST(Level3, StepsKeepTheirTimes) {
+  const std::vector<Timing> table = {
+      {1, "pass", "result", 6.4},
+      {1, "fail", "result", 5.3},
+  };
+  ExpectTimings(3, table, {8, kOneFrame});
+}
+
 TEST(Level3, SideWallsCloseInAtTheAnswersSpeed) {
   for (const auto& [pass, perSecond] : {std::pair{true, 1.5f / 20}, std::pair{false, 1.5f / 4}}) {
     SCOPED_TRACE(pass);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/levels/level04/Wave1.h"
-#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelTimings.h"
 
 namespace levels_test {
 namespace {
@@ -83,8 +83,13 @@ TEST(Level4Timing, CardsShowOnTheCameraArrivalWhereverTheBoyIs) {
   EXPECT_LT(PlanarDistance(g.CameraPosition(), g.Level<Wave>("FlagStopCameraMove").Position()), kSamePlace);
 }
 
-// "idle2" starts half a second into the flight, which goes on to the result.
-TEST(Level4Timing, RobotIdlesHalfASecondIntoTheFlight) {
+// "idle2" starts half a second into the flight.
+TEST(Level4Timing, StepsKeepTheirTimes) {
+  ExpectTimings(4, {{1, "pass", "anim * idle2", 0.5, "item"}}, {3, kOneFrame, 30});
+}
+
+// The flight goes on past "idle2" to the result.
+TEST(Level4Timing, RobotIdlesWhileTheMosquitoStillFlies) {
   LevelWorld g;
   OpenLevel(g, 4);
   float mosquitoOffAtIdle = -1;
@@ -94,10 +99,8 @@ TEST(Level4Timing, RobotIdlesHalfASecondIntoTheFlight) {
   };
   PlayAnswer(g, true, 30);
   ASSERT_EQ(g.Count("item"), 1);
-  const Fields flight = g.Events("item").front();
   const Fields idle = g.First("anim", "name", "idle2");
   ASSERT_NE(idle, nullptr);
-  EXPECT_NEAR(TimeOf(idle) - TimeOf(flight), 0.5, kOneFrame);
   EXPECT_GT(mosquitoOffAtIdle, 0.1f) << "the mosquito is still flying";
   EXPECT_GT(TimeOf(g.Events("result").front()), TimeOf(idle) + 0.5) << "the result waits for the mosquito";
 }
