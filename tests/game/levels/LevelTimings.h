@@ -53,7 +53,7 @@ inline bool KeyFits(std::string_view pattern, std::string_view key) {
 }
 
 // The first line at or after `from` whose key fits `pattern`; the line count when there is none.
-inline size_t FindStep(const LevelWorld& g, std::string_view pattern, size_t from = 0) {
+inline size_t FindStep(const PlayWorld& g, std::string_view pattern, size_t from = 0) {
   for (size_t i = from; i < g.lines.size(); ++i)
     if (KeyFits(pattern, StepKey(g.lines[i]))) return i;
   return g.lines.size();
@@ -79,13 +79,13 @@ struct TimingRun {
   double maxToCards = 20;  // seconds the cards may take to show
   // The durations of the moves whose positions decide a row's time, read once the cards have
   // settled, before the tap.
-  std::function<std::vector<double>(LevelWorld&, int wave)> moveTimes = nullptr;
+  std::function<std::vector<double>(PlayWorld&, int wave)> moveTimes = nullptr;
 };
 
 // The level opened at `wave` (1-based), timed from its load; with `answer` ("pass"/"fail") its
 // cards are tapped 0.5 s after they show and times run from the tap. Plays `seconds` on and
 // returns the index of the line times are taken from; `beforeTap` runs once the cards settled.
-inline size_t PlayFrom(LevelWorld& g, int level, int wave, const std::string& answer, double seconds,
+inline size_t PlayFrom(PlayWorld& g, int level, int wave, const std::string& answer, double seconds,
                        double maxToCards = 20, const std::function<void()>& beforeTap = nullptr) {
   Data::Require().SetIndexLevel(level - 1);
   Data::Require().SetIndexWave(wave - 1);
@@ -114,7 +114,7 @@ inline void ExpectTimings(int level, const std::vector<Timing>& table, const Tim
       runs.emplace_back(row.wave, row.from);
   for (const auto& [wave, from] : runs) {
     SCOPED_TRACE("wave " + std::to_string(wave) + " " + from);
-    LevelWorld g;
+    PlayWorld g;
     std::vector<double> moves;
     const size_t start = PlayFrom(g, level, wave, from, run.seconds, run.maxToCards, [&] {
       if (run.moveTimes) moves = run.moveTimes(g, wave);

@@ -29,7 +29,7 @@ TEST(Level3, EachAnswerPlaysItsSequenceToItsPopup) {
   };
   for (const Answer& a : answers) {
     SCOPED_TRACE(a.popup);
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(3);
     float boyAtCards = -1, wallAtCards = -1;
     std::vector<float> sideWallsAtResult;
@@ -86,7 +86,7 @@ TEST(Level3, StepsKeepTheirTimes) {
 TEST(Level3, SideWallsCloseInAtTheAnswersSpeed) {
   for (const auto& [pass, perSecond] : {std::pair{true, 1.5f / 20}, std::pair{false, 1.5f / 4}}) {
     SCOPED_TRACE(pass);
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(3);
     g.RunUntil([&] { return FindLine(g, "cards", "show") < g.lines.size(); }, 20, "cards shown");
     g.Play(0.5);
@@ -95,12 +95,12 @@ TEST(Level3, SideWallsCloseInAtTheAnswersSpeed) {
     g.Play(0.5);
     EXPECT_EQ(g.Level<Wave>("WallLeft").Position().x, leftStart) << "the side walls wait for the answer";
     g.Tap(pass);
-    g.world.Step(LevelWorld::kFrame);  // the tap is delivered
+    g.world.Step(PlayWorld::kFrame);  // the tap is delivered
     const float left0 = g.Level<Wave>("WallLeft").Position().x;
     const float right0 = g.Level<Wave>("WallRight").Position().x;
     constexpr int kFrames = 60;
-    for (int i = 0; i < kFrames; ++i) g.world.Step(LevelWorld::kFrame);
-    const float step = static_cast<float>(LevelWorld::kFrame) * perSecond;
+    for (int i = 0; i < kFrames; ++i) g.world.Step(PlayWorld::kFrame);
+    const float step = static_cast<float>(PlayWorld::kFrame) * perSecond;
     EXPECT_NEAR(g.Level<Wave>("WallLeft").Position().x - left0, kFrames * step, 1e-4);
     EXPECT_NEAR(right0 - g.Level<Wave>("WallRight").Position().x, kFrames * step, 1e-4);
     EXPECT_GT(left0, leftStart) << "the first step comes with the answer";

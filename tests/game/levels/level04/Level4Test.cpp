@@ -20,7 +20,7 @@ class Level4 : public testing::TestWithParam<Case> {};
 
 TEST_P(Level4, TheAnswerPlaysItsSequenceUpToItsPopup) {
   const Case& c = GetParam();
-  LevelWorld g;
+  PlayWorld g;
   OpenLevel(g, 4);
   std::vector<std::pair<std::string, float>> offAtResult;
   float cameraOffAtCards = -1;
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The cards wait for the camera alone: with the boy held back they show all the same, while he is
 // still on his way.
 TEST(Level4Timing, CardsShowOnTheCameraArrivalWhereverTheBoyIs) {
-  LevelWorld g;
+  PlayWorld g;
   OpenLevel(g, 4);
   float boyOffAtCards = -1;
   g.onEvent = [&](const Fields& line) {
@@ -74,7 +74,7 @@ TEST(Level4Timing, CardsShowOnTheCameraArrivalWhereverTheBoyIs) {
   };
   // The level is built in the first frame; the run's target is read on every step, so moving its
   // flag now puts the boy's stop far enough that the camera arrives first.
-  g.world.Step(LevelWorld::kFrame);
+  g.world.Step(PlayWorld::kFrame);
   eng::Object& stop = g.Level<Wave>("FlagStopBoyRun");
   stop.SetPosition(stop.Position() + eng::Vec3{1.5f, 0, 0});
   g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 30, "cards shown");
@@ -90,7 +90,7 @@ TEST(Level4Timing, StepsKeepTheirTimes) {
 
 // The flight goes on past "idle2" to the result.
 TEST(Level4Timing, RobotIdlesWhileTheMosquitoStillFlies) {
-  LevelWorld g;
+  PlayWorld g;
   OpenLevel(g, 4);
   float mosquitoOffAtIdle = -1;
   g.onEvent = [&](const Fields& line) {

@@ -22,7 +22,7 @@ class Level5 : public testing::TestWithParam<Case> {};
 
 TEST_P(Level5, TheAnswerPlaysItsSequenceUpToItsPopup) {
   const Case& c = GetParam();
-  LevelWorld g;
+  PlayWorld g;
   OpenLevel(g, 5);
   std::vector<std::pair<std::string, float>> offAtResult;
   float cameraOffAtCards = -1;
@@ -77,7 +77,7 @@ TEST(Level5Timing, StepsKeepTheirTimes) {
 TEST(Level5Timing, TheStampShakesTheCameraUpToTheBoysReturn) {
   for (const bool pass : {true, false}) {
     SCOPED_TRACE(pass ? "pass" : "fail");
-    LevelWorld g;
+    PlayWorld g;
     OpenLevel(g, 5);
     bool shakingAtIdle = false, shakingAtBoy = true;
     g.onEvent = [&](const Fields& line) {

@@ -8,7 +8,7 @@
 #include "game/levels/level06/Wave2.h"
 #include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/LevelTimings.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level06_test {
 namespace {
@@ -44,7 +44,7 @@ TEST(Level6, SequencesKeepTheirWaits) {
 
 // The laser shot: the mark, the beams, the firefly's fall 0.2 s later and the result 1 s after.
 TEST(Level6, TheLaserShootsTheFireflyDown) {
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 1, false, kPlay, kToCards);
   const size_t item = FindLine(g, "item", "", tap);
   ASSERT_LT(item, g.lines.size());
@@ -62,7 +62,7 @@ TEST(Level6, TheLaserShootsTheFireflyDown) {
 // The pass of wave 1 keeps the level: the wave 2 cards come with NextWave, stay hidden, and show
 // in the frame the boy falls; no level is loaded again and no popup shows.
 TEST(Level6, WaveOneHandsOverWithoutReloading) {
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 1, true, kPlay, kToCards);
   const size_t next = FindLine(g, "nextwave", "", tap);
   ASSERT_LT(next, g.lines.size());
@@ -79,13 +79,13 @@ TEST(Level6, WaveOneHandsOverWithoutReloading) {
 // shakes after the popup.
 TEST(Level6, DarknessStopsNearPointSixFiveAndTheFishShakesOn) {
   {
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(kLevel);
     g.Play(3);
     const auto* dark = g.Level<Map2::Level6::Wave1>("Dark").GetComponent<eng::SpriteRenderer>();
     EXPECT_NEAR(dark->color().a, 0.65, 0.011);
   }
-  LevelWorld g;
+  PlayWorld g;
   Answer(g, kLevel, 2, false, kPlay, kToCards);
   ASSERT_EQ(g.Count("popup"), 1);
   const eng::Vec3 before = g.Level<Map2::Level6::Wave2>("Fish").Position();

@@ -10,7 +10,7 @@
 #include "game/waves/CameraShake.h"
 #include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/LevelTimings.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level07_test {
 namespace {
@@ -57,7 +57,7 @@ TEST(Level7, SequencesKeepTheirWaits) {
 TEST(Level7, TheCrawlCoughsBeforeItStops) {
   for (int wave : {1, 2}) {
     SCOPED_TRACE(wave);
-    LevelWorld g;
+    PlayWorld g;
     const char* flag = wave == 1 ? "FlagStopBoyCrawlNextWave" : "FlagStopBoyCrawl";
     float boyAtCards = -1;
     int cardsShown = 0;
@@ -88,12 +88,12 @@ TEST(Level7, TheCrawlCoughsBeforeItStops) {
   }
 }
 
-CameraShake& CameraShakeOf(LevelWorld& g) { return *eng::Camera::Main(g.world)->object().GetComponent<CameraShake>(); }
+CameraShake& CameraShakeOf(PlayWorld& g) { return *eng::Camera::Main(g.world)->object().GetComponent<CameraShake>(); }
 
 // Both shakes of the pass use the one amount it sets, and it stays on the camera for the levels
 // after; the only animation off normal speed is the jump.
 TEST(Level7, TheShakeAmountStaysSet) {
-  LevelWorld g;
+  PlayWorld g;
   const float authored = CameraShakeOf(g).ShakeAmount();
   Answer(g, kLevel, 1, true, kPlay);
   g.Play(0.5);

@@ -12,7 +12,7 @@
 #include "game/levels/level08/Wave2.h"
 #include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/LevelTimings.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level08_test {
 namespace {
@@ -61,7 +61,7 @@ TEST(Level8, SequencesKeepTheirWaits) {
 // pass only; after the wrong answer it plays on at the popup and ends with the level.
 TEST(Level8, TheFanIsHeardUntilItStopsOrTheLevelGoes) {
   {
-    LevelWorld g;
+    PlayWorld g;
     Answer(g, kLevel, 1, true, kPlay);
     const size_t next = FindLine(g, "nextwave");
     const size_t play = FindStep(g, "source Fan *", next);
@@ -76,7 +76,7 @@ TEST(Level8, TheFanIsHeardUntilItStopsOrTheLevelGoes) {
     ASSERT_LT(stop, g.lines.size());
     EXPECT_EQ(g.lines[stop]["f"], g.lines[FindStep(g, "active WinFan *", play)]["f"]);
   }
-  LevelWorld g;
+  PlayWorld g;
   Answer(g, kLevel, 2, false, 4);
   ASSERT_EQ(g.First("popup", "type", "CONTINUE") != nullptr, true);
   EXPECT_EQ(g.Count("source"), 1) << "started once, not stopped";
@@ -100,7 +100,7 @@ TEST(Level8, TheFanHonoursTheSoundSwitches) {
   struct Case { bool sound, all; };
   for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
     SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", all " << c.all);
-    LevelWorld g;
+    PlayWorld g;
     Data::Require().SetIsMuteSound(c.sound);
     Data::Require().SetIsMuteSoundAll(c.all);
     SelectLevel(kLevel);
@@ -111,7 +111,7 @@ TEST(Level8, TheFanHonoursTheSoundSwitches) {
     EXPECT_EQ(noise->Mute(), c.sound || c.all);
   }
   // Flipped while it plays (the pause panel has the switches).
-  LevelWorld g;
+  PlayWorld g;
   SelectLevel(kLevel);
   Data::Require().SetIndexWave(1);
   g.Play(0.2);
@@ -131,14 +131,14 @@ TEST(Level8, TheFanHonoursTheSoundSwitches) {
 // elephant tips over by -99 degrees and falls at gravity scale 2.
 TEST(Level8, ClearedFanUnblendedSilkAndTheHeavyFall) {
   {
-    LevelWorld g;
+    PlayWorld g;
     Answer(g, kLevel, 2, true, 5);
     ASSERT_LT(FindStep(g, "animclear Fan"), g.lines.size());
     EXPECT_EQ(g.Level<Wave2>("Fan").GetComponent<eng::SkeletonAnimator>()->State().CurrentName(), "");
     for (const Fields& anim : g.Events("anim"))
       EXPECT_EQ(anim["mix"], anim["name"] == "shoot silk" ? 0.0 : -1.0) << anim.dump();
   }
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 2, false, 1);
   const Fields gravity = g.First("gravity", "object", "Elephant");
   ASSERT_NE(gravity, nullptr);

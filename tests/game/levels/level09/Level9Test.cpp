@@ -19,7 +19,7 @@ using Map2::Level9::Wave2;
 using Map2::Level9::Wave3;
 
 // The level opened at `wave` (1-based), played up to its cards, which then settle.
-void EnterAndShowCards(LevelWorld& g, int wave) {
+void EnterAndShowCards(PlayWorld& g, int wave) {
   SelectLevel(9);
   Data::Require().SetIndexWave(wave - 1);
   g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 30, "cards shown");
@@ -29,7 +29,7 @@ void EnterAndShowCards(LevelWorld& g, int wave) {
 // Frames a mantis dart of factor 20 takes between two points: the step is fixed when it starts
 // and its arrival is noticed one pass after the last step.
 double DartTime(eng::Vec3 from, eng::Vec3 to) {
-  return std::ceil(PlanarDistance(from, to) / (20 * LevelWorld::kFrame) - 1e-4) * LevelWorld::kFrame;
+  return std::ceil(PlanarDistance(from, to) / (20 * PlayWorld::kFrame) - 1e-4) * PlayWorld::kFrame;
 }
 
 // The fixed times of every sequence, entered at its wave, within two frames: waits end at the
@@ -73,8 +73,8 @@ TEST(Level9, SequencesKeepTheirTimes) {
       EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](const Timing& t) {
         return t.wave == wave && t.from == std::string(answer);
       })) << "no row for wave " << wave << " " << answer;
-  TimingRun run{8, 2 * LevelWorld::kFrame + 0.0011, 30};
-  run.moveTimes = [](LevelWorld& g, int wave) {
+  TimingRun run{8, 2 * PlayWorld::kFrame + 0.0011, 30};
+  run.moveTimes = [](PlayWorld& g, int wave) {
     if (wave != 2) return std::vector<double>{};
     const eng::Vec3 start = g.Level<Wave2>("Mantis").Position();
     const eng::Vec3 fly = g.Level<Wave2>("FlagStopMantisFly").Position();
@@ -86,7 +86,7 @@ TEST(Level9, SequencesKeepTheirTimes) {
 
 // Wave 2's introduction starts the breathing loop; the guards' arrival ends it.
 TEST(Level9, GuardsArrivingEndTheBreathing) {
-  LevelWorld g;
+  PlayWorld g;
   bool guardsThere = false;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "audio" && line["clip"] == "BREATHING" && line["op"] == "stop" && !guardsThere)
@@ -105,14 +105,14 @@ TEST(Level9, GuardsArrivingEndTheBreathing) {
 TEST(Level9, LasersFlashUntilTheColumnsArePushedApart) {
   for (int wave : {1, 3}) {
     SCOPED_TRACE(wave);
-    LevelWorld g;
+    PlayWorld g;
     EnterAndShowCards(g, wave);
     const eng::Object& laser1 = g.Level<Wave3>("Laser1");
     const eng::Object& laser2 = g.Level<Wave3>("Laser2");
     int swaps = 0;
     bool was1 = laser1.ActiveSelf();
     for (int frame = 0; frame < 60; ++frame) {
-      g.world.Step(LevelWorld::kFrame);
+      g.world.Step(PlayWorld::kFrame);
       EXPECT_NE(laser1.ActiveSelf(), laser2.ActiveSelf());
       swaps += laser1.ActiveSelf() != was1;
       was1 = laser1.ActiveSelf();

@@ -47,13 +47,13 @@ TEST(Level10, StepsKeepTheirTimes) {
       {3, "pass", "active Bg2 *", 0.7},
       {3, "fail", "audio WALL_FALL *", 0},
   };
-  ExpectTimings(10, table, {6, 4 * LevelWorld::kFrame, 30});
+  ExpectTimings(10, table, {6, 4 * PlayWorld::kFrame, 30});
 }
 
 // Wave 2's pass hands over to wave 3 only when the camera reaches it, and the wave-3 cards come
 // once the camera is back with the boy, where the shot's sound is paused.
 TEST(Level10, ShotChainPausesTheWallSoundAsTheCardsShow) {
-  LevelWorld g;
+  PlayWorld g;
   Enter(2);
   float cameraGapAtNextWave = -1;
   g.onEvent = [&](const Fields& line) {
@@ -78,7 +78,7 @@ TEST(Level10, ShotChainPausesTheWallSoundAsTheCardsShow) {
 // Wave 3's pass reveals the result only once the mole is back at the boy, and the popup comes
 // when the camera has followed the flying dinosaur.
 TEST(Level10, MoleComesBackBeforeTheResult) {
-  LevelWorld g;
+  PlayWorld g;
   Enter(3);
   float moleGapAtItem = -1, cameraGapAtResult = -1;
   g.onEvent = [&](const Fields& line) {
@@ -93,7 +93,7 @@ TEST(Level10, MoleComesBackBeforeTheResult) {
 
 // The robots' loop is never stopped by the level's sequences; it ends with the level.
 TEST(Level10, RobotLoopEndsWithTheLevel) {
-  LevelWorld g;
+  PlayWorld g;
   Enter(2);
   PlayAnswer(g, false, 30);
   const Fields play = g.First("audio", "clip", "ROBOT");

@@ -79,7 +79,7 @@ TEST(Level11, StepsComeAtTheirTimes) {
 // units along x from the wolf, under the wave's object; it stops when the wolf arrives and the
 // copies stay.
 TEST(Level11, FootprintsFollowTheWolfEverySecondUntilItArrives) {
-  LevelWorld g;
+  PlayWorld g;
   std::vector<double> placed;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "active" && line["object"] == "FootPrint" && line["active"] == true) placed.push_back(TimeOf(line));
@@ -101,7 +101,7 @@ TEST(Level11, FootprintsFollowTheWolfEverySecondUntilItArrives) {
 // The thrown stone reaches its flag by the monkey before the monkey is shown hit: its damping keeps
 // gravity from outpulling the move.
 TEST(Level11, TheThrownStoneReachesTheMonkey) {
-  LevelWorld g;
+  PlayWorld g;
   PlayFrom(g, 11, 3, "fail", 0);
   g.RunUntilEvent("item", 5);
   const eng::Vec3 stone = g.Level<Map2::Level11::Wave3>("Stone").Position();

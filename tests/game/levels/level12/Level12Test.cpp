@@ -62,7 +62,7 @@ TEST(Level12, StepsComeAtTheirTimes) {
 // wave-3 view 2 s after the boy starts running, long after the follow ended, so nothing pulls it
 // back, and the wave-3 cards show with it there.
 TEST(Level12, CameraJumpsToTheCliffAndStaysThere) {
-  LevelWorld g;
+  PlayWorld g;
   std::vector<float> offView;
   float offFollowAtReveal = -1;
   g.onEvent = [&](const Fields& line) {
@@ -83,7 +83,7 @@ TEST(Level12, CameraJumpsToTheCliffAndStaysThere) {
 // The result waits for the camera and the boy's return for the squirrel: the squirrel lands first,
 // so the reveal comes before the result popup, with the boy standing where it landed.
 TEST(Level12, SquirrelLandsBeforeTheResult) {
-  LevelWorld g;
+  PlayWorld g;
   float boyOffFlag = -1;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "result")

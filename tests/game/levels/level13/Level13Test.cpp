@@ -67,7 +67,7 @@ TEST(Level13, StepsComeAtTheirTimes) {
 // Wave 1 never calls ShowOption: entered there, its cards are created shown and never hidden
 // before the tap.
 TEST(Level13, FirstWaveCardsShowOnCreation) {
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = PlayFrom(g, 13, 1, "pass", 0.1);
   ASSERT_LT(tap, g.lines.size());
   EXPECT_EQ(FindLine(g, "cards", "init"), FindLine(g, "cards")) << "the first cards line";
@@ -79,7 +79,7 @@ TEST(Level13, FirstWaveCardsShowOnCreation) {
 TEST(Level13, LaterWavesHideTheirCardsOnCreation) {
   for (int wave : {2, 3}) {
     SCOPED_TRACE(wave);
-    LevelWorld g;
+    PlayWorld g;
     PlayFrom(g, 13, wave, "entry", 0.1);
     ASSERT_LT(FindLine(g, "cards"), g.lines.size());
     EXPECT_EQ(FindLine(g, "cards", "hide"), FindLine(g, "cards")) << "the first cards line";
@@ -102,7 +102,7 @@ float LastDrawn(float target, bool in) {
 // above 0 before the result.
 TEST(Level13, DarknessFadesToHalfAndBackOut) {
   {
-    LevelWorld g;
+    PlayWorld g;
     float alphaAtCards = -1;
     g.onEvent = [&](const Fields& line) {
       if (line["ev"] == "cards" && line["op"] == "show")
@@ -117,7 +117,7 @@ TEST(Level13, DarknessFadesToHalfAndBackOut) {
     EXPECT_NEAR(alphaAtCards, 0.45f, 1e-5f);
   }
   {
-    LevelWorld g;
+    PlayWorld g;
     float alphaAtResult = -1;
     g.onEvent = [&](const Fields& line) {
       if (line["ev"] == "result")

@@ -7,7 +7,7 @@
 #include "game/levels/level14/Wave2.h"
 #include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/LevelTimings.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level14_test {
 namespace {
@@ -66,7 +66,7 @@ TEST(Level14, SequencesKeepTheirWaits) {
 // Wave 1's pass: the elephant's arrival hides the wave 1 cards before the camera's arrival loads
 // and shows the wave 2 cards, so they are still up once both have arrived.
 TEST(Level14, WaveTwoCardsStayUpAfterTheBridge) {
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 1, true, kPlay, kToCards);
   const size_t hide = FindLine(g, "cards", "hide", tap);
   const size_t next = FindLine(g, "nextwave", "", tap);
@@ -84,7 +84,7 @@ TEST(Level14, WaveTwoCardsStayUpAfterTheBridge) {
 // Wave 2's pass: the swallowed rabbit is drawn behind the plant from then on; it falls for 1 s
 // and floats again once the camera reaches the tree, where the wave 3 cards show.
 TEST(Level14, TheRabbitIsSwallowedFallsAndFloatsAgain) {
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 2, true, 12, kToCards);
   EXPECT_EQ(g.Level<Map2::Level14::Wave2>("Rabit").GetComponent<eng::SkeletonAnimator>()->Order(), 0);
   const size_t fall = FindStep(g, "gravity Rabit", tap);

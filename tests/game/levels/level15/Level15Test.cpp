@@ -12,7 +12,7 @@
 #include "game/levels/level15/Wave2.h"
 #include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/LevelTimings.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level15_test {
 namespace {
@@ -60,13 +60,13 @@ TEST(Level15, SequencesKeepTheirWaits) {
 // The rabbit hops at half speed; the fire goes out 1 s after it shows.
 TEST(Level15, RabbitHopsAtHalfSpeedAndTheFireGoesOut) {
   {
-    LevelWorld g;
+    PlayWorld g;
     const size_t tap = Answer(g, kLevel, 2, true, 1, kToCards);
     const size_t hop = FindStep(g, "anim * run2", tap);
     ASSERT_LT(hop, g.lines.size());
     EXPECT_EQ(g.lines[hop]["timeScale"], 0.5);
   }
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 3, false, kPlay, kToCards);
   const size_t on = FindStep(g, "active FireDragon *", tap);
   const size_t off = FindStep(g, "active FireDragon *", on + 1);
@@ -78,7 +78,7 @@ TEST(Level15, RabbitHopsAtHalfSpeedAndTheFireGoesOut) {
 // Wave 1's pass: the tree top leaves its tree for the level itself, falls as a body whose box fits
 // the bough it draws and comes to rest on the ravine's support.
 TEST(Level15, TreeTopFallsAsABodyInsideTheLevel) {
-  LevelWorld g;
+  PlayWorld g;
   ToCards(g, kLevel, 1, kToCards);
   eng::Object& top = g.Level<Map2::Level15::Wave1>("TreeTop");
   const float before = top.Position().y;
@@ -98,7 +98,7 @@ TEST(Level15, TreeTopFallsAsABodyInsideTheLevel) {
 // wave 1 the tree stays and he arrives afraid. The hop ends on its flag, which stands at depth 0.
 TEST(Level15, WaveTwoByEntryOrByPass) {
   {
-    LevelWorld g;
+    PlayWorld g;
     ToCards(g, kLevel, 2, kToCards);
     EXPECT_FALSE(g.Level<Map2::Level15::Wave2>("Tree").ActiveSelf());
     EXPECT_EQ(Animations(g).back(), "Boy 7/cai ao");
@@ -113,7 +113,7 @@ TEST(Level15, WaveTwoByEntryOrByPass) {
     g.Play(0.1);
     EXPECT_EQ(rabit.Position().x, aside.x);
   }
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 1, true, 6, kToCards);
   EXPECT_TRUE(g.Level<Map2::Level15::Wave2>("Tree").ActiveSelf());
   const size_t next = FindLine(g, "nextwave", "", tap);
@@ -123,7 +123,7 @@ TEST(Level15, WaveTwoByEntryOrByPass) {
 
 // The dragon's growl, started by the boy's arrival at wave 3, ends when the level is rebuilt.
 TEST(Level15, DragonGrowlEndsWithTheLevel) {
-  LevelWorld g;
+  PlayWorld g;
   ToCards(g, kLevel, 3, kToCards);
   ASSERT_TRUE(g.Level<Map2::Level15::Wave2>("Dragon").GetComponent<eng::AudioSource>()->IsPlaying());
   const size_t reset = g.lines.size();

@@ -10,7 +10,7 @@
 #include "game/waves/CameraShake.h"
 #include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/LevelTimings.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level16_test {
 namespace {
@@ -55,7 +55,7 @@ TEST(Level16, SequencesKeepTheirWaits) {
   ExpectTimings(kLevel, timings, {kPlay, kOneFrame, kToCards});
 }
 
-bool Shaking(const LevelWorld& g) { return g.world.FindFirst<CameraShake>()->IsShaking(); }
+bool Shaking(const PlayWorld& g) { return g.world.FindFirst<CameraShake>()->IsShaking(); }
 
 // The rumble: wave 1 plays the mountain sound and shakes the camera, and a wrong answer leaves it
 // shaking; entered at wave 2 there is neither, and the stones fall when the boy arrives. The sound
@@ -63,14 +63,14 @@ bool Shaking(const LevelWorld& g) { return g.world.FindFirst<CameraShake>()->IsS
 TEST(Level16, TheMountainRumblesUntilTheMoleHasPassed) {
   {
     // Read before the game over reloads the level (5.5 s after the tap), whose wave 1 shakes anew.
-    LevelWorld g;
+    PlayWorld g;
     Answer(g, kLevel, 1, false, 4, kToCards);
     EXPECT_NE(g.First("audio", "clip", "MOUNTAIN"), nullptr);
     EXPECT_TRUE(Shaking(g));
     EXPECT_EQ(g.Count("popup"), 1);
     EXPECT_EQ(g.Count("level"), 1);
   }
-  LevelWorld g;
+  PlayWorld g;
   ToCards(g, kLevel, 2, kToCards);
   EXPECT_EQ(g.First("audio", "clip", "MOUNTAIN"), nullptr);
   EXPECT_FALSE(Shaking(g));
@@ -91,7 +91,7 @@ TEST(Level16, TheMountainRumblesUntilTheMoleHasPassed) {
 
 // Wave 3's fail shows the result without a mark or the fail sound.
 TEST(Level16, SmallBirdFailsWithoutAMark) {
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 3, false, kPlay, kToCards);
   EXPECT_EQ(FindLine(g, "item", "", tap), g.lines.size());
   EXPECT_EQ(FindStep(g, "audio FAIL_CHOOSE1 *", tap), g.lines.size());
@@ -103,7 +103,7 @@ TEST(Level16, SmallBirdFailsWithoutAMark) {
 TEST(Level16, WaveDemoPlaysTheChoiceWithoutConsequences) {
   for (const bool pass : {true, false}) {
     SCOPED_TRACE(pass ? "pass" : "fail");
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(kLevel);
     g.Play(0.02);
     // Level 16's own wave 1 shook the camera before it went; a shaking camera never ends a move.

@@ -7,7 +7,7 @@
 #include "game/waves/OptionController.h"
 #include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/LevelTimings.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level17_test {
 namespace {
@@ -52,7 +52,7 @@ TEST(Level17, SequencesKeepTheirWaits) {
 // The bar is hidden for the whole introduction and comes back before the boy lands and his
 // cards show.
 TEST(Level17, TheIntroductionHidesTheBarUntilItEnds) {
-  LevelWorld g;
+  PlayWorld g;
   ToCards(g, kLevel, 1, kToCards);
   const size_t hide = FindLine(g, "bar", "hide");
   const size_t show = FindLine(g, "bar", "show");
@@ -67,7 +67,7 @@ TEST(Level17, TheIntroductionHidesTheBarUntilItEnds) {
 // Wave 2's cards are hidden on load: the boy reaches them after NextWave has loaded them, so they
 // show, and they are wave 2's.
 TEST(Level17, WaveTwoCardsShowWhenTheBoyArrivesAfterNextWave) {
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 1, true, kPlay, kToCards);
   const size_t next = FindLine(g, "nextwave", "", tap);
   ASSERT_LT(next, g.lines.size());
@@ -84,7 +84,7 @@ TEST(Level17, WaveTwoCardsShowWhenTheBoyArrivesAfterNextWave) {
 // Entered at wave 3 the aircraft is activated; entered at wave 2 it is left as the scene holds it.
 TEST(Level17, OnlyWaveThreeActivatesTheAircraft) {
   for (int wave : {2, 3}) {
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(kLevel);
     Data::Require().SetIndexWave(wave - 1);
     g.Play(1);
@@ -103,7 +103,7 @@ TEST(Level17, AnEarlyTapLetsTheGuardsAndTheDoctorGetAway) {
                             {"Doctor", "FlagStopDoctorFly"}};
   for (double delay : {0.0, 0.3}) {
     SCOPED_TRACE("tap " + std::to_string(delay) + " s after the cards");
-    LevelWorld g;
+    PlayWorld g;
     ToCards(g, kLevel, 1, kToCards);
     for (const Runner& r : runners)
       EXPECT_LT(Gap<Map2::Level17::Wave1>(g, r.name, r.post), kSamePlace) << r.name << " is not at his post";

@@ -8,7 +8,7 @@
 #include "game/levels/level18/Wave3.h"
 #include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/LevelTimings.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level18_test {
 namespace {
@@ -52,7 +52,7 @@ TEST(Level18, SequencesKeepTheirWaits) {
 // A spider that arrives before the 2 s reveal: the reveal comes at its arrival, before NextWave
 // loads the wave 2 cards, marks wave 1's answer and does not come again.
 TEST(Level18, AShortWalkStillRevealsWaveOnesAnswer) {
-  LevelWorld g;
+  PlayWorld g;
   ToCards(g, kLevel, 1, kToCards);
   g.Play(0.5);
   eng::Object& spider = g.Level<Wave1>("Spider");
@@ -71,7 +71,7 @@ TEST(Level18, AShortWalkStillRevealsWaveOnesAnswer) {
 
 // The camera that follows the bird arrives after the game-over popup: the cards stay hidden.
 TEST(Level18, NoCardsShowOverTheResultPopup) {
-  LevelWorld g;
+  PlayWorld g;
   ToCards(g, kLevel, 1, kToCards);
   g.Play(0.5);
   eng::Object& flag = g.Level<Wave1>("FlagStopCameraMoveWithBird");
@@ -86,7 +86,7 @@ TEST(Level18, NoCardsShowOverTheResultPopup) {
 // Wave 3's fail sends each flock bird to a whole-number target between -19 and -5 across, -20 and
 // 19 up, each target an object of the level.
 TEST(Level18, TheFlockScattersToTargetsOfTheLevel) {
-  LevelWorld g;
+  PlayWorld g;
   ToCards(g, kLevel, 3, kToCards);
   g.Play(0.5);
   TapAndPlay(g, false, 0.5);
@@ -108,7 +108,7 @@ TEST(Level18, TheFlockScattersToTargetsOfTheLevel) {
 // Entered at wave 2 the sky stands still; entered at wave 3 it scrolls at once.
 TEST(Level18, OnlyWaveThreeStartsTheSkyScrolling) {
   for (int wave : {2, 3}) {
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(kLevel);
     Data::Require().SetIndexWave(wave - 1);
     g.Play(0.2);

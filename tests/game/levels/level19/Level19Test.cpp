@@ -6,7 +6,7 @@
 #include "game/levels/level19/Wave1.h"
 #include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/LevelTimings.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level19_test {
 namespace {
@@ -45,7 +45,7 @@ TEST(Level19, SequencesKeepTheirWaits) {
 // The gate's opening starts the looping robot sound and the gate's own source; nothing in the
 // level stops them, and the mouse's jump plays at 0.7 of its speed.
 TEST(Level19, TheGateOpensWithItsSoundsLeftPlaying) {
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 3, true, 6, kToCards);
   const size_t gate = FindStep(g, "source GateGreen *", 0);
   ASSERT_LT(gate, tap);
@@ -59,7 +59,7 @@ TEST(Level19, TheGateOpensWithItsSoundsLeftPlaying) {
 
 // The aircraft takes the wreck along: it is re-parented onto the aircraft at its arrival.
 TEST(Level19, TheAircraftTakesTheWreckAlong) {
-  LevelWorld g;
+  PlayWorld g;
   Answer(g, kLevel, 1, true, 7, kToCards);
   eng::Object& wreck = g.Level<Map2::Level19::Wave1>("AirplaneDie");
   ASSERT_NE(wreck.Parent(), nullptr);

@@ -14,7 +14,7 @@ using namespace levels_test;
 using Map2::Level20::Wave1;
 
 // The level opened at `wave` (1-based), played up to its cards, which then settle.
-void EnterAndShowCards(LevelWorld& g, int wave) {
+void EnterAndShowCards(PlayWorld& g, int wave) {
   SelectLevel(20);
   Data::Require().SetIndexWave(wave - 1);
   g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 30, "cards shown");
@@ -46,13 +46,13 @@ TEST(Level20, StepsKeepTheirTimes) {
       {3, "fail", "anim Security1 net", 1},
       {3, "fail", "active Net true", 1.3},
   };
-  ExpectTimings(20, table, {4, 3 * LevelWorld::kFrame, 30});
+  ExpectTimings(20, table, {4, 3 * PlayWorld::kFrame, 30});
 }
 
 // The monkey's landing, not the lasers, hands over to wave 2; the boy then runs on the spot and
 // the cards come with the guards.
 TEST(Level20, MonkeyLandingHandsOverAndTheBoyRunsOnTheSpot) {
-  LevelWorld g;
+  PlayWorld g;
   float monkeyGapAtNextWave = -1, guardsGapAtCards = -1;
   eng::Vec3 boyAtNextWave, boyAtCards;
   g.onEvent = [&](const Fields& line) {
@@ -75,7 +75,7 @@ TEST(Level20, MonkeyLandingHandsOverAndTheBoyRunsOnTheSpot) {
 
 // Wave 3's fail plays no death: after the tap only the guard's throw is animated.
 TEST(Level20, NetOverTheDinosaurPlaysNoDeath) {
-  LevelWorld g;
+  PlayWorld g;
   EnterAndShowCards(g, 3);
   const size_t from = g.lines.size();
   g.Tap(false);
@@ -86,7 +86,7 @@ TEST(Level20, NetOverTheDinosaurPlaysNoDeath) {
 // The last level of the map: its win moves the game on to Level 1 at wave 1, and the highest
 // level reached goes one past Level 20: every level of the map is done.
 TEST(Level20, WinningTheLastLevelGoesBackToLevelOne) {
-  LevelWorld g;
+  PlayWorld g;
   EnterAndShowCards(g, 3);
   g.Tap(true);
   g.RunUntilEvent("popup", 10);
