@@ -5,10 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/EngineComponents.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullMixer.h"
 #include "engine/audio/synth/ClipSynth.h"
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
@@ -18,7 +15,6 @@
 #include "engine/store/StoreSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Data.h"
 #include "game/core/Gamemanager.h"
