@@ -22,7 +22,7 @@ constexpr std::array<std::pair<Platform, std::string_view>, 3> kNames{{
 #ifdef __EMSCRIPTEN__
 // Empty under node, which has no navigator (nor a device).
 EM_JS(char*, BrowserUserAgent, (), {
-  const ua = typeof navigator === 'object' && navigator.userAgent ? navigator.userAgent : '';
+  const ua = typeof navigator === 'object' && navigator.userAgent ? navigator.userAgent : "";
   return allocateUTF8(ua);
 });
 EM_JS(int, BrowserHasTouch, (), { return typeof navigator === 'object' && navigator.maxTouchPoints > 1 ? 1 : 0; });

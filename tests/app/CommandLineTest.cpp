@@ -147,7 +147,7 @@ TEST(CommandLine, AScreenshotThatCannotHappenExitsWith2BeforeTheRun) {
 
 // --until takes the names the trace table of docs/runner.md lists, no more and no fewer.
 TEST(CommandLine, UntilKnowsTheEventsTheRunnerDocumentLists) {
-  std::ifstream doc(std::string(BA_SOURCE_DIR) + "/docs/runner.md");
+  std::ifstream doc(std::filesystem::path(BA_SOURCE_DIR) / "docs/runner.md");
   ASSERT_TRUE(doc.good());
   std::set<std::string> documented;
   bool inTrace = false;

@@ -422,7 +422,10 @@ TEST_F(RunnerTest, KilledRunLeavesAWholeTrace) {
   EXPECT_EQ(text.back(), '\n');
   std::istringstream in(text);
   int lines = 0;
-  for (std::string line; std::getline(in, line); ++lines) EXPECT_NO_THROW((void)json::parse(line)) << line;
+  for (std::string line; std::getline(in, line); ++lines) {
+    json parsed;
+    EXPECT_NO_THROW(parsed = json::parse(line)) << line;
+  }
   EXPECT_GT(lines, 100);
 }
 

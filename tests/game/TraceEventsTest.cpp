@@ -51,7 +51,7 @@ struct Stage {
   Json Written() const {
     static const std::set<std::string> kOwn = {"fade", "flicker", "animspeed", "bubble"};
     Json out = Json::array();
-    for (eng::Trace::Fields e : f.events) {
+    for (eng::Trace::Fields e : f.lines) {
       if (!kOwn.count(e["ev"].get<std::string>())) continue;
       e.erase("t");
       e.erase("f");

@@ -4,12 +4,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/const/Common.h"
-#include "tests/game/audio/GameWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace {
 
 using AUDIOS = Const::Common::AUDIOS;
-using game_testing::GameWorld;
+using game_test::OwnFolder;
+using game_test::PlayWorld;
 
 constexpr int kMembers = static_cast<int>(AUDIOS::WIN_POPUP_ADDED) + 1;
 
@@ -31,7 +32,7 @@ Audible Observe(const AudioController& audio) {
   return {audio.Source(AUDIOS::TOUCH_UI1).Mute(), others};
 }
 
-void StoreSwitches(GameWorld& g, bool sound, bool all) {
+void StoreSwitches(PlayWorld& g, bool sound, bool all) {
   g.store().SetInt(Const::Common::IS_MUTE_SOUND, sound ? 1 : 0);
   g.store().SetInt(Const::Common::IS_MUTE_SOUND_ALL, all ? 1 : 0);
 }
@@ -49,7 +50,7 @@ TEST(AudioController, SetupAppliesBothStoredSwitches) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "sound " << c.sound << " all " << c.all);
-    GameWorld g;
+    PlayWorld g(OwnFolder());
     g.AddData();
     StoreSwitches(g, c.sound, c.all);
     AudioController& audio = g.AddAudio();
@@ -82,7 +83,7 @@ TEST(AudioController, TogglesStoreFirstAndChangeOnlyWhatTheirSwitchGoverns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameWorld g;
+    PlayWorld g(OwnFolder());
     Data& data = g.AddData();
     StoreSwitches(g, c.sound, c.all);
     AudioController& audio = g.AddAudio();
@@ -104,10 +105,10 @@ TEST(AudioController, TogglesStoreFirstAndChangeOnlyWhatTheirSwitchGoverns) {
 }
 
 TEST(AudioController, ClickSourceIsFoundByClipNameNotByPosition) {
-  GameWorld g;
+  PlayWorld g(OwnFolder());
   g.AddData();
   StoreSwitches(g, true, false);
-  auto clips = GameWorld::SynthClipNames();
+  auto clips = PlayWorld::SynthClipNames();
   std::swap(clips[static_cast<size_t>(AUDIOS::TOUCH_UI1)], clips[static_cast<size_t>(AUDIOS::PASS)]);
   AudioController& audio = g.AddAudio(clips);
   EXPECT_FALSE(audio.Source(AUDIOS::PASS).Mute());  // holds "TouchUI1"
@@ -115,7 +116,7 @@ TEST(AudioController, ClickSourceIsFoundByClipNameNotByPosition) {
 }
 
 TEST(AudioController, PlayRestartsAndOverwritesLoopAndVolume) {
-  GameWorld g;
+  PlayWorld g(OwnFolder());
   g.AddData();
   AudioController& audio = g.AddAudio();
   eng::AudioSource& fly = audio.Source(AUDIOS::FLY);
@@ -132,7 +133,7 @@ TEST(AudioController, PlayRestartsAndOverwritesLoopAndVolume) {
   audio.Stop(AUDIOS::FLY);
   EXPECT_FALSE(fly.IsPlaying());
 
-  auto events = g.Events("audio");
+  auto events = g.EventFields("audio");
   ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[0].dump(), R"({"op":"play","clip":"FLY","loop":true,"volume":0.3,"muted":false})");
   EXPECT_EQ(events[1].dump(), R"({"op":"play","clip":"FLY","loop":false,"volume":1.0,"muted":false})");
@@ -141,7 +142,7 @@ TEST(AudioController, PlayRestartsAndOverwritesLoopAndVolume) {
 }
 
 TEST(AudioController, MutedMusicPlaysOnSilentlyAndIsHeardWhereItHasGot) {
-  GameWorld g;
+  PlayWorld g(OwnFolder());
   g.AddData();
   StoreSwitches(g, true, false);
   AudioController& audio = g.AddAudio();
@@ -156,7 +157,7 @@ TEST(AudioController, MutedMusicPlaysOnSilentlyAndIsHeardWhereItHasGot) {
 }
 
 TEST(AudioController, BadCallsChangeNothing) {
-  GameWorld g;
+  PlayWorld g(OwnFolder());
   g.AddData();
   AudioController& audio = g.AddAudio();
   EXPECT_THROW(audio.Play(static_cast<AUDIOS>(kMembers), false, 1), std::out_of_range);
@@ -166,11 +167,11 @@ TEST(AudioController, BadCallsChangeNothing) {
   EXPECT_FALSE(door.IsPlaying());
   EXPECT_FALSE(door.Loop());
   EXPECT_FLOAT_EQ(door.Volume(), 1);
-  EXPECT_TRUE(g.Events("audio").empty());
+  EXPECT_TRUE(g.EventFields("audio").empty());
 }
 
 TEST(AudioController, ClipListMustNameOneKnownClipPerMember) {
-  auto full = GameWorld::SynthClipNames();
+  auto full = PlayWorld::SynthClipNames();
   auto shortList = full;
   shortList.pop_back();
   auto withEmpty = full;
@@ -184,7 +185,7 @@ TEST(AudioController, ClipListMustNameOneKnownClipPerMember) {
   const Case cases[] = {{shortList, "/audioClips"}, {withEmpty, "/audioClips/5"}, {withUnknown, "/audioClips/7"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pointer);
-    GameWorld g;
+    PlayWorld g(OwnFolder());
     g.AddData();
     try {
       g.AddAudio(c.clips);

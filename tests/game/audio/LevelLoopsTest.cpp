@@ -17,7 +17,7 @@ bool Playing(AUDIOS member) { return AudioController::Require().Source(member).I
 TEST(LevelLoops, ALevelsLoopEndsWithTheLevelAndTheNextPlacesSoundsPlayOn) {
   for (bool toMenu : {false, true}) {
     SCOPED_TRACE(toMenu ? "to the menu" : "to Level 5");
-    LevelWorld g;
+    PlayWorld g;
     OpenLevel(g, 4);
     PlayAnswer(g, true, 30);
     ASSERT_TRUE(Playing(AUDIOS::ROBOT));

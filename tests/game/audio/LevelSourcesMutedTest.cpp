@@ -24,7 +24,7 @@ bool UnderLevel(const eng::Object& object, const eng::Object& level) {
 
 // Plays of a sound that is heard, from the line at `from` on: every "source" play, and every
 // "audio" play but the click (which only the all-sound switch silences).
-std::vector<std::string> HeardPlays(const LevelWorld& g, bool clickMuted, size_t from = 0) {
+std::vector<std::string> HeardPlays(const PlayWorld& g, bool clickMuted, size_t from = 0) {
   std::vector<std::string> heard;
   for (size_t i = from; i < g.lines.size(); ++i) {
     const Fields& line = g.lines[i];
@@ -38,7 +38,7 @@ std::vector<std::string> HeardPlays(const LevelWorld& g, bool clickMuted, size_t
 
 TEST(LevelSounds, NoLevelSourcePlaysUnmutedWithSoundSwitchedOff) {
   const int levels = [] {
-    LevelWorld probe;
+    PlayWorld probe;
     return static_cast<int>(Data::Require().CurrentMapData()->listLevel.size());
   }();
   for (bool all : {false, true}) {
@@ -52,7 +52,7 @@ TEST(LevelSounds, NoLevelSourcePlaysUnmutedWithSoundSwitchedOff) {
           data.SetIsMuteSound(true);
       };
       {  // Played through, every wave passed: what the level itself plays.
-        LevelWorld g;
+        PlayWorld g;
         soundOff();
         OpenLevel(g, level);
         const int waves = static_cast<int>(Data::Require().CurrentLevelData()->listWave.size());
@@ -61,16 +61,16 @@ TEST(LevelSounds, NoLevelSourcePlaysUnmutedWithSoundSwitchedOff) {
           g.RunUntil([&] { return FindCardsUp(g, from) < g.lines.size(); }, 60, "cards");
           g.Play(0.5);
           g.Tap(true);
-          g.Play(LevelWorld::kFrame);
+          g.Play(PlayWorld::kFrame);
         }
         g.RunUntilEvent("popup", 30);
         EXPECT_EQ(HeardPlays(g, all), std::vector<std::string>{});
       }
       // Every object's own source, played directly as a level script may.
-      LevelWorld g;
+      PlayWorld g;
       soundOff();
       OpenLevel(g, level);
-      g.Play(LevelWorld::kFrame);
+      g.Play(PlayWorld::kFrame);
       const eng::Object& root = Gamemanager::Require().CurrentLevel()->object();
       int sources = 0;
       g.world.ForEach<eng::AudioSource>([&](eng::AudioSource& source) {

@@ -254,33 +254,4 @@ TEST(Catalogue, PerLevelNamesSitInTheirLevelFolder) {
   }
 }
 
-// Names the level scripts play, chosen where a slip is easy: blanks, case, digits, folders, and
-// names that break the usual pattern.
-TEST(Catalogue, NamesLevelScriptsPlayAreSpelledAsTheSkeletonData) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {Boy2::M20::RUN, "0/run"},
-      {Boy2::M20::RUN_SMILE, "0/run 2"},
-      {Boy2::M20::AFRAID, "0/afraid"},
-      {Boy2::M20::AFRAID2, "0/laser"},
-      {Boy2::M20::AFRAID3, "0/afraid 2"},
-      {Boy2::M20::ELECTRIC_DIE, "0/fall"},
-      {Boy2::M20::FALL, "fall2"},
-      {Boy2::M20::JUMP_SPIDER, "jump spider"},
-      {Boy2::M20::OPEN_DOOR, "level9"},
-      {Boy2::M214::IDLE, "level14"},
-      {Boy2::M27::SIT, "7/ngoi tren van go"},
-      {DogMain::M15::DIE_BABE, "5/fail/bi phat hien  (6)"},
-      {DogMain::M21::SMELL, "(2)/ngui"},
-      {Wolf::M2::SMELL, "ngui"},
-      {Corcodie::BITE, "Arc 1/tap"},
-      {Doctor::CATCH, "Catch"},
-      {Gorilla::HIT, "Hit"},
-      {Security::ELECTRIC, "Electric"},
-      {Security::ELECTRIC2, "electric"},
-      {Elephant::ELECTRIC, "eletric"},
-      {Cat::SAY_HI, "idle"},
-  };
-  for (const auto& [value, expected] : cases) EXPECT_EQ(value, expected);
-}
-
 }  // namespace

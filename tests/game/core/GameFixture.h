@@ -1,23 +1,17 @@
 #pragma once
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/EngineComponents.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullMixer.h"
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "engine/services/AdsService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/store/StoreSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
 #include "game/const/Common.h"
 #include "game/core/Data.h"
 #include "game/core/Gamemanager.h"
@@ -25,6 +19,7 @@
 #include "game/waves/Option.h"
 #include "game/waves/OptionController.h"
 #include "game/waves/WaveMap.h"
+#include "tests/game/PlayWorld.h"
 
 namespace game_test {
 
@@ -108,28 +103,35 @@ inline Json GameJson(bool useKeyValueStore, const std::vector<int>& wavesPerLeve
           {"smoke", "smoke"}};
 }
 
-// A world with the systems and controllers of the game scene, over a content folder of its own:
-// the test writes or rewrites content first (Write), then Boot() builds Data, the sound player,
-// the ads controller and the scene controllers; StartGame() adds the game manager.
-class GameFixture {
+// The game test world with the systems and controllers of the game scene, over a content folder
+// of its own: the test writes or rewrites content first (Write), then Boot() builds Data, the
+// sound player, the ads controller and the scene controllers; StartGame() adds the game manager.
+class GameFixture : public game_test::PlayWorld {
  public:
   explicit GameFixture(const Json& game = GameJson(true, std::vector<int>(20, 1)), uint32_t seed = 1)
-      : root_(MakeTempDir()), world(eng::WorldConfig{seed}) {
-    world.trace().AddSink([this](const eng::Trace::Fields& line) { events.push_back(line); });
+      : PlayWorld({.content = {},
+                   .config = eng::WorldConfig{seed},
+                   .scene = std::nullopt,
+                   .systems =
+                       [](eng::World& w) {
+                         w.AddSystem<eng::UiSystem>();
+                         w.AddSystem<eng::AdsService>(w, eng::AdsSettings{"banner", "interstitial", "rewarded"}, 7u);
+                         const auto& folder = w.GetSystem<eng::StoreSystem>().store().File().parent_path();
+                         w.AddSystem<eng::AnalyticsService>(w, folder / "data");
+                       },
+                   .registrar =
+                       [](eng::Factory& factory) {
+                         factory.Register<TestWave>("TestWave");
+                         factory.Register<TestLevel>("TestLevel");
+                       }}),
+        store(&PlayWorld::store()) {
+    world.SetSceneLoader(nullptr);  // a scene load only clears the scene: the tests build their own
     Write("assets/game.json", game);
     WriteDefaults(game);
   }
-  ~GameFixture() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  GameFixture(const GameFixture&) = delete;
-  GameFixture& operator=(const GameFixture&) = delete;
 
   void Write(const std::string& relative, const Json& json) const {
-    std::filesystem::path file = root_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << json.dump(1);
+    dir.Write(relative, json.dump(1));
   }
 
   // The level template for `index` with `waves` TestWave children, every wave but the last
@@ -180,20 +182,6 @@ class GameFixture {
   }
 
   void Boot() {
-    eng::Factory factory;
-    eng::RegisterEngineComponents(factory);
-    RegisterGameComponents(factory);
-    factory.Register<TestWave>("TestWave");
-    factory.Register<TestLevel>("TestLevel");
-    content = &world.AddSystem<eng::Content>(root_, std::move(factory));
-    store = &world.AddSystem<eng::StoreSystem>(root_ / "data" / "store.json").store();
-    ui = &world.AddSystem<eng::UiSystem>();
-    eng::ClipLibrary clips;
-    for (const std::string& name : ClipNames())
-      clips.Add(std::make_shared<eng::AudioClip>(name, 1, std::vector<int16_t>(4410, 0)));
-    world.AddSystem<eng::AudioSystem>(std::make_unique<eng::NullMixer>(), std::move(clips));
-    world.AddSystem<eng::AdsService>(world, eng::AdsSettings{"banner", "interstitial", "rewarded"}, 7u);
-    world.AddSystem<eng::AnalyticsService>(world, root_ / "data");
     Spawn("persistent");
     Spawn("scene");
   }
@@ -230,12 +218,6 @@ class GameFixture {
     Step();
   }
 
-  std::vector<eng::Trace::Fields> Events(const std::string& ev) const {
-    std::vector<eng::Trace::Fields> out;
-    for (const auto& e : events)
-      if (e["ev"] == ev) out.push_back(e);
-    return out;
-  }
   // The audio calls as "op CLIP", in order.
   std::vector<std::string> Audio() const {
     std::vector<std::string> out;
@@ -243,17 +225,9 @@ class GameFixture {
       out.push_back(e["op"].get<std::string>() + " " + e["clip"].get<std::string>());
     return out;
   }
-  void ClearEvents() { events.clear(); }
-
-  static constexpr double kFrame = 1.0 / 60;
+  void ClearEvents() { lines.clear(); }
 
  private:
-  static std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "spine-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    return pattern;
-  }
-
   void WriteDefaults(const Json& game) const {
     Json audio = {{"type", "AudioController"}, {"audioClips", ClipNames()}};
     Write("templates/persistent.json",
@@ -303,14 +277,8 @@ class GameFixture {
     Write("templates/smoke.json", {{"name", "Smoke"}});
   }
 
-  std::filesystem::path root_;
-
  public:
-  std::vector<eng::Trace::Fields> events;  // before the world: its teardown may still write
-  eng::World world;
-  eng::Content* content = nullptr;
-  eng::KeyValueStore* store = nullptr;
-  eng::UiSystem* ui = nullptr;
+  eng::KeyValueStore* store;
 };
 
 }  // namespace game_test

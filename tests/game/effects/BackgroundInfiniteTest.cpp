@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "engine/content/ContentError.h"
-#include "tests/game/effects/SceneEffectsFixture.h"
+#include "tests/game/PlayWorld.h"
 
 namespace scene_effects_test {
+
+using game_test::AddTweenAndPhysics;
+using game_test::OwnFolder;
+using game_test::PlayWorld;
+
 namespace {
 
 using eng::Json;
@@ -16,13 +21,13 @@ using eng::Json;
 // Exact in binary, so the clock lands on the wrap points.
 constexpr double kFrame = 0.25;
 
-eng::Object& Background(EffectWorld& w, Json fields = Json::object()) {
+eng::Object& Background(PlayWorld& w, Json fields = Json::object()) {
   fields["type"] = "BackgroundInfinite";
-  return w.Build({{"name", "Sky"}, {"position", {3, 2, 5}}, {"components", {fields}}});
+  return w.BuildNode({{"name", "Sky"}, {"position", {3, 2, 5}}, {"components", {fields}}});
 }
 
 // Runs frames until the clock reaches each time and checks the background's x there.
-void ExpectX(EffectWorld& w, eng::Object& bg, const std::vector<std::pair<double, float>>& samples) {
+void ExpectX(PlayWorld& w, eng::Object& bg, const std::vector<std::pair<double, float>>& samples) {
   for (auto [time, x] : samples) {
     while (w.world.Time() < time - 1e-9) w.world.Step(kFrame);
     EXPECT_FLOAT_EQ(bg.Position().x, x) << "at " << time << " s";
@@ -48,7 +53,7 @@ TEST(BackgroundInfinite, ScrollsWithTheClockAndWrapsBackEveryLength) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EffectWorld w;
+    PlayWorld w(OwnFolder(AddTweenAndPhysics));
     while (w.world.Time() < c.createdAt - 1e-9) w.world.Step(kFrame);
     eng::Object& bg = Background(w, c.fields);
     ExpectX(w, bg, c.xs);
@@ -60,7 +65,7 @@ TEST(BackgroundInfinite, ScrollsWithTheClockAndWrapsBackEveryLength) {
 
 TEST(BackgroundInfinite, StopMoveHoldsAndMoveRestartsFromTheStart) {
   {
-    EffectWorld w;
+    PlayWorld w(OwnFolder(AddTweenAndPhysics));
     eng::Object& bg = Background(w);
     BackgroundInfinite& scroll = *bg.GetComponent<BackgroundInfinite>();
     ExpectX(w, bg, {{2, 1}});
@@ -70,7 +75,7 @@ TEST(BackgroundInfinite, StopMoveHoldsAndMoveRestartsFromTheStart) {
     ExpectX(w, bg, {{3.25, 2.75f}, {23.75, -17.75f}, {24, 3}});
   }
   {
-    EffectWorld w;
+    PlayWorld w(OwnFolder(AddTweenAndPhysics));
     eng::Object& parked = Background(w, {{"moveOnWake", false}});
     ExpectX(w, parked, {{5, 3}});
     parked.GetComponent<BackgroundInfinite>()->Move();
@@ -79,7 +84,7 @@ TEST(BackgroundInfinite, StopMoveHoldsAndMoveRestartsFromTheStart) {
 }
 
 TEST(BackgroundInfinite, ALengthNotAboveZeroIsAContentError) {
-  EffectWorld w;
+  PlayWorld w(OwnFolder(AddTweenAndPhysics));
   for (double bad : {0.0, -21.0}) {
     try {
       Background(w, {{"length", bad}});

@@ -7,9 +7,14 @@
 
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "tests/game/effects/SceneEffectsFixture.h"
+#include "tests/game/PlayWorld.h"
 
 namespace scene_effects_test {
+
+using game_test::AddTweenAndPhysics;
+using game_test::OwnFolder;
+using game_test::PlayWorld;
+
 namespace {
 
 using eng::Json;
@@ -34,8 +39,8 @@ TEST(BulletFall, HoldsStillForItsRandomWaitThenFalls) {
     SCOPED_TRACE(seed);
     // The wait is the first draw from the world's seeded source.
     const double wait = static_cast<int>(eng::Random(seed).Range(0.0f, 10.0f) * 1000) / 1000.0;
-    EffectWorld w(seed);
-    eng::Object& bullet = w.Build(Bullet("Bullet", 2, 8));
+    PlayWorld w(OwnFolder(AddTweenAndPhysics, {seed}));
+    eng::Object& bullet = w.BuildNode(Bullet("Bullet", 2, 8));
     auto& body = *bullet.GetComponent<eng::Rigidbody2D>();
     w.Frames(1, kFrame);  // starts: the wait counts from here
     const double start = w.world.Time();
@@ -49,11 +54,11 @@ TEST(BulletFall, HoldsStillForItsRandomWaitThenFalls) {
 }
 
 TEST(BulletFall, TheGroundSendsItBackToItsStartToFallAtOnceAndOtherContactsDoNot) {
-  EffectWorld w(3);
-  w.Build(Block("Collider", 0));
-  w.Build(Block("Rock", 10));
-  eng::Object& overGround = w.Build(Bullet("A", 0, 3));
-  eng::Object& overRock = w.Build(Bullet("B", 10, 3));
+  PlayWorld w(OwnFolder(AddTweenAndPhysics, {3}));
+  w.BuildNode(Block("Collider", 0));
+  w.BuildNode(Block("Rock", 10));
+  eng::Object& overGround = w.BuildNode(Bullet("A", 0, 3));
+  eng::Object& overRock = w.BuildNode(Bullet("B", 10, 3));
 
   std::vector<int> resets;  // frames where A jumped back up
   float lastA = overGround.Position().y;

@@ -6,8 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/const/Common.h"
-#include "tests/game/audio/GameWorld.h"
-#include "tests/game/effects/SceneEffectsFixture.h"
+#include "tests/game/PlayWorld.h"
 
 namespace scene_effects_test {
 namespace {
@@ -28,7 +27,7 @@ TEST(ButtonGame, AClickOnItsControlPlaysTheClickThroughTheSoundSwitches) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    game_testing::GameWorld g({}, EffectsFactory());
+    game_test::PlayWorld g(game_test::OwnFolder());
     auto& ui = g.world.AddSystem<eng::UiSystem>();
     g.AddData();
     g.store().SetInt(Const::Common::IS_MUTE_SOUND, c.muteSound ? 1 : 0);
@@ -51,11 +50,11 @@ TEST(ButtonGame, AClickOnItsControlPlaysTheClickThroughTheSoundSwitches) {
 
     ui.Click({100, 100});  // beside the control
     g.world.Step(0.02);
-    EXPECT_TRUE(g.Events("audio").empty());
+    EXPECT_TRUE(g.EventFields("audio").empty());
 
     ui.Click({540, 960});
     g.world.Step(0.02);
-    EXPECT_EQ(g.Events("audio"),
+    EXPECT_EQ(g.EventFields("audio"),
               (std::vector<eng::Trace::Fields>{{{"op", "play"}, {"clip", "TOUCH_UI1"}, {"loop", false}, {"volume", 1}, {"muted", c.clickMuted}}}));
     const eng::AudioSource& click = audio.Source(AUDIOS::TOUCH_UI1);
     EXPECT_TRUE(click.IsPlaying());

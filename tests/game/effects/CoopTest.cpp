@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/effects/SceneEffectsFixture.h"
+#include "tests/game/PlayWorld.h"
 
 namespace scene_effects_test {
+
+using game_test::AddTweenAndPhysics;
+using game_test::OwnFolder;
+using game_test::PlayWorld;
+
 namespace {
 
 using eng::Json;
@@ -15,13 +20,13 @@ using eng::Json;
 constexpr double kFrame = 0.01;
 
 struct Lasers {
-  EffectWorld w;
+  PlayWorld w{OwnFolder(AddTweenAndPhysics)};
   eng::Object* root = nullptr;
   explicit Lasers(Json fields = Json::object()) {
     fields["type"] = "Coop";
     fields["laser1"] = "Laser1";
     fields["laser2"] = "Laser2";
-    root = &w.Build({{"name", "Coop"},
+    root = &w.BuildNode({{"name", "Coop"},
                      {"components", {fields}},
                      {"children", {{{"name", "Laser1"}}, {{"name", "Laser2"}}}}});
   }

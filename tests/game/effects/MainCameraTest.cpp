@@ -7,9 +7,14 @@
 #include "engine/content/ContentError.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "tests/game/effects/SceneEffectsFixture.h"
+#include "tests/game/PlayWorld.h"
 
 namespace scene_effects_test {
+
+using game_test::AddTweenAndPhysics;
+using game_test::OwnFolder;
+using game_test::PlayWorld;
+
 namespace {
 
 using eng::Json;
@@ -36,10 +41,10 @@ TEST(MainCamera, BindsItsCanvasToTheMainCameraOnTheNamedSortingLayer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layer.dump());
-    EffectWorld w;
-    auto& canvas = *w.Build(Hud(c.layer)).GetComponent<eng::Canvas>();
+    PlayWorld w(OwnFolder(AddTweenAndPhysics));
+    auto& canvas = *w.BuildNode(Hud(c.layer)).GetComponent<eng::Canvas>();
     // Built after the canvas, yet before the first frame: the binding waits for it.
-    eng::Object& cameras = w.Build(Cameras());
+    eng::Object& cameras = w.BuildNode(Cameras());
     w.world.Step(0.02);
     EXPECT_EQ(canvas.BoundCamera(), cameras.FindChild("Main")->GetComponent<eng::Camera>());
     EXPECT_EQ(canvas.Mode(), eng::CanvasMode::Camera);
@@ -61,9 +66,9 @@ TEST(MainCamera, ALayerOutsideTheListIsAContentError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layer.dump());
-    EffectWorld w;
+    PlayWorld w(OwnFolder(AddTweenAndPhysics));
     try {
-      w.Build(Hud(c.layer));
+      w.BuildNode(Hud(c.layer));
       ADD_FAILURE() << "accepted";
     } catch (const eng::ContentError& e) {
       EXPECT_EQ(e.pointer, "/components/1/layer");

@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "engine/content/ContentError.h"
-#include "tests/game/effects/SceneEffectsFixture.h"
+#include "tests/game/PlayWorld.h"
 
 namespace scene_effects_test {
+
+using game_test::AddTweenAndPhysics;
+using game_test::OwnFolder;
+using game_test::PlayWorld;
+
 namespace {
 
 using eng::Json;
@@ -43,8 +48,8 @@ TEST(ScaleLoop, PulsesOnAcrossAShortDisableAndEndsForGoodAfterALongOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EffectWorld w;
-    eng::Object& card = w.Build(Pulser({{"minScale", 0.5}, {"maxScale", 2}}));
+    PlayWorld w(OwnFolder(AddTweenAndPhysics));
+    eng::Object& card = w.BuildNode(Pulser({{"minScale", 0.5}, {"maxScale", 2}}));
     std::vector<float> seen;
     for (int frame = 1; frame <= 16; ++frame) {
       w.world.Step(kFrame);
@@ -61,8 +66,8 @@ TEST(ScaleLoop, PulsesOnAcrossAShortDisableAndEndsForGoodAfterALongOne) {
 }
 
 TEST(ScaleLoop, DurationSetsEachLegAndMustBeAboveZero) {
-  EffectWorld w;
-  eng::Object& card = w.Build(Pulser({{"duration", 0.5}}));  // default bounds 1 and 1.1
+  PlayWorld w(OwnFolder(AddTweenAndPhysics));
+  eng::Object& card = w.BuildNode(Pulser({{"duration", 0.5}}));  // default bounds 1 and 1.1
   std::vector<float> seen;
   for (int frame = 1; frame <= 4; ++frame) {
     w.world.Step(kFrame);
@@ -72,7 +77,7 @@ TEST(ScaleLoop, DurationSetsEachLegAndMustBeAboveZero) {
 
   for (double bad : {0.0, -1.0}) {
     try {
-      w.Build(Pulser({{"duration", bad}}));
+      w.BuildNode(Pulser({{"duration", bad}}));
       ADD_FAILURE() << "duration " << bad << " was accepted";
     } catch (const eng::ContentError& e) {
       EXPECT_EQ(e.pointer, "/components/0/duration");

@@ -4,9 +4,14 @@
 
 #include <vector>
 
-#include "tests/game/effects/SceneEffectsFixture.h"
+#include "tests/game/PlayWorld.h"
 
 namespace scene_effects_test {
+
+using game_test::AddTweenAndPhysics;
+using game_test::OwnFolder;
+using game_test::PlayWorld;
+
 namespace {
 
 using eng::Json;
@@ -34,10 +39,10 @@ TEST(Shaking, TurnsByItsSpeedEachFrameAndFlipsEverySecond) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EffectWorld w;
+    PlayWorld w(OwnFolder(AddTweenAndPhysics));
     Json fields = c.fields;
     fields["type"] = "Shaking";
-    eng::Object& prop = w.Build({{"name", "Prop"}, {"rotation", 30}, {"components", {fields}}});
+    eng::Object& prop = w.BuildNode({{"name", "Prop"}, {"rotation", 30}, {"components", {fields}}});
     for (size_t i = 0; i < c.angles.size(); ++i) {
       w.world.Step(0.25);
       const eng::Quat q = prop.LocalRotation();

@@ -17,12 +17,12 @@ using Fields = eng::Trace::Fields;
 
 // Taps the pass card's place before each of the next `frames` frames (when cards exist); the
 // number of taps the cards answered.
-int CardTapsThrough(LevelWorld& g, int frames) {
+int CardTapsThrough(PlayWorld& g, int frames) {
   const size_t from = g.lines.size();
   for (int i = 0; i < frames; ++i) {
     const OptionController* options = OptionController::Instance();
     if (options && options->CurrentOption()) g.Tap(true);
-    g.Play(LevelWorld::kFrame);
+    g.Play(PlayWorld::kFrame);
   }
   int taps = 0;
   for (size_t i = from; i < g.lines.size(); ++i) taps += g.lines[i]["ev"] == "cards" && g.lines[i]["op"] == "tap";
@@ -30,7 +30,7 @@ int CardTapsThrough(LevelWorld& g, int frames) {
 }
 
 // Fails the level's first wave and waits for the game over to rebuild it.
-void FailAndWaitForTheRestart(LevelWorld& g) {
+void FailAndWaitForTheRestart(PlayWorld& g) {
   g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 60, "cards shown");
   g.Play(0.5);
   g.Tap(false);
@@ -42,7 +42,7 @@ void FailAndWaitForTheRestart(LevelWorld& g) {
 TEST(FirstFrames, TapsAfterALoadNeverReachTheCards) {
   for (int level : {1, 2}) {
     SCOPED_TRACE(level);
-    LevelWorld g;
+    PlayWorld g;
     if (level != 1) OpenLevel(g, level);
     EXPECT_EQ(CardTapsThrough(g, 4), 0);
     EXPECT_EQ(g.First("cards", "op", "show"), nullptr) << "the opening still runs";
@@ -52,21 +52,21 @@ TEST(FirstFrames, TapsAfterALoadNeverReachTheCards) {
 TEST(FirstFrames, TapsAfterARestartReachTheCardsOnlyWhereTheWaveLeavesThemUp) {
   {
     // Level 2 hides its cards again for its opening.
-    LevelWorld g;
+    PlayWorld g;
     OpenLevel(g, 2);
     FailAndWaitForTheRestart(g);
     EXPECT_EQ(CardTapsThrough(g, 3), 0);
   }
   {
     // Level 1's replay after a game over skips the opening and leaves the cards up.
-    LevelWorld g;
+    PlayWorld g;
     FailAndWaitForTheRestart(g);
     EXPECT_EQ(CardTapsThrough(g, 3), 1);
   }
 }
 
 TEST(FirstFrames, TapsAfterAContinueNeverReachTheCards) {
-  LevelWorld g;
+  PlayWorld g;
   const auto& levels = Data::Require().CurrentMapData()->listLevel;
   size_t level = 0;
   while (level < levels.size() && levels[level].listWave.size() < 2) ++level;

@@ -8,7 +8,7 @@
 #include "game/core/Data.h"
 #include "game/core/MapData.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 // A player who leaves for the menu while a wave's sequence is still playing (the pause panel's
 // MENU) hears and sees nothing more of the level: every wave and answer, left at several moments
@@ -25,7 +25,7 @@ struct LeaveCase {
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << "L" << c.level << "_W" << c.wave << (c.pass ? "_pass" : "_fail"); }
 
 std::vector<LeaveCase> AllAnswers() {
-  LevelWorld g;
+  PlayWorld g;
   std::vector<LeaveCase> cases;
   const std::vector<LevelData>& levels = Data::Require().CurrentMapData()->listLevel;
   for (int level = 1; level <= static_cast<int>(levels.size()); ++level)
@@ -58,13 +58,13 @@ TEST_P(LeaveForMenu, NothingOfTheLevelActsInTheMenu) {
   if (!c.pass && c.wave > 1) moments.push_back(kInContinuePopup);
   for (double leave : moments) {
     SCOPED_TRACE(leave == kInContinuePopup ? std::string("from the continue popup") : std::to_string(leave) + " s after the tap");
-    LevelWorld g;
+    PlayWorld g;
     Data::Require().SetIndexLevel(c.level - 1);
     Data::Require().SetIndexWave(c.wave - 1);
     g.RunUntil([&] { return FindCardsUp(g) < g.lines.size(); }, 60, "cards");
     g.Play(0.5);
     g.Tap(c.pass);
-    g.Play(LevelWorld::kFrame);
+    g.Play(PlayWorld::kFrame);
     ASSERT_LT(FindLine(g, "cards", "tap"), g.lines.size());
     if (leave == kInContinuePopup) {
       g.RunUntil([&] { return g.First("popup", "type", "CONTINUE") != nullptr; }, 30, "the continue popup");

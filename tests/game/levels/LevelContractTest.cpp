@@ -27,7 +27,7 @@
 #include "game/waves/Option.h"
 #include "game/waves/OptionController.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 // Every level of the map, every wave, both answers: played through from the level's start and
 // entered at the wave, each run ends as the game manager's rules say, with no sequence ended early,
@@ -53,7 +53,7 @@ const char* PopupFor(bool pass, int wave) { return pass ? "COMPLETE" : wave == 1
 
 // The map's levels and wave counts, read once from the game data the game runs on.
 std::vector<LevelRunCase> AllRuns() {
-  LevelWorld g;
+  PlayWorld g;
   std::vector<LevelRunCase> runs;
   const std::vector<LevelData>& levels = Data::Require().CurrentMapData()->listLevel;
   for (int level = 1; level <= static_cast<int>(levels.size()); ++level) {
@@ -139,7 +139,7 @@ class EveryLevel : public testing::TestWithParam<LevelRunCase> {};
 
 TEST_P(EveryLevel, EndsAsTheRulesSay) {
   const LevelRunCase& run = GetParam();
-  LevelWorld g;
+  PlayWorld g;
   Data::Require().SetIndexLevel(run.level - 1);
   Data::Require().SetIndexWave(run.enterAt - 1);
   const CardsDrawnSettled& cardsDrawn = g.world.AddSystem<CardsDrawnSettled>();
@@ -168,7 +168,7 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
     const size_t shown = FindCardsUp(g, from);
     g.Play(0.5);
     g.Tap(run.answers[i]);
-    g.Play(LevelWorld::kFrame);  // the click is handled in the next frame
+    g.Play(PlayWorld::kFrame);  // the click is handled in the next frame
     const size_t tap = FindLine(g, "cards", "tap", shown);
     ASSERT_LT(tap, g.lines.size()) << "the tap of answer " << i + 1 << " reached no card";
     EXPECT_EQ(g.lines[tap]["state"], run.answers[i] ? "PASS" : "FAIL");
@@ -199,7 +199,7 @@ TEST_P(EveryLevel, EndsAsTheRulesSay) {
   // Leaving for the menu ends every loop the level started, its objects' own sources too; only
   // the music plays on.
   g.world.LoadSceneNow("Menu");
-  g.Play(LevelWorld::kFrame);
+  g.Play(PlayWorld::kFrame);
   const AudioController& audio = AudioController::Require();
   const eng::AudioSource* music[] = {&audio.Source(Const::Common::AUDIOS::UI_BACKGROUND),
                                      &audio.Source(Const::Common::AUDIOS::IN_GAME_BACKGROUND)};

@@ -9,16 +9,18 @@
 
 #include "engine/core/World.h"
 #include "game/core/Data.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 // Playing a level other than the first in the Level 1 fixture, and reading what it wrote.
 namespace levels_test {
 
 using Fields = eng::Trace::Fields;
+using game_test::PlanarDistance;
+using game_test::PlayWorld;
 
 constexpr float kSamePlace = 1e-4f;
 // Waits end at the first frame at or past their time; trace times are rounded to milliseconds.
-constexpr double kOneFrame = LevelWorld::kFrame + 0.0011;
+constexpr double kOneFrame = PlayWorld::kFrame + 0.0011;
 
 // The game opened at `level` (1-based) instead of the first one: the index is set before the first
 // frame, when the game manager loads the level.
@@ -29,7 +31,7 @@ inline void SelectLevel(int level) {
 
 // The game reopened at `level` (1-based), wave 1, as the level grid opens it; the lines of the
 // first opening (Level 1, never stepped) are dropped.
-inline void OpenLevel(LevelWorld& g, int level) {
+inline void OpenLevel(PlayWorld& g, int level) {
   Data& data = Data::Require();
   data.SetIndexLevel(level - 1);
   data.SetIndexWave(0);
@@ -39,13 +41,13 @@ inline void OpenLevel(LevelWorld& g, int level) {
 
 // How far apart two of the running level's objects stand on the ground plane.
 template <class W>
-float Gap(const LevelWorld& g, const std::string& a, const std::string& b) {
+float Gap(const PlayWorld& g, const std::string& a, const std::string& b) {
   return PlanarDistance(g.Level<W>(a).Position(), g.Level<W>(b).Position());
 }
 
 // Index of the first line at or after `from` with event `ev` (and op `op` when given); the line
 // count when there is none.
-inline size_t FindLine(const LevelWorld& g, const std::string& ev, const std::string& op = "", size_t from = 0) {
+inline size_t FindLine(const PlayWorld& g, const std::string& ev, const std::string& op = "", size_t from = 0) {
   for (size_t i = from; i < g.lines.size(); ++i)
     if (g.lines[i]["ev"] == ev && (op.empty() || (g.lines[i].contains("op") && g.lines[i]["op"] == op))) return i;
   return g.lines.size();
@@ -54,7 +56,7 @@ inline size_t FindLine(const LevelWorld& g, const std::string& ev, const std::st
 // Index of the first line at or after `from` where cards came up: a "show", or an "init" of cards
 // not hidden on load (no "hide" follows it); the line count when there is none. Call it between
 // frames: a load hides its cards in the frame that creates them.
-inline size_t FindCardsUp(const LevelWorld& g, size_t from = 0) {
+inline size_t FindCardsUp(const PlayWorld& g, size_t from = 0) {
   for (size_t i = from; i < g.lines.size(); ++i) {
     if (g.lines[i]["ev"] != "cards") continue;
     if (g.lines[i]["op"] == "show") return i;
@@ -65,10 +67,32 @@ inline size_t FindCardsUp(const LevelWorld& g, size_t from = 0) {
   return g.lines.size();
 }
 
-inline double TimeOf(const LevelWorld& g, size_t line) { return g.lines.at(line)["t"].get<double>(); }
+inline double TimeOf(const PlayWorld& g, size_t line) { return g.lines.at(line)["t"].get<double>(); }
+
+// Opens `level` at `wave` (1-based) and plays until its cards show, within `maxToCards` seconds.
+inline void ToCards(PlayWorld& g, int level, int wave, double maxToCards = 20) {
+  SelectLevel(level);
+  Data::Require().SetIndexWave(wave - 1);
+  g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, maxToCards, "cards shown");
+}
+
+// Taps the pass or the fail card and plays on for `seconds`; returns the tap's line.
+inline size_t TapAndPlay(PlayWorld& g, bool pass, double seconds) {
+  const size_t from = g.lines.size();
+  g.Tap(pass);
+  g.Play(seconds);
+  return FindLine(g, "cards", "tap", from);
+}
+
+// ToCards, then the cards settle for 0.5 s before TapAndPlay; returns the tap's line.
+inline size_t Answer(PlayWorld& g, int level, int wave, bool pass, double seconds, double maxToCards = 20) {
+  ToCards(g, level, wave, maxToCards);
+  g.Play(0.5);
+  return TapAndPlay(g, pass, seconds);
+}
 
 // What the wave wrote after its popup: anything but sound, bar and popup lines.
-inline std::vector<std::string> WaveLinesAfter(const LevelWorld& g, size_t popup) {
+inline std::vector<std::string> WaveLinesAfter(const PlayWorld& g, size_t popup) {
   std::vector<std::string> out;
   for (size_t i = popup + 1; i < g.lines.size(); ++i) {
     const std::string ev = g.lines[i]["ev"];
@@ -79,7 +103,7 @@ inline std::vector<std::string> WaveLinesAfter(const LevelWorld& g, size_t popup
 }
 
 // "Object name" of every animation played, in order, from the line at `from` on.
-inline std::vector<std::string> Animations(const LevelWorld& g, size_t from = 0) {
+inline std::vector<std::string> Animations(const PlayWorld& g, size_t from = 0) {
   std::vector<std::string> out;
   for (size_t i = from; i < g.lines.size(); ++i)
     if (g.lines[i]["ev"] == "anim")
@@ -88,7 +112,7 @@ inline std::vector<std::string> Animations(const LevelWorld& g, size_t from = 0)
 }
 
 // The run played `opening` then `more`, every one with the skeleton data's mix and at normal speed.
-inline void ExpectAnimations(const LevelWorld& g, std::vector<std::string> opening,
+inline void ExpectAnimations(const PlayWorld& g, std::vector<std::string> opening,
                              const std::vector<std::string>& more) {
   opening.insert(opening.end(), more.begin(), more.end());
   EXPECT_EQ(Animations(g), opening);
@@ -113,7 +137,7 @@ inline double TimeOf(const Fields& line) { return line["t"].get<double>(); }
 
 // Plays up to the cards, lets them settle, taps the pass or the fail card and plays up to the
 // popup.
-inline void PlayAnswer(LevelWorld& g, bool pass, double maxSecondsToCards) {
+inline void PlayAnswer(PlayWorld& g, bool pass, double maxSecondsToCards) {
   g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, maxSecondsToCards, "cards shown");
   g.Play(0.5);
   g.Tap(pass);
@@ -121,7 +145,7 @@ inline void PlayAnswer(LevelWorld& g, bool pass, double maxSecondsToCards) {
 }
 
 // PlayAnswer, then on for `after` seconds. Returns the line of the tap.
-inline size_t AnswerAndSettle(LevelWorld& g, bool pass, double maxToCards, double after) {
+inline size_t AnswerAndSettle(PlayWorld& g, bool pass, double maxToCards, double after) {
   const size_t start = g.lines.size();
   PlayAnswer(g, pass, maxToCards);
   g.Play(after);
@@ -130,7 +154,7 @@ inline size_t AnswerAndSettle(LevelWorld& g, bool pass, double maxToCards, doubl
 
 // The answer's tap, mark, result and one popup of `popupType`, in this order, and no other
 // result, popup or failed routine during `afterSeconds` more.
-inline void ExpectSettled(LevelWorld& g, bool pass, const std::string& popupType, double afterSeconds) {
+inline void ExpectSettled(PlayWorld& g, bool pass, const std::string& popupType, double afterSeconds) {
   const Fields tap = g.First("cards", "op", "tap");
   ASSERT_NE(tap, nullptr);
   EXPECT_EQ(tap["state"], pass ? "PASS" : "FAIL");

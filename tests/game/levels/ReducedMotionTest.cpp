@@ -14,7 +14,7 @@
 #include "game/core/MapData.h"
 #include "game/waves/CameraShake.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 // With reduced motion on, every level played through (every wave passed, and every wave failed
 // where it is entered): no camera shake moves the camera, and nothing drawn turns visible and
@@ -76,12 +76,12 @@ struct Played {
 // The run with reduced motion on, up to its popup or the next wave's cards and 2 s on; with
 // `noShake` the camera's shake component is switched off, as the still reference.
 Played Play(const MotionRun& run, bool noShake) {
-  LevelWorld g;
+  PlayWorld g;
   Data::Require().SetIsReducedMotion(true);
   SelectLevel(run.level);
   Data::Require().SetIndexWave(run.enterAt - 1);
   Watch& watch = g.world.AddSystem<Watch>();
-  g.Play(LevelWorld::kFrame);
+  g.Play(PlayWorld::kFrame);
   if (noShake) eng::Camera::Main(g.world)->object().GetComponent<CameraShake>()->SetEnabled(false);
   const int waves = static_cast<int>(Data::Require().CurrentLevelData()->listWave.size());
   const int answers = run.pass ? waves - run.enterAt + 1 : 1;
@@ -91,7 +91,7 @@ Played Play(const MotionRun& run, bool noShake) {
     from = g.lines.size();
     g.Play(0.5);
     g.Tap(run.pass);
-    g.Play(LevelWorld::kFrame);
+    g.Play(PlayWorld::kFrame);
   }
   g.RunUntilEvent("popup", 60);
   g.Play(2);
@@ -101,7 +101,7 @@ Played Play(const MotionRun& run, bool noShake) {
 TEST(ReducedMotion, NoShakeMovesTheCameraAndNothingFlashesInAnyLevel) {
   std::vector<MotionRun> runs;
   {
-    LevelWorld probe;
+    PlayWorld probe;
     const std::vector<LevelData>& levels = Data::Require().CurrentMapData()->listLevel;
     for (int level = 1; level <= static_cast<int>(levels.size()); ++level) {
       runs.push_back({level, 1, true});

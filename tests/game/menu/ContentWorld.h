@@ -5,10 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/EngineComponents.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullMixer.h"
 #include "engine/audio/synth/ClipSynth.h"
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
@@ -18,7 +15,6 @@
 #include "engine/store/StoreSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Data.h"
 #include "game/core/Gamemanager.h"
@@ -26,7 +22,7 @@
 #include "game/services/AdsController.h"
 #include "game/waves/OptionController.h"
 #include "game/waves/ProgressBarController.h"
-#include "tests/engine/content/TempDir.h"
+#include "tests/game/PlayWorld.h"
 
 namespace content_test {
 
@@ -48,25 +44,23 @@ inline Json GameData(int levels, int waves = 2, bool isBeta = false) {
             {{"type", "CONTINUE"}, {"popup", "popups/continue"}}}}};
 }
 
-// A world over the real content folder with the systems the popups and the menu lean on: a store
-// in a temporary folder, null-mixer audio with the synthesized clips, pointer input, the ads and
-// analytics stand-ins. Scene loads of "Menu" and "Loading" build the real scenes; any other scene
-// is only recorded (world.SceneName()). Every trace line is kept.
-class ContentWorld {
+// The game test world over the real content folder with the systems the popups and the menu lean
+// on: pointer input, tweens, the ads stand-in with `ads` and the analytics stand-in. Scene loads of
+// "Menu" and "Loading" build the real scenes; any other scene is only recorded (world.SceneName()).
+class ContentWorld : public game_test::PlayWorld {
  public:
   explicit ContentWorld(Json gameData = GameData(20), eng::AdsSettings ads = {"banner", "interstitial", "rewarded"})
-      : gameData_(std::move(gameData)) {
-    world.trace().AddSink([this](const eng::Trace::Fields& line) { lines.push_back(line); });
-    eng::Factory factory;
-    eng::RegisterEngineComponents(factory);
-    RegisterGameComponents(factory);
-    content = &world.AddSystem<eng::Content>(BA_CONTENT_DIR, std::move(factory));
-    store = &world.AddSystem<eng::StoreSystem>(dir.path() / "store.json").store();
-    eng::ClipSynth::AddAll(world.AddSystem<eng::AudioSystem>(std::make_unique<eng::NullMixer>()).clips());
-    ui = &world.AddSystem<eng::UiSystem>();
-    world.AddSystem<eng::TweenSystem>();
-    world.AddSystem<eng::AdsService>(world, ads, 7u);
-    world.AddSystem<eng::AnalyticsService>(world, dir.path());
+      : PlayWorld({.scene = std::nullopt,
+                   .systems =
+                       [ads](eng::World& w) {
+                         w.AddSystem<eng::UiSystem>();
+                         w.AddSystem<eng::TweenSystem>();
+                         w.AddSystem<eng::AdsService>(w, ads, 7u);
+                         const auto& folder = w.GetSystem<eng::StoreSystem>().store().File().parent_path();
+                         w.AddSystem<eng::AnalyticsService>(w, folder);
+                       }}),
+        store(&PlayWorld::store()),
+        gameData_(std::move(gameData)) {
     world.SetSceneLoader([this](eng::World& w, const std::string& name) {
       if (name == "Menu" || name == "Loading") content->BuildScene(w, name);
     });
@@ -125,14 +119,7 @@ class ContentWorld {
     return n;
   }
 
-  static constexpr double kFrame = 1.0 / 60;
-
-  testing_support::TempDir dir;
-  std::vector<eng::Trace::Fields> lines;  // before the world: its teardown may still write
-  eng::World world;
-  eng::Content* content = nullptr;
-  eng::KeyValueStore* store = nullptr;
-  eng::UiSystem* ui = nullptr;
+  eng::KeyValueStore* store;
   Data* data = nullptr;
   AudioController* audio = nullptr;
 

@@ -8,13 +8,13 @@
 #include "engine/ui/UiRect.h"
 #include "game/const/Common.h"
 #include "game/popups/PopupController.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 // A slightly missed tap lands on nothing rather than on the neighbouring control: within every
 // panel each two controls, shown or yet to be shown, keep a fingertip's gap between them.
 namespace {
 
-using levels_test::LevelWorld;
+using game_test::PlayWorld;
 
 constexpr float kMinGap = 24;  // design pixels
 
@@ -28,7 +28,7 @@ float Gap(const eng::ScreenRect& a, const eng::ScreenRect& b) {
   return std::max({b.left - a.right, a.left - b.right, b.bottom - a.top, a.bottom - b.top});
 }
 
-void ExpectApart(const LevelWorld& g, const std::string& panel) {
+void ExpectApart(const PlayWorld& g, const std::string& panel) {
   SCOPED_TRACE(panel);
   const eng::Object* root = g.world.Find(panel);
   ASSERT_NE(root, nullptr);
@@ -43,14 +43,14 @@ void ExpectApart(const LevelWorld& g, const std::string& panel) {
 }
 
 TEST(ControlGaps, EveryPanelKeepsItsControlsApart) {
-  LevelWorld g;
+  PlayWorld g;
   g.Play(0.5);
   ExpectApart(g, "Pause");  // the pause control and the panel's controls
   PopupController::Require().Init(Const::Common::POPUP::COMPLETE);
-  g.Play(LevelWorld::kFrame);
+  g.Play(PlayWorld::kFrame);
   ExpectApart(g, "CompletePopup");
   PopupController::Require().Init(Const::Common::POPUP::CONTINUE);
-  g.Play(LevelWorld::kFrame);
+  g.Play(PlayWorld::kFrame);
   ExpectApart(g, "ContinuePopup");
   g.world.LoadSceneNow("Menu");
   for (const char* panel : {"MenuCanvas/Home", "MenuCanvas/Level", "MenuCanvas/Settings", "MenuCanvas/QuitPanel"})

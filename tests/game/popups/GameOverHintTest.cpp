@@ -12,14 +12,14 @@
 #include "game/waves/Option.h"
 #include "game/waves/OptionController.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 // After a wrong answer in a level's first wave the game-over popup shows the picture and name of
 // the card that would have saved the boy, in every level.
 namespace {
 
 using levels_test::FindCardsUp;
-using levels_test::LevelWorld;
+using levels_test::PlayWorld;
 
 // The name written on a card picture (its "Name" label), or "" when it has none.
 std::string PictureName(const eng::Object* picture) {
@@ -36,12 +36,12 @@ std::string CardName(const Option& option, bool pass) {
 TEST(GameOverHint, ShowsThePictureAndNameOfTheCardThatWouldHaveSavedTheBoyInEveryLevel) {
   int levels = 0;
   {
-    LevelWorld probe;
+    PlayWorld probe;
     levels = static_cast<int>(Data::Require().CurrentMapData()->listLevel.size());
   }
   for (int level = 1; level <= levels; ++level) {
     SCOPED_TRACE(testing::Message() << "level " << level);
-    LevelWorld g;
+    PlayWorld g;
     levels_test::SelectLevel(level);
     g.RunUntil([&] { return FindCardsUp(g) < g.lines.size(); }, 60, "cards");
     const Option& option = *OptionController::Require().CurrentOption()->GetComponent<Option>();
@@ -63,10 +63,10 @@ TEST(GameOverHint, ShowsThePictureAndNameOfTheCardThatWouldHaveSavedTheBoyInEver
 
 // No cards to take the picture from (a level built without them): the popup opens without a hint.
 TEST(GameOverHint, WithoutCardsThePopupShowsNoHint) {
-  LevelWorld g;
+  PlayWorld g;
   g.Play(0.5);
   OptionController::Require().Destroy();
-  g.Play(LevelWorld::kFrame);
+  g.Play(PlayWorld::kFrame);
   PopupController::Require().Init(Const::Common::POPUP::GAME_OVER);
   g.Play(0.1);
   EXPECT_EQ(g.Events("error"), std::vector<eng::Trace::Fields>{});

@@ -8,48 +8,48 @@
 #include "app/Setup.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Data.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 // A won level is never lost: whichever way the player leaves the level-complete popup, and
 // however soon, the store ends with the next level, the highest level reached and the reward,
 // each counted once.
 namespace {
 
-using levels_test::LevelWorld;
+using game_test::PlayWorld;
 
-void TapObject(LevelWorld& g, const std::string& path) {
+void TapObject(PlayWorld& g, const std::string& path) {
   eng::Object* o = g.world.Find(path);
   ASSERT_NE(o, nullptr) << path;
   g.ui->Click({o->Position().x, o->Position().y});
-  g.Play(LevelWorld::kFrame);
+  g.Play(PlayWorld::kFrame);
 }
 
-void Back(LevelWorld& g) {
+void Back(PlayWorld& g) {
   ASSERT_TRUE(app::DefaultSetup().back(g.world));
-  g.Play(LevelWorld::kFrame);
+  g.Play(PlayWorld::kFrame);
 }
 
 TEST(LeaveWonLevel, EveryWayOutStoresTheAdvanceAndTheRewardOnce) {
-  using Leave = std::function<void(LevelWorld&)>;
+  using Leave = std::function<void(PlayWorld&)>;
   struct Exit {
     const char* name;
     Leave leave;
     int coins;
   };
-  const Leave none = [](LevelWorld&) {};
+  const Leave none = [](PlayWorld&) {};
   const Exit exits[] = {
       // Shown from 2 s on: at 0.5 s the tap finds nothing, and the run ends with the popup up.
-      {"continue", [](LevelWorld& g) { TapObject(g, "CompletePopup/Front/TapToContinueButton"); }, 50},
-      {"claim", [](LevelWorld& g) { TapObject(g, "CompletePopup/Front/ClaimButton"); }, 300},
-      {"the popup's menu", [](LevelWorld& g) { TapObject(g, "CompletePopup/Front/MenuButton"); }, 50},
+      {"continue", [](PlayWorld& g) { TapObject(g, "CompletePopup/Front/TapToContinueButton"); }, 50},
+      {"claim", [](PlayWorld& g) { TapObject(g, "CompletePopup/Front/ClaimButton"); }, 300},
+      {"the popup's menu", [](PlayWorld& g) { TapObject(g, "CompletePopup/Front/MenuButton"); }, 50},
       {"back key, then menu",
-       [](LevelWorld& g) {
+       [](PlayWorld& g) {
          Back(g);
          TapObject(g, "Pause/Panel/MenuButton");
        },
        50},
       {"pause control, then menu",
-       [](LevelWorld& g) {
+       [](PlayWorld& g) {
          TapObject(g, "Pause/PauseButton");
          TapObject(g, "Pause/Panel/MenuButton");
        },
@@ -61,7 +61,7 @@ TEST(LeaveWonLevel, EveryWayOutStoresTheAdvanceAndTheRewardOnce) {
     for (double at : {0.5, 3.0}) {
       SCOPED_TRACE(std::string(exit.name) + " at " + std::to_string(at) + " s");
       std::map<std::string, int> stored;  // outlives the world, whose teardown may still write
-      auto g = std::make_unique<LevelWorld>();
+      auto g = std::make_unique<PlayWorld>();
       g->onEvent = [&stored](const eng::Trace::Fields& line) {
         if (line["ev"] == "store") stored[line["key"]] = line["value"];
       };
@@ -85,7 +85,7 @@ TEST(LeaveWonLevel, EveryWayOutStoresTheAdvanceAndTheRewardOnce) {
 // Winning the map's last level shows the ending, then Level 1; the highest level reached goes
 // past the last one, so the grid can mark every level done.
 TEST(LeaveWonLevel, TheLastLevelShowsTheEndingThenTheMapStartsAgain) {
-  LevelWorld g;
+  PlayWorld g;
   Data::Require().SetIndexLevel(19);
   Data::Require().SetIndexWave(2);  // its last wave
   g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 60, "cards");

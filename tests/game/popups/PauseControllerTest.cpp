@@ -10,17 +10,17 @@
 #include "game/popups/PauseController.h"
 #include "game/services/AdsController.h"
 #include "game/levels/level01/Wave1.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace {
 
-using levels_test::LevelWorld;
+using game_test::PlayWorld;
 using Map2::Level1::Wave1;
 using AUDIOS = Const::Common::AUDIOS;
 
 // What the game did, without the frame numbers and without the pause itself: the taps on the
 // pause panel, its click sounds and the pause lines.
-std::vector<std::string> GameLines(const LevelWorld& g) {
+std::vector<std::string> GameLines(const PlayWorld& g) {
   std::vector<std::string> out;
   for (auto line : g.lines) {
     const std::string ev = line["ev"];
@@ -31,11 +31,11 @@ std::vector<std::string> GameLines(const LevelWorld& g) {
   return out;
 }
 
-void TapObject(LevelWorld& g, const std::string& path) {
+void TapObject(PlayWorld& g, const std::string& path) {
   eng::Object* o = g.world.Find(path);
   ASSERT_NE(o, nullptr) << path;
   g.ui->Click({o->Position().x, o->Position().y});
-  g.world.Step(LevelWorld::kFrame);
+  g.world.Step(PlayWorld::kFrame);
 }
 
 // Level 1 paused by its control at 20 s, while the boy walks, the mosquito flies and the music
@@ -45,14 +45,14 @@ TEST(PauseController, HoldsTheClockMovesAndSoundsAndResumesExactlyWhereItStood) 
   std::vector<std::string> straightLines;
   eng::Vec3 straightBoy;
   {
-    LevelWorld straight;
+    PlayWorld straight;
     straight.Play(20);
-    straight.world.Step(LevelWorld::kFrame);  // as the frame of the pause tap
+    straight.world.Step(PlayWorld::kFrame);  // as the frame of the pause tap
     straight.Play(15);
     straightLines = GameLines(straight);
     straightBoy = straight.Level<Wave1>("Boy").Position();
   }
-  LevelWorld paused;
+  PlayWorld paused;
   paused.Play(20);
   TapObject(paused, "Pause/PauseButton");
   ASSERT_TRUE(paused.world.Paused());
@@ -63,7 +63,7 @@ TEST(PauseController, HoldsTheClockMovesAndSoundsAndResumesExactlyWhereItStood) 
   const float heard = music.Time();
   EXPECT_TRUE(music.IsPaused());
   const size_t lines = GameLines(paused).size();
-  for (int i = 0; i < 120; ++i) paused.world.Step(LevelWorld::kFrame);
+  for (int i = 0; i < 120; ++i) paused.world.Step(PlayWorld::kFrame);
   EXPECT_EQ(paused.world.Time(), at);
   EXPECT_EQ(paused.Level<Wave1>("Boy").Position(), boy);
   EXPECT_EQ(paused.Level<Wave1>("Mosquito").Position(), mosquito);
@@ -82,7 +82,7 @@ TEST(PauseController, HoldsTheClockMovesAndSoundsAndResumesExactlyWhereItStood) 
 // The back key pauses and resumes; losing the window's focus pauses the same way; the menu
 // control leaves the level with the clock running again.
 TEST(PauseController, TheBackKeyAndLosingFocusPauseAndTheMenuControlLeaves) {
-  LevelWorld g;
+  PlayWorld g;
   const app::Setup setup = app::DefaultSetup();
   g.Play(3);
   EXPECT_TRUE(setup.back(g.world));
@@ -96,7 +96,7 @@ TEST(PauseController, TheBackKeyAndLosingFocusPauseAndTheMenuControlLeaves) {
   ASSERT_FALSE(AdsController::Require().AdvertOnScreen());
   g.world.GetSystem<eng::AppEvents>().NotifyFocusLost();
   EXPECT_TRUE(g.world.Paused());
-  g.world.Step(LevelWorld::kFrame);
+  g.world.Step(PlayWorld::kFrame);
   TapObject(g, "Pause/Panel/MenuButton");
   EXPECT_FALSE(g.world.Paused());
   EXPECT_EQ(g.world.SceneName(), "Menu");
@@ -110,7 +110,7 @@ TEST(PauseController, TheBackKeyAndLosingFocusPauseAndTheMenuControlLeaves) {
 
 // The panel's two sound switches are the settings' own: they flip the stored switches.
 TEST(PauseController, ThePanelsSoundSwitchesFlipTheStoredSwitches) {
-  LevelWorld g;
+  PlayWorld g;
   g.Play(1);
   TapObject(g, "Pause/PauseButton");
   TapObject(g, "Pause/Panel/Switches/SoundButton");

@@ -6,24 +6,19 @@
 #include "engine/services/AnalyticsService.h"
 #include "game/popups/GameOver.h"
 #include "game/popups/PopupController.h"
-#include "tests/game/audio/GameWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace {
 
 using POPUP = Const::Common::POPUP;
-using game_testing::GameWorld;
-
-eng::Factory PopupFactory() {
-  eng::Factory f;
-  f.Register<GameOver>("GameOver");
-  return f;
-}
+using game_test::OwnFolder;
+using game_test::PlayWorld;
 
 // A game world whose popup list has a complete and a game-over popup, and a continue entry
 // without a template.
-struct PopupWorld : GameWorld {
+struct PopupWorld : PlayWorld {
   explicit PopupWorld(eng::Platform platform = eng::Platform::Desktop)
-      : GameWorld(eng::WorldConfig{1, platform}, PopupFactory()) {
+      : PlayWorld(OwnFolder([](eng::World&) {}, eng::WorldConfig{1, platform})) {
     dir.Write("templates/popups/complete.json", R"({"name": "CompletePopup"})");
     dir.Write("templates/popups/gameover.json", R"({"name": "GameOverPopup", "components": [{"type": "GameOver"}]})");
     world.AddSystem<eng::AnalyticsService>(world, dir.path());
@@ -57,7 +52,7 @@ TEST(PopupController, InitCreatesThePopupOfTheTypeAndSkipsAMissingTemplate) {
     } else {
       EXPECT_EQ(popup, nullptr);
     }
-    auto events = g.Events("popup");
+    auto events = g.EventFields("popup");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0], (eng::Trace::Fields{{"type", Const::Name(c.type)}, {"created", c.created != nullptr}}));
   }
@@ -80,26 +75,27 @@ TEST(PopupController, EachResultReplacesTheEarlierPopup) {
   EXPECT_FALSE(second);
   EXPECT_EQ(g.popups->CurrentPopup(), nullptr);
   g.popups->Destroy();  // nothing left to destroy
-  EXPECT_EQ(g.Events("audio").size(), 2u) << "each game-over popup played its sound";
+  EXPECT_EQ(g.EventFields("audio").size(), 2u) << "each game-over popup played its sound";
 }
 
 TEST(PopupController, WithoutGameDataInitIsAnError) {
-  GameWorld g;
+  PlayWorld g(OwnFolder());
   auto& popups = g.Build<PopupController>("Popups");
   EXPECT_THROW(popups.Init(POPUP::COMPLETE), std::logic_error);
-  EXPECT_TRUE(g.Events("popup").empty());
+  EXPECT_TRUE(g.EventFields("popup").empty());
 }
 
 TEST(GameOver, OnCreationPlaysItsSoundAndReportsTheFailure) {
   PopupWorld g(eng::Platform::Android);
   g.store().SetInt(Const::Common::INDEX_LEVEL, 2);
   g.store().SetInt(Const::Common::INDEX_INGAME, 5);
+  g.lines.clear();  // the store's own lines
   g.popups->Init(POPUP::GAME_OVER);
   auto events = g.EventNames();
   EXPECT_EQ(events, (std::vector<std::string>{"popup", "audio", "analytics"}));
-  EXPECT_EQ(g.Events("audio")[0],
+  EXPECT_EQ(g.EventFields("audio")[0],
             (eng::Trace::Fields{{"op", "play"}, {"clip", "GAME_OVER"}, {"loop", false}, {"volume", 1.0}, {"muted", false}}));
-  EXPECT_EQ(g.Events("analytics")[0], (eng::Trace::Fields{{"name", "fail_the_level"},
+  EXPECT_EQ(g.EventFields("analytics")[0], (eng::Trace::Fields{{"name", "fail_the_level"},
                                                           {"index_level", 3},
                                                           {"index_wave", 1},
                                                           {"index_ingame", 5}}));

@@ -5,17 +5,18 @@
 
 #include "engine/services/AdsService.h"
 #include "game/services/AdsController.h"
-#include "tests/game/audio/GameWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace {
 
-using game_testing::GameWorld;
+using game_test::OwnFolder;
+using game_test::PlayWorld;
 
 constexpr float kLoad = 1;
 constexpr float kClosable = 3;
 
-struct AdsWorld : GameWorld {
-  explicit AdsWorld(float fill = 1) {
+struct AdsWorld : PlayWorld {
+  explicit AdsWorld(float fill = 1) : PlayWorld(OwnFolder()) {
     eng::AdsSettings s;
     s.bannerUnitId = "test-banner";
     s.interstitialUnitId = "test-interstitial";
@@ -29,12 +30,12 @@ struct AdsWorld : GameWorld {
   // "op format" of every ads event so far.
   std::vector<std::string> Ops() const {
     std::vector<std::string> out;
-    for (const auto& e : Events("ads")) out.push_back(e["op"].get<std::string>() + " " + e["format"].get<std::string>());
+    for (const auto& e : EventFields("ads")) out.push_back(e["op"].get<std::string>() + " " + e["format"].get<std::string>());
     return out;
   }
   std::vector<std::string> OpsOf(const std::string& format) const {
     std::vector<std::string> out;
-    for (const auto& e : Events("ads"))
+    for (const auto& e : EventFields("ads"))
       if (e["format"] == format) out.push_back(e["op"].get<std::string>());
     return out;
   }

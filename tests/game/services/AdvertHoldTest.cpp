@@ -8,18 +8,18 @@
 #include "game/audio/AudioController.h"
 #include "game/core/Data.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 // The continue popup's advert control: the advert covers the game, which stands still under it
 // (clock, sequences, music) as under the pause panel. The level is rebuilt 3 s after the control
 // all the same, under the advert, and its introduction plays once the player closes the advert.
 namespace {
 
-using levels_test::LevelWorld;
+using levels_test::PlayWorld;
 using AUDIOS = Const::Common::AUDIOS;
 
 TEST(AdvertHold, TheGameStandsStillUnderAFullScreenAdvertWhileTheContinueKeepsItsTime) {
-  LevelWorld g(BA_CONTENT_DIR, false);
+  PlayWorld g({.adsSelfClose = false});
   Data::Require().SetIndexLevel(5);  // Level 6, entered at its second wave
   Data::Require().SetIndexWave(1);
   g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 60, "cards");
@@ -45,7 +45,7 @@ TEST(AdvertHold, TheGameStandsStillUnderAFullScreenAdvertWhileTheContinueKeepsIt
   ASSERT_EQ(g.Count("level"), levelsBefore + 1) << "rebuilt under the advert";
   const eng::Trace::Fields rebuilt = g.Events("level").back();
   EXPECT_EQ(rebuilt["wave"], 1);
-  EXPECT_NEAR(static_cast<double>(rebuilt["f"].get<uint64_t>() - shownFrame) * LevelWorld::kFrame, 3, 2 * LevelWorld::kFrame)
+  EXPECT_NEAR(static_cast<double>(rebuilt["f"].get<uint64_t>() - shownFrame) * PlayWorld::kFrame, 3, 2 * PlayWorld::kFrame)
       << "3 s after the control";
   const size_t rebuiltLine = g.lines.size();
 

@@ -5,14 +5,15 @@
 
 #include "engine/services/AnalyticsService.h"
 #include "game/services/AnalyticsController.h"
-#include "tests/game/audio/GameWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace {
 
-using game_testing::GameWorld;
+using game_test::OwnFolder;
+using game_test::PlayWorld;
 
-struct AnalyticsWorld : GameWorld {
-  AnalyticsWorld(eng::Platform platform, bool beta) : GameWorld(eng::WorldConfig{1, platform}) {
+struct AnalyticsWorld : PlayWorld {
+  AnalyticsWorld(eng::Platform platform, bool beta) : PlayWorld(OwnFolder([](eng::World&) {}, eng::WorldConfig{1, platform})) {
     analytics = &world.AddSystem<eng::AnalyticsService>(world, dir.path());
     AddData({{"isBeta", beta}});
   }
@@ -40,7 +41,7 @@ TEST(AnalyticsController, SendsOnlyOnAPhoneOrInATesterBuild) {
     AnalyticsWorld g(c.platform, c.beta);
     EXPECT_EQ(AnalyticsController::IsMobile(), c.platform != eng::Platform::Desktop);
     AnalyticsController::StartTheLevel();
-    EXPECT_EQ(g.Events("analytics").size(), c.sent ? 1u : 0u);
+    EXPECT_EQ(g.EventFields("analytics").size(), c.sent ? 1u : 0u);
     EXPECT_EQ(g.LoggedLines(), c.sent ? 1 : 0);
   }
 }
@@ -61,7 +62,7 @@ TEST(AnalyticsController, EveryEventCarriesLevelAndWaveFromOneAndThePlayCounter)
   g.store().SetInt(Const::Common::INDEX_WAVE, 2);
   g.store().SetInt(Const::Common::INDEX_INGAME, 7);
   for (const Case& c : cases) c.send();
-  auto events = g.Events("analytics");
+  auto events = g.EventFields("analytics");
   ASSERT_EQ(events.size(), std::size(cases));
   for (size_t i = 0; i < events.size(); ++i)
     EXPECT_EQ(events[i].dump(), eng::Trace::Fields({{"name", cases[i].name},
@@ -75,8 +76,8 @@ TEST(AnalyticsController, FirstStartOfLevelOneReportsOneOneOne) {
   AnalyticsWorld g(eng::Platform::Android, false);
   g.store().SetInt(Const::Common::INDEX_INGAME, 1);  // the game manager counts the play first
   AnalyticsController::StartTheLevel();
-  ASSERT_EQ(g.Events("analytics").size(), 1u);
-  EXPECT_EQ(g.Events("analytics")[0].dump(),
+  ASSERT_EQ(g.EventFields("analytics").size(), 1u);
+  EXPECT_EQ(g.EventFields("analytics")[0].dump(),
             R"({"name":"start_the_level","index_level":1,"index_wave":1,"index_ingame":1})");
 }
 

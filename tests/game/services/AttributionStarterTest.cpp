@@ -2,11 +2,12 @@
 
 #include "engine/services/AttributionService.h"
 #include "game/services/AttributionStarter.h"
-#include "tests/game/audio/GameWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace {
 
-using game_testing::GameWorld;
+using game_test::OwnFolder;
+using game_test::PlayWorld;
 
 TEST(AttributionStarter, StartsInProductionWithTheSettingsTokenOrStaysOffWithoutOne) {
   struct Case {
@@ -16,7 +17,7 @@ TEST(AttributionStarter, StartsInProductionWithTheSettingsTokenOrStaysOffWithout
   const Case cases[] = {{"abc123def456", true}, {"", false}, {"short", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.token);
-    GameWorld g;
+    PlayWorld g(OwnFolder());
     auto& attribution = g.world.AddSystem<eng::AttributionService>(g.world, eng::AttributionSettings{c.token});
     auto& starter = g.Build<AttributionStarter>("Attribution");
     EXPECT_TRUE(g.world.IsPersistent(starter.object()));

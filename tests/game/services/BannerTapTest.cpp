@@ -14,31 +14,31 @@
 #include "game/levels/level01/Wave1.h"
 #include "game/popups/PopupController.h"
 #include "game/services/BannerCover.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 // The banner never takes a tap meant for the game: on every screen a tap on its strip reaches the
 // banner alone (its stand-in logs it), or, while a dimmer is up, the dimmer the banner lies under.
 namespace {
 
-using levels_test::LevelWorld;
+using game_test::PlayWorld;
 
 constexpr eng::Vec2 kOnBanner{eng::kScreenWidth / 2, eng::AdsOverlay::kBannerHeight / 2};
 
-void TapIn(LevelWorld& g, const std::string& path) {
+void TapIn(PlayWorld& g, const std::string& path) {
   eng::Object* o = g.world.Find(path);
   ASSERT_NE(o, nullptr) << path;
   g.ui->Click({o->Position().x, o->Position().y});
-  g.Play(2 * LevelWorld::kFrame);
+  g.Play(2 * PlayWorld::kFrame);
 }
 
 TEST(BannerTap, OnEveryScreenATapOnTheBannerOpensNothingOfTheGame) {
-  using Screen = std::function<void(LevelWorld&)>;
-  auto menu = [](LevelWorld& g) {
+  using Screen = std::function<void(PlayWorld&)>;
+  auto menu = [](PlayWorld& g) {
     g.world.LoadSceneNow("Menu");
     g.Play(0.1);
   };
   auto popup = [](Const::Common::POPUP type) {
-    return [type](LevelWorld& g) {
+    return [type](PlayWorld& g) {
       PopupController::Require().Init(type);
       g.Play(0.1);
     };
@@ -51,7 +51,7 @@ TEST(BannerTap, OnEveryScreenATapOnTheBannerOpensNothingOfTheGame) {
   const Case cases[] = {
       {"home", menu, false},
       {"level grid, scrolled to its last row",
-       [&](LevelWorld& g) {
+       [&](PlayWorld& g) {
          menu(g);
          TapIn(g, "MenuCanvas/Home/LevelsButton");
          auto* scroll = g.world.Find("MenuCanvas/Level/Scroll")->GetComponent<eng::ScrollRect>();
@@ -60,30 +60,30 @@ TEST(BannerTap, OnEveryScreenATapOnTheBannerOpensNothingOfTheGame) {
        },
        false},
       {"settings",
-       [&](LevelWorld& g) {
+       [&](PlayWorld& g) {
          menu(g);
          TapIn(g, "MenuCanvas/Home/SettingsButton");
        },
        true},
       {"asked to quit",
-       [&](LevelWorld& g) {
+       [&](PlayWorld& g) {
          menu(g);
          app::DefaultSetup().back(g.world);
          g.Play(0.1);
        },
        true},
       {"Level 1's opening, seen before, offered to skip",
-       [](LevelWorld& g) {
+       [](PlayWorld& g) {
          Data::Require().SetIndexPassed(1);
          Gamemanager::Require().ResetLevel();
          g.Play(0.1);
          ASSERT_TRUE(g.Level<Map2::Level1::Wave1>("SkipIntroduction").ActiveInHierarchy());
        },
        false},
-      {"a level with its cards up", [](LevelWorld& g) { g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 60, "cards"); },
+      {"a level with its cards up", [](PlayWorld& g) { g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 60, "cards"); },
        false},
       {"paused",
-       [](LevelWorld& g) {
+       [](PlayWorld& g) {
          app::DefaultSetup().back(g.world);
          g.Play(0.1);
        },
@@ -94,7 +94,7 @@ TEST(BannerTap, OnEveryScreenATapOnTheBannerOpensNothingOfTheGame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LevelWorld g;
+    PlayWorld g;
     g.Play(1.5);  // the banner has loaded
     c.open(g);
     const std::string scene = g.world.SceneName();

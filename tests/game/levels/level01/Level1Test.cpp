@@ -15,9 +15,9 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "game/core/Gamemanager.h"
 #include "game/waves/CameraShake.h"
-#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelTimings.h"
 #include "game/levels/level01/Wave1.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level01_test {
 
@@ -31,13 +31,13 @@ bool IsCardsShow(const Fields& line) { return line["ev"] == "cards" && line["op"
 
 // Index of the first line at or after `from` that satisfies `match`; the line count when none does.
 template <class F>
-size_t Find(const LevelWorld& g, F match, size_t from = 0) {
+size_t Find(const PlayWorld& g, F match, size_t from = 0) {
   for (size_t i = from; i < g.lines.size(); ++i)
     if (match(g.lines[i])) return i;
   return g.lines.size();
 }
 
-void RunToCards(LevelWorld& g, double maxSeconds, int n = 1) {
+void RunToCards(PlayWorld& g, double maxSeconds, int n = 1) {
   g.RunUntil([&] { return static_cast<int>(std::count_if(g.lines.begin(), g.lines.end(), IsCardsShow)) >= n; },
              maxSeconds, "cards shown");
   // Let the cards take their places (their start-up runs in the next frame) before a tap.
@@ -49,7 +49,7 @@ const std::vector<std::string> kOpening = {"Doctor1 worry 1", "Doctor2 worry 1",
                                            "Boy 0/laser"};
 
 TEST(Level1, PassPlaysTheOpeningThenTheMouseOpensTheWay) {
-  LevelWorld g;
+  PlayWorld g;
   struct {
     bool quakeHeardAtShake = false;
     float boyFromStopAtCards = -1, cameraFromLaserView = -1;
@@ -81,8 +81,6 @@ TEST(Level1, PassPlaysTheOpeningThenTheMouseOpensTheWay) {
   EXPECT_FALSE(seen.quakeHeardAtCards);
   EXPECT_FALSE(seen.shakingAtCards);
   const Fields laser = g.First("anim", "name", "0/laser");
-  const Fields shown = g.lines[Find(g, IsCardsShow)];
-  EXPECT_NEAR(shown["t"].get<double>() - laser["t"].get<double>(), 0.5, kOneFrame);
 
   g.Tap(true);
   g.RunUntilEvent("popup", 15);
@@ -107,7 +105,7 @@ TEST(Level1, PassPlaysTheOpeningThenTheMouseOpensTheWay) {
 }
 
 TEST(Level1, FailDropsTheMosquitoThenTheReplayStartsAtTheLaser) {
-  LevelWorld g;
+  PlayWorld g;
   float mosquitoFromFlagAtDeath = -1, mosquitoDrop = 0;
   bool movingAtPopup = true;
   g.onEvent = [&](const Fields& line) {
@@ -129,15 +127,12 @@ TEST(Level1, FailDropsTheMosquitoThenTheReplayStartsAtTheLaser) {
   EXPECT_LT(mosquitoFromFlagAtDeath, kSamePlace);
   EXPECT_GT(mosquitoDrop, 0.5f) << "its body falls once its gravity is on";
   EXPECT_FALSE(movingAtPopup);
-  const Fields death = g.First("anim", "name", "die");
   const Fields popup = g.Events("popup").front();
   EXPECT_EQ(popup["type"], "GAME_OVER");
-  EXPECT_NEAR(popup["t"].get<double>() - death["t"].get<double>(), 1.0, kOneFrame);
   EXPECT_LT(Find(g, [](const Fields& l) { return l["ev"] == "item"; }), Find(g, [](const Fields& l) { return l["ev"] == "popup"; }));
 
   g.RunUntilEvent("level", 4, 2);
   const size_t replay = Find(g, [](const Fields& l) { return l["ev"] == "level"; }, Find(g, [](const Fields& l) { return l["ev"] == "popup"; }));
-  EXPECT_NEAR(g.lines[replay]["t"].get<double>() - popup["t"].get<double>(), 3.0, kOneFrame);
   EXPECT_EQ(g.lines[replay]["level"], 0);
   EXPECT_EQ(g.lines[replay]["wave"], 0);
   EXPECT_TRUE(Gamemanager::Require().IsSkipBeforeWave1());
@@ -146,7 +141,7 @@ TEST(Level1, FailDropsTheMosquitoThenTheReplayStartsAtTheLaser) {
     if (g.lines[i]["ev"] == "bar" && g.lines[i]["op"] == "mark") marks.push_back(g.lines[i]["picture"]);
   EXPECT_EQ(marks, std::vector<std::string>{"Normal"}) << "the rebuilt bar shows the failed wave undecided";
 
-  g.world.Step(LevelWorld::kFrame);  // the new level's start-up
+  g.world.Step(PlayWorld::kFrame);  // the new level's start-up
   EXPECT_LT(PlanarDistance(g.CameraPosition(), g.Level<Map2::Level1::Wave1>("CameraView2").Position()), kSamePlace);
   EXPECT_TRUE(g.Level<Map2::Level1::Wave1>("Boy").ActiveSelf());
   for (const char* idle : {"BoyShadow", "Explosion", "Machine2", "Dust"}) EXPECT_FALSE(g.Level<Map2::Level1::Wave1>(idle).ActiveSelf()) << idle;
@@ -159,8 +154,19 @@ TEST(Level1, FailDropsTheMosquitoThenTheReplayStartsAtTheLaser) {
   EXPECT_EQ(g.Count("ended"), 0);
 }
 
+// The fixed waits: the cards half a second after the laser, the popup a second after the
+// mosquito's death, and the replay three seconds after that popup.
+TEST(Level1, StepsKeepTheirTimes) {
+  const std::vector<Timing> table = {
+      {1, "entry", "cards show", 0.5, "anim * 0/laser"},
+      {1, "fail", "popup *", 1.0, "anim * die"},
+      {1, "fail", "level", 3.0, "popup *"},
+  };
+  ExpectTimings(1, table, {40, kOneFrame, 40});
+}
+
 TEST(Level1, AnimalPicturesChangeEverySecond) {
-  LevelWorld g;
+  PlayWorld g;
   auto shown = [&] {
     std::vector<std::string> names;
     for (const char* name : {"AnimalMouse", "AnimalMosquito", "AnimalBird", "AnimalFish"})
@@ -181,7 +187,7 @@ TEST(Level1, AnimalPicturesChangeEverySecond) {
 TEST(Level1, RestartWhileSequencesWaitRunsClean) {
   for (double restartAt : {5.0, 16.9}) {
     SCOPED_TRACE(restartAt);
-    LevelWorld g;
+    PlayWorld g;
     g.Play(restartAt);
     Gamemanager::Require().ResetLevel();
     const size_t restart = g.lines.size();
@@ -224,7 +230,7 @@ TEST(Level1, TemplateWithoutAnObjectTheWaveNeedsFailsClearly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     BrokenTemplate broken(c.edit);
-    LevelWorld g(broken.Root());
+    PlayWorld g({.content = broken.Root()});
     try {
       g.Play(0.1);
       // Found when the wave wakes: the frame reports it and plays on without the level.
@@ -251,7 +257,7 @@ TEST(Level1, SkeletonsHaveTheAnimationsTheLevelPlays) {
       {"mouse", {"idle", "attack"}},
       {"mosquito", {"fly", "die"}},
   };
-  LevelWorld g;
+  PlayWorld g;
   for (const auto& [rig, names] : rigs) {
     auto [json, file] = g.content->ReadJson("skeletons/" + rig + ".json");
     eng::BindContext ctx(g.content, file);

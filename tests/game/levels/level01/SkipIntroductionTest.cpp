@@ -11,7 +11,7 @@
 #include "game/levels/level01/Wave1.h"
 #include "game/waves/CameraShake.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/PlayWorld.h"
 
 // Level 1's opening (about 28 s) can be skipped by a tap once the store says the player has seen
 // it; the first play ever shows it all, and with no tap a seen opening keeps every time it had.
@@ -36,25 +36,25 @@ const Seen kCases[] = {
     {"a level entered before", [] { Data::Require().SetIndexIngame(1); }, true},
 };
 
-int StoredPlays(const LevelWorld& g) {
+int StoredPlays(const PlayWorld& g) {
   int n = 0;
   for (const Fields& line : g.lines) n += line["ev"] == "store" && line["key"] == "INDEX_INGAME";
   return n;
 }
 
-double CardsAt(const LevelWorld& g) { return TimeOf(g, FindCardsUp(g)); }
+double CardsAt(const PlayWorld& g) { return TimeOf(g, FindCardsUp(g)); }
 
 TEST(Level1Skip, AnyTapSkipsASeenOpeningToTheCardsAndNeverTheFirstOne) {
   double fullOpening = 0;
   {
-    LevelWorld untouched;  // one game at a time: the game's singletons are the last world's
+    PlayWorld untouched;  // one game at a time: the game's singletons are the last world's
     untouched.RunUntil([&] { return FindCardsUp(untouched) < untouched.lines.size(); }, 40, "cards");
     fullOpening = CardsAt(untouched);
   }
 
   for (const Seen& c : kCases) {
     SCOPED_TRACE(c.name);
-    LevelWorld g;
+    PlayWorld g;
     c.store();
     g.Play(kTapAt);
     ASSERT_TRUE(eng::Camera::Main(g.world)->object().GetComponent<CameraShake>()->IsShaking());
@@ -62,7 +62,7 @@ TEST(Level1Skip, AnyTapSkipsASeenOpeningToTheCardsAndNeverTheFirstOne) {
     const int levels = g.Count("level");
     const int plays = StoredPlays(g);
     g.ui->Click(kMiddle);
-    g.Play(2 * LevelWorld::kFrame);
+    g.Play(2 * PlayWorld::kFrame);
     if (!c.offered) {
       EXPECT_EQ(g.Count("level"), levels) << "the tap does nothing";
       g.RunUntil([&] { return FindCardsUp(g) < g.lines.size(); }, 40, "cards");
@@ -91,7 +91,7 @@ TEST(Level1Skip, AnyTapSkipsASeenOpeningToTheCardsAndNeverTheFirstOne) {
 // Nobody taps: a seen opening writes the trace the first one does, line for line, up to the cards.
 TEST(Level1Skip, ASeenOpeningLeftAloneKeepsItsTrace) {
   auto run = [](bool seen) {
-    LevelWorld g;
+    PlayWorld g;
     if (seen) Data::Require().SetIndexPassed(1);
     g.RunUntil([&] { return FindCardsUp(g) < g.lines.size(); }, 40, "cards");
     g.Play(1);

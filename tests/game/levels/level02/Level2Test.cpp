@@ -36,7 +36,7 @@ TEST(Level2, EachAnswerPlaysItsSequenceToItsPopup) {
   };
   for (const Answer& a : answers) {
     SCOPED_TRACE(a.popup);
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(2);
     float boyAtCards = -1;
     std::vector<std::string> misplacedAtResult;
@@ -86,9 +86,9 @@ TEST(Level2, Security1TurnsToItsOwnPlaceOnceTheDoctorHasArrived) {
   };
   for (const Case& c : {Case{-2.6f, false}, Case{-9.0f, true}}) {
     SCOPED_TRACE(c.startX);
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(2);
-    g.world.Step(LevelWorld::kFrame);
+    g.world.Step(PlayWorld::kFrame);
     eng::Object& guard = g.Level<Wave>("Security1");
     guard.SetPosition({c.startX, guard.Position().y, guard.Position().z});
     g.RunUntil([&] { return FindLine(g, "cards", "show") < g.lines.size(); }, 30, "cards shown");
@@ -113,7 +113,7 @@ TEST(Level2, Security1TurnsToItsOwnPlaceOnceTheDoctorHasArrived) {
 // run-out lies off the frame, farther than a guard runs before the boy reappears: the first guard
 // is put there while the cards are up.
 TEST(Level2, BreathingIsCutAgainAfterTheRunOut) {
-  LevelWorld g;
+  PlayWorld g;
   SelectLevel(2);
   float guardGapAtRun2 = -1;
   g.onEvent = [&](const Fields& line) {

@@ -7,7 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/levels/level03/Wave1.h"
-#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelTimings.h"
 
 namespace level03_test {
 namespace {
@@ -18,20 +18,18 @@ using Wave = Map2::Level3::Wave1;
 struct Answer {
   bool pass;
   const char* popup;
-  double tapToResult;
   std::vector<std::string> animations;  // the forms' animations after the tap
 };
 
-// Both answers: cards only once the boy and the wall have stopped, the sequence's length from the
-// tap to the result, the popup, every move at its flag, and nothing from the wave after the popup.
+// Both answers: cards only once the boy and the wall have stopped, the popup, every move at its flag, and nothing from the wave after the popup.
 TEST(Level3, EachAnswerPlaysItsSequenceToItsPopup) {
   const std::vector<Answer> answers = {
-      {true, "COMPLETE", 6.4, {"Gorilla shout", "Gorilla climb"}},
-      {false, "GAME_OVER", 5.3, {"Turtle gather", "Turtle rung", "Turtle break"}},
+      {true, "COMPLETE", {"Gorilla shout", "Gorilla climb"}},
+      {false, "GAME_OVER", {"Turtle gather", "Turtle rung", "Turtle break"}},
   };
   for (const Answer& a : answers) {
     SCOPED_TRACE(a.popup);
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(3);
     float boyAtCards = -1, wallAtCards = -1;
     std::vector<float> sideWallsAtResult;
@@ -56,7 +54,6 @@ TEST(Level3, EachAnswerPlaysItsSequenceToItsPopup) {
     EXPECT_LT(wallAtCards, kSamePlace);
     EXPECT_EQ(g.lines[tap]["state"], a.pass ? "PASS" : "FAIL");
     EXPECT_EQ(g.lines[popup]["type"], a.popup);
-    EXPECT_NEAR(TimeOf(g, result) - TimeOf(g, tap), a.tapToResult, kOneFrame);
     EXPECT_LT(FindLine(g, "item", "", tap), result);
     for (float gap : sideWallsAtResult) EXPECT_LT(gap, kSamePlace);
     if (a.pass) {
@@ -77,10 +74,19 @@ TEST(Level3, EachAnswerPlaysItsSequenceToItsPopup) {
 
 // The side walls step speedWallMove / 20 a second after the right answer and / 4 after the wrong
 // one, starting with the tap and going on through the sequence.
+// Each sequence's length from the tap to the result.
+TEST(Level3, StepsKeepTheirTimes) {
+  const std::vector<Timing> table = {
+      {1, "pass", "result", 6.4},
+      {1, "fail", "result", 5.3},
+  };
+  ExpectTimings(3, table, {8, kOneFrame});
+}
+
 TEST(Level3, SideWallsCloseInAtTheAnswersSpeed) {
   for (const auto& [pass, perSecond] : {std::pair{true, 1.5f / 20}, std::pair{false, 1.5f / 4}}) {
     SCOPED_TRACE(pass);
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(3);
     g.RunUntil([&] { return FindLine(g, "cards", "show") < g.lines.size(); }, 20, "cards shown");
     g.Play(0.5);
@@ -89,12 +95,12 @@ TEST(Level3, SideWallsCloseInAtTheAnswersSpeed) {
     g.Play(0.5);
     EXPECT_EQ(g.Level<Wave>("WallLeft").Position().x, leftStart) << "the side walls wait for the answer";
     g.Tap(pass);
-    g.world.Step(LevelWorld::kFrame);  // the tap is delivered
+    g.world.Step(PlayWorld::kFrame);  // the tap is delivered
     const float left0 = g.Level<Wave>("WallLeft").Position().x;
     const float right0 = g.Level<Wave>("WallRight").Position().x;
     constexpr int kFrames = 60;
-    for (int i = 0; i < kFrames; ++i) g.world.Step(LevelWorld::kFrame);
-    const float step = static_cast<float>(LevelWorld::kFrame) * perSecond;
+    for (int i = 0; i < kFrames; ++i) g.world.Step(PlayWorld::kFrame);
+    const float step = static_cast<float>(PlayWorld::kFrame) * perSecond;
     EXPECT_NEAR(g.Level<Wave>("WallLeft").Position().x - left0, kFrames * step, 1e-4);
     EXPECT_NEAR(right0 - g.Level<Wave>("WallRight").Position().x, kFrames * step, 1e-4);
     EXPECT_GT(left0, leftStart) << "the first step comes with the answer";

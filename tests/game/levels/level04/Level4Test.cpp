@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/levels/level04/Wave1.h"
-#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelTimings.h"
 
 namespace levels_test {
 namespace {
@@ -20,7 +20,7 @@ class Level4 : public testing::TestWithParam<Case> {};
 
 TEST_P(Level4, TheAnswerPlaysItsSequenceUpToItsPopup) {
   const Case& c = GetParam();
-  LevelWorld g;
+  PlayWorld g;
   OpenLevel(g, 4);
   std::vector<std::pair<std::string, float>> offAtResult;
   float cameraOffAtCards = -1;
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The cards wait for the camera alone: with the boy held back they show all the same, while he is
 // still on his way.
 TEST(Level4Timing, CardsShowOnTheCameraArrivalWhereverTheBoyIs) {
-  LevelWorld g;
+  PlayWorld g;
   OpenLevel(g, 4);
   float boyOffAtCards = -1;
   g.onEvent = [&](const Fields& line) {
@@ -74,7 +74,7 @@ TEST(Level4Timing, CardsShowOnTheCameraArrivalWhereverTheBoyIs) {
   };
   // The level is built in the first frame; the run's target is read on every step, so moving its
   // flag now puts the boy's stop far enough that the camera arrives first.
-  g.world.Step(LevelWorld::kFrame);
+  g.world.Step(PlayWorld::kFrame);
   eng::Object& stop = g.Level<Wave>("FlagStopBoyRun");
   stop.SetPosition(stop.Position() + eng::Vec3{1.5f, 0, 0});
   g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 30, "cards shown");
@@ -83,9 +83,14 @@ TEST(Level4Timing, CardsShowOnTheCameraArrivalWhereverTheBoyIs) {
   EXPECT_LT(PlanarDistance(g.CameraPosition(), g.Level<Wave>("FlagStopCameraMove").Position()), kSamePlace);
 }
 
-// "idle2" starts half a second into the flight, which goes on to the result.
-TEST(Level4Timing, RobotIdlesHalfASecondIntoTheFlight) {
-  LevelWorld g;
+// "idle2" starts half a second into the flight.
+TEST(Level4Timing, StepsKeepTheirTimes) {
+  ExpectTimings(4, {{1, "pass", "anim * idle2", 0.5, "item"}}, {3, kOneFrame, 30});
+}
+
+// The flight goes on past "idle2" to the result.
+TEST(Level4Timing, RobotIdlesWhileTheMosquitoStillFlies) {
+  PlayWorld g;
   OpenLevel(g, 4);
   float mosquitoOffAtIdle = -1;
   g.onEvent = [&](const Fields& line) {
@@ -94,10 +99,8 @@ TEST(Level4Timing, RobotIdlesHalfASecondIntoTheFlight) {
   };
   PlayAnswer(g, true, 30);
   ASSERT_EQ(g.Count("item"), 1);
-  const Fields flight = g.Events("item").front();
   const Fields idle = g.First("anim", "name", "idle2");
   ASSERT_NE(idle, nullptr);
-  EXPECT_NEAR(TimeOf(idle) - TimeOf(flight), 0.5, kOneFrame);
   EXPECT_GT(mosquitoOffAtIdle, 0.1f) << "the mosquito is still flying";
   EXPECT_GT(TimeOf(g.Events("result").front()), TimeOf(idle) + 0.5) << "the result waits for the mosquito";
 }

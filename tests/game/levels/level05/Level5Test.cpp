@@ -6,7 +6,7 @@
 
 #include "game/levels/level05/Wave1.h"
 #include "game/waves/CameraShake.h"
-#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelTimings.h"
 
 namespace levels_test {
 namespace {
@@ -22,7 +22,7 @@ class Level5 : public testing::TestWithParam<Case> {};
 
 TEST_P(Level5, TheAnswerPlaysItsSequenceUpToItsPopup) {
   const Case& c = GetParam();
-  LevelWorld g;
+  PlayWorld g;
   OpenLevel(g, 5);
   std::vector<std::pair<std::string, float>> offAtResult;
   float cameraOffAtCards = -1;
@@ -68,12 +68,16 @@ INSTANTIATE_TEST_SUITE_P(BothAnswers, Level5,
                            return info.param.pass ? "Pass" : "Fail";
                          });
 
-// The ground shakes from the stamp for two seconds, up to the boy's return; the wrong answer
-// never shakes it.
-TEST(Level5Timing, TheStampShakesTheCameraForTwoSeconds) {
+// The ground shakes for two seconds.
+TEST(Level5Timing, StepsKeepTheirTimes) {
+  ExpectTimings(5, {{1, "pass", "camera stop", 2.0, "camera shake"}}, {6, kOneFrame, 30});
+}
+
+// The ground shakes from the stamp up to the boy's return; the wrong answer never shakes it.
+TEST(Level5Timing, TheStampShakesTheCameraUpToTheBoysReturn) {
   for (const bool pass : {true, false}) {
     SCOPED_TRACE(pass ? "pass" : "fail");
-    LevelWorld g;
+    PlayWorld g;
     OpenLevel(g, 5);
     bool shakingAtIdle = false, shakingAtBoy = true;
     g.onEvent = [&](const Fields& line) {
@@ -93,7 +97,6 @@ TEST(Level5Timing, TheStampShakesTheCameraForTwoSeconds) {
     EXPECT_TRUE(shakingAtIdle);
     EXPECT_FALSE(shakingAtBoy);
     EXPECT_EQ(TimeOf(g.Events("camera")[0]), TimeOf(g.First("anim", "name", "stamp")));
-    EXPECT_NEAR(TimeOf(g.Events("camera")[1]) - TimeOf(g.Events("camera")[0]), 2.0, kOneFrame);
   }
 }
 

@@ -9,8 +9,8 @@
 #include "game/core/Gamemanager.h"
 #include "game/waves/CameraShake.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/LevelSteps.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/levels/LevelTimings.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level07_test {
 namespace {
@@ -21,37 +21,35 @@ constexpr int kLevel = 7;
 // Long enough for wave 1's pass to reach the wave 2 cards.
 constexpr double kPlay = 13;
 
-const Step kLevelLoaded{"level"};
-
 // The fixed waits of each sequence, from the tap or from the step that starts them.
 TEST(Level7, SequencesKeepTheirWaits) {
   const std::vector<Timing> timings = {
-      {1, true, kTap, {"active", "object", "Dino"}, 0},
-      {1, true, kTap, {"camera", "op", "amount"}, 0.5},
-      {1, true, kTap, {"anim", "name", "attack"}, 0.5},
-      {1, true, kTap, {"camera", "op", "shake"}, 0.5},
-      {1, true, kTap, {"camera", "op", "stop"}, 2},
-      {1, true, kTap, {"item"}, 2},
-      {1, true, kTap, {"gravity", "object", "Door"}, 2},
-      {1, true, kTap, {"active", "object", "Boy", "active", "true"}, 3},
-      {1, true, kTap, {"anim", "name", "0/jump"}, 3.6},
-      {1, true, {"nextwave"}, {"anim", "name", "creep"}, 0},
-      {1, true, {"nextwave"}, {"anim", "name", "creepsmoke"}, 2},
-      {1, true, {"nextwave"}, {"active", "object", "SmokeFire"}, 2},
-      {1, false, kTap, {"active", "object", "Bat"}, 0},
-      {1, false, {"item"}, {"gravity", "object", "Bat"}, 0},
-      {1, false, {"item"}, {"result"}, 2},
-      {2, true, kLevelLoaded, {"anim", "name", "creep"}, 0},
-      {2, true, kLevelLoaded, {"anim", "name", "creepsmoke"}, 2},
-      {2, true, kLevelLoaded, {"active", "object", "SmokeFire"}, 2},
-      {2, true, kTap, {"active", "object", "Cockroach"}, 0},
-      {2, true, kTap, {"item"}, 0.5},
-      {2, false, kTap, {"active", "object", "Mouse"}, 0},
-      {2, false, kTap, {"anim", "name", "walk"}, 0.5},
-      {2, false, {"item"}, {"anim", "name", "choke"}, 0},
-      {2, false, {"item"}, {"result"}, 3},
+      {1, "pass", "active Dino *", 0},
+      {1, "pass", "camera amount", 0.5},
+      {1, "pass", "anim * attack", 0.5},
+      {1, "pass", "camera shake", 0.5},
+      {1, "pass", "camera stop", 2},
+      {1, "pass", "item", 2},
+      {1, "pass", "gravity Door", 2},
+      {1, "pass", "active Boy true", 3},
+      {1, "pass", "anim * 0/jump", 3.6},
+      {1, "pass", "anim * creep", 0, "nextwave"},
+      {1, "pass", "anim * creepsmoke", 2, "nextwave"},
+      {1, "pass", "active SmokeFire *", 2, "nextwave"},
+      {1, "fail", "active Bat *", 0},
+      {1, "fail", "gravity Bat", 0, "item"},
+      {1, "fail", "result", 2, "item"},
+      {2, "entry", "anim * creep", 0},
+      {2, "entry", "anim * creepsmoke", 2},
+      {2, "entry", "active SmokeFire *", 2},
+      {2, "pass", "active Cockroach *", 0},
+      {2, "pass", "item", 0.5},
+      {2, "fail", "active Mouse *", 0},
+      {2, "fail", "anim * walk", 0.5},
+      {2, "fail", "anim * choke", 0, "item"},
+      {2, "fail", "result", 3, "item"},
   };
-  ExpectTimings(kLevel, timings, kPlay);
+  ExpectTimings(kLevel, timings, {kPlay, kOneFrame});
 }
 
 // The smoke scene is the same by both paths: the crawl outlasts its 2 s wait, so the boy crawls,
@@ -59,7 +57,7 @@ TEST(Level7, SequencesKeepTheirWaits) {
 TEST(Level7, TheCrawlCoughsBeforeItStops) {
   for (int wave : {1, 2}) {
     SCOPED_TRACE(wave);
-    LevelWorld g;
+    PlayWorld g;
     const char* flag = wave == 1 ? "FlagStopBoyCrawlNextWave" : "FlagStopBoyCrawl";
     float boyAtCards = -1;
     int cardsShown = 0;
@@ -77,25 +75,25 @@ TEST(Level7, TheCrawlCoughsBeforeItStops) {
       Data::Require().SetIndexWave(1);
       g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 20, "cards shown");
     }
-    const size_t creep = Find(g, {"anim", "name", "creep"}, start);
-    const size_t cough = Find(g, {"anim", "name", "creepsmoke"}, creep);
-    const size_t stop = Find(g, {"anim", "name", "idlesmoke"}, cough);
+    const size_t creep = FindStep(g, "anim * creep", start);
+    const size_t cough = FindStep(g, "anim * creepsmoke", creep);
+    const size_t stop = FindStep(g, "anim * idlesmoke", cough);
     ASSERT_LT(stop, g.lines.size()) << "creep, creepsmoke, idlesmoke in this order";
     const size_t cards = FindLine(g, "cards", "show", start);
     ASSERT_LT(cards, g.lines.size());
     EXPECT_EQ(g.lines[cards]["f"], g.lines[stop]["f"]);
-    EXPECT_EQ(g.lines[Find(g, {"active", "object", "SmokeFire"}, start)]["f"], g.lines[cough]["f"]);
+    EXPECT_EQ(g.lines[FindStep(g, "active SmokeFire *", start)]["f"], g.lines[cough]["f"]);
     EXPECT_GE(boyAtCards, 0) << "the wave 2 cards were never shown";
     EXPECT_LT(boyAtCards, kSamePlace);
   }
 }
 
-CameraShake& CameraShakeOf(LevelWorld& g) { return *eng::Camera::Main(g.world)->object().GetComponent<CameraShake>(); }
+CameraShake& CameraShakeOf(PlayWorld& g) { return *eng::Camera::Main(g.world)->object().GetComponent<CameraShake>(); }
 
 // Both shakes of the pass use the one amount it sets, and it stays on the camera for the levels
 // after; the only animation off normal speed is the jump.
 TEST(Level7, TheShakeAmountStaysSet) {
-  LevelWorld g;
+  PlayWorld g;
   const float authored = CameraShakeOf(g).ShakeAmount();
   Answer(g, kLevel, 1, true, kPlay);
   g.Play(0.5);

@@ -11,8 +11,8 @@
 #include "game/levels/level08/Wave1.h"
 #include "game/levels/level08/Wave2.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/LevelSteps.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/levels/LevelTimings.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level08_test {
 namespace {
@@ -24,59 +24,59 @@ constexpr int kLevel = 8;
 // Long enough for wave 1's pass to reach the wave 2 cards.
 constexpr double kPlay = 12;
 
-const Step kLanded{"source", "op", "play"};
-const Step kSilk{"anim", "name", "shoot silk"};
+const char* kLanded = "source * play";
+const char* kSilk = "anim * shoot silk";
 
 // The fixed waits of each sequence, from the tap or from the step that starts them.
 TEST(Level8, SequencesKeepTheirWaits) {
   const std::vector<Timing> timings = {
-      {1, true, kTap, {"active", "object", "Elephant"}, 0},
-      {1, true, kTap, {"item"}, 0},
-      {1, true, kTap, {"active", "object", "BackgroundNew"}, 0},
-      {1, true, {"nextwave"}, {"active", "object", "Boy", "active", "true"}, 2},
-      {1, true, kLanded, {"active", "object", "BackgroundNew", "active", "false"}, 0},
-      {1, true, kLanded, {"anim", "name", "0/run"}, 0},
-      {1, false, kTap, {"active", "object", "Eagle"}, 0},
-      {1, false, {"active", "object", "Wind"}, {"item"}, 0},
-      {1, false, {"active", "object", "Wind"}, {"anim", "name", "quat"}, 0.5},
-      {1, false, {"active", "object", "Wind"}, {"result"}, 2.5},
-      {2, true, {"level"}, kLanded, 0},
-      {2, true, {"level"}, {"anim", "name", "0/run"}, 0},
-      {2, true, kTap, {"active", "object", "Spider"}, 0},
-      {2, true, kTap, {"active", "object", "SpiderWeb"}, 0.5},
-      {2, true, kSilk, {"animclear", "object", "Fan"}, 1},
-      {2, true, kSilk, {"item"}, 2},
-      {2, true, kSilk, {"active", "object", "Boy", "active", "true"}, 2},
-      {2, true, kSilk, {"active", "object", "WinFan", "active", "false"}, 2},
-      {2, true, kSilk, {"source", "op", "stop"}, 2},
-      {2, false, kTap, {"item"}, 0},
-      {2, false, kTap, {"gravity", "object", "Elephant"}, 0},
-      {2, false, kTap, {"active", "object", "BackgroundNew", "active", "true"}, 0.5},
-      {2, false, kTap, {"result"}, 2.5},
+      {1, "pass", "active Elephant *", 0},
+      {1, "pass", "item", 0},
+      {1, "pass", "active BackgroundNew *", 0},
+      {1, "pass", "active Boy true", 2, "nextwave"},
+      {1, "pass", "active BackgroundNew false", 0, kLanded},
+      {1, "pass", "anim * 0/run", 0, kLanded},
+      {1, "fail", "active Eagle *", 0},
+      {1, "fail", "item", 0, "active Wind *"},
+      {1, "fail", "anim * quat", 0.5, "active Wind *"},
+      {1, "fail", "result", 2.5, "active Wind *"},
+      {2, "entry", kLanded, 0},
+      {2, "entry", "anim * 0/run", 0},
+      {2, "pass", "active Spider *", 0},
+      {2, "pass", "active SpiderWeb *", 0.5},
+      {2, "pass", "animclear Fan", 1, kSilk},
+      {2, "pass", "item", 2, kSilk},
+      {2, "pass", "active Boy true", 2, kSilk},
+      {2, "pass", "active WinFan false", 2, kSilk},
+      {2, "pass", "source * stop", 2, kSilk},
+      {2, "fail", "item", 0},
+      {2, "fail", "gravity Elephant", 0},
+      {2, "fail", "active BackgroundNew true", 0.5},
+      {2, "fail", "result", 2.5},
   };
-  ExpectTimings(kLevel, timings, kPlay);
+  ExpectTimings(kLevel, timings, {kPlay, kOneFrame});
 }
 
 // The fan's noise starts as the boy lands (or with the wave 2 introduction) and stops in wave 2's
 // pass only; after the wrong answer it plays on at the popup and ends with the level.
 TEST(Level8, TheFanIsHeardUntilItStopsOrTheLevelGoes) {
   {
-    LevelWorld g;
+    PlayWorld g;
     Answer(g, kLevel, 1, true, kPlay);
     const size_t next = FindLine(g, "nextwave");
-    const size_t play = Find(g, {"source", "object", "Fan"}, next);
+    const size_t play = FindStep(g, "source Fan *", next);
     ASSERT_LT(play, g.lines.size());
     EXPECT_EQ(g.lines[play]["op"], "play");
-    EXPECT_EQ(g.lines[play]["f"], g.lines[Find(g, {"anim", "name", "0/run"}, next)]["f"]);
-    EXPECT_EQ(Find(g, {"source", "object", "Fan"}, 0), play) << "no noise before the landing";
+    EXPECT_EQ(g.lines[play]["f"], g.lines[FindStep(g, "anim * 0/run", next)]["f"]);
+    EXPECT_EQ(FindStep(g, "source Fan *", 0), play) << "no noise before the landing";
     g.Play(0.5);
     g.Tap(true);
     g.RunUntilEvent("popup", 10);
-    const size_t stop = Find(g, {"source", "op", "stop"}, play);
+    const size_t stop = FindStep(g, "source * stop", play);
     ASSERT_LT(stop, g.lines.size());
-    EXPECT_EQ(g.lines[stop]["f"], g.lines[Find(g, {"active", "object", "WinFan"}, play)]["f"]);
+    EXPECT_EQ(g.lines[stop]["f"], g.lines[FindStep(g, "active WinFan *", play)]["f"]);
   }
-  LevelWorld g;
+  PlayWorld g;
   Answer(g, kLevel, 2, false, 4);
   ASSERT_EQ(g.First("popup", "type", "CONTINUE") != nullptr, true);
   EXPECT_EQ(g.Count("source"), 1) << "started once, not stopped";
@@ -84,9 +84,9 @@ TEST(Level8, TheFanIsHeardUntilItStopsOrTheLevelGoes) {
   const size_t reset = g.lines.size();
   Gamemanager::Require().ResetLevel();
   g.Play(0.1);
-  const size_t stop = Find(g, {"source", "op", "stop"}, reset);
+  const size_t stop = FindStep(g, "source * stop", reset);
   ASSERT_LT(stop, g.lines.size()) << "the noise ends with its level";
-  const size_t reload = Find(g, {"level"}, reset);
+  const size_t reload = FindStep(g, "level", reset);
   ASSERT_LT(reload, g.lines.size());
   // The reset here runs between frames; the old level goes at the end of the next one.
   EXPECT_LE(g.lines[stop]["f"].get<int>(), g.lines[reload]["f"].get<int>() + 1)
@@ -100,7 +100,7 @@ TEST(Level8, TheFanHonoursTheSoundSwitches) {
   struct Case { bool sound, all; };
   for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
     SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", all " << c.all);
-    LevelWorld g;
+    PlayWorld g;
     Data::Require().SetIsMuteSound(c.sound);
     Data::Require().SetIsMuteSoundAll(c.all);
     SelectLevel(kLevel);
@@ -111,7 +111,7 @@ TEST(Level8, TheFanHonoursTheSoundSwitches) {
     EXPECT_EQ(noise->Mute(), c.sound || c.all);
   }
   // Flipped while it plays (the pause panel has the switches).
-  LevelWorld g;
+  PlayWorld g;
   SelectLevel(kLevel);
   Data::Require().SetIndexWave(1);
   g.Play(0.2);
@@ -131,14 +131,14 @@ TEST(Level8, TheFanHonoursTheSoundSwitches) {
 // elephant tips over by -99 degrees and falls at gravity scale 2.
 TEST(Level8, ClearedFanUnblendedSilkAndTheHeavyFall) {
   {
-    LevelWorld g;
+    PlayWorld g;
     Answer(g, kLevel, 2, true, 5);
-    ASSERT_LT(Find(g, {"animclear", "object", "Fan"}), g.lines.size());
+    ASSERT_LT(FindStep(g, "animclear Fan"), g.lines.size());
     EXPECT_EQ(g.Level<Wave2>("Fan").GetComponent<eng::SkeletonAnimator>()->State().CurrentName(), "");
     for (const Fields& anim : g.Events("anim"))
       EXPECT_EQ(anim["mix"], anim["name"] == "shoot silk" ? 0.0 : -1.0) << anim.dump();
   }
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 2, false, 1);
   const Fields gravity = g.First("gravity", "object", "Elephant");
   ASSERT_NE(gravity, nullptr);

@@ -6,7 +6,7 @@
 #include "game/core/Gamemanager.h"
 #include "game/levels/level10/Wave2.h"
 #include "game/levels/level10/Wave3.h"
-#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelTimings.h"
 
 namespace level10_test {
 namespace {
@@ -20,87 +20,40 @@ void Enter(int wave) {
   Data::Require().SetIndexWave(wave - 1);
 }
 
-// The first line at or after `from` of `ev` whose `key` is `value` (any line of `ev` for an empty
-// key); the line count when there is none.
-size_t Find(const LevelWorld& g, size_t from, const std::string& ev, const std::string& key = "",
-            const std::string& value = "") {
-  for (size_t i = from; i < g.lines.size(); ++i) {
-    const auto& l = g.lines[i];
-    if (l["ev"] != ev) continue;
-    if (key.empty()) return i;
-    const std::string got = key == "anim" ? l["object"].get<std::string>() + " " + l["name"].get<std::string>()
-                                          : l.contains(key) ? l[key].dump() : "";
-    if (got == value) return i;
-  }
-  return g.lines.size();
-}
-
-struct Step {
-  int wave;
-  int answer;  // 1 pass, 0 fail, -1 the introduction (timed from the level's creation)
-  const char* ev;
-  const char* key;  // "anim" for "object name", or a field of the line
-  const char* value;
-  double at;  // seconds after the tap, or after the entry
-};
-
 // The fixed times of the level: the waits between steps that no move decides.
 TEST(Level10, StepsKeepTheirTimes) {
-  const std::vector<Step> steps = {
-      {1, 1, "anim", "anim", "Cow butt", 1},
-      {1, 1, "item", "", "", 1},
-      {1, 1, "anim", "anim", "Doctor1 fly", 1.3},
-      {1, 1, "active", "object", "\"Doctor1\"", 2.3},
-      {1, 1, "anim", "anim", "Boy 0/run", 2.3},
-      {1, 1, "audio", "clip", "\"ROBOT\"", 2.3},
-      {1, 1, "nextwave", "", "", 2.3},
-      {1, 0, "anim", "anim", "Doctor1 Catch", 1},
-      {1, 0, "item", "", "", 2},
-      {1, 0, "anim", "anim", "Gecko idle", 2},
-      {1, 0, "anim", "anim", "Doctor1 runmachine", 3},
-      {1, 0, "result", "", "", 4},
-      {2, 1, "anim", "anim", "Robot2 attack", 0},
-      {2, 1, "anim", "anim", "Boy fall2", 0.5},
-      {2, 0, "anim", "anim", "Monkey turn", 1},
-      {2, 0, "anim", "anim", "Robot2 idle2", 1},
-      {2, 0, "anim", "anim", "Robot1 shoot", 1.3},
-      {3, -1, "anim", "anim", "Robot1 shoot", 0},
-      {3, -1, "audio", "clip", "\"WALL_FALL\"", 0.5},
-      {3, -1, "active", "object", "\"Bullet\"", 1},
-      {3, 1, "audio", "clip", "\"WALL_FALL\"", 0},
-      {3, 1, "active", "object", "\"Bg2\"", 0.7},
-      {3, 0, "audio", "clip", "\"WALL_FALL\"", 0},
+  const std::vector<Timing> table = {
+      {1, "pass", "anim Cow butt", 1},
+      {1, "pass", "item", 1},
+      {1, "pass", "anim Doctor1 fly", 1.3},
+      {1, "pass", "active Doctor1 *", 2.3},
+      {1, "pass", "anim Boy 0/run", 2.3},
+      {1, "pass", "audio ROBOT *", 2.3},
+      {1, "pass", "nextwave", 2.3},
+      {1, "fail", "anim Doctor1 Catch", 1},
+      {1, "fail", "item", 2},
+      {1, "fail", "anim Gecko idle", 2},
+      {1, "fail", "anim Doctor1 runmachine", 3},
+      {1, "fail", "result", 4},
+      {2, "pass", "anim Robot2 attack", 0},
+      {2, "pass", "anim Boy fall2", 0.5},
+      {2, "fail", "anim Monkey turn", 1},
+      {2, "fail", "anim Robot2 idle2", 1},
+      {2, "fail", "anim Robot1 shoot", 1.3},
+      {3, "entry", "anim Robot1 shoot", 0},
+      {3, "entry", "audio WALL_FALL *", 0.5},
+      {3, "entry", "active Bullet *", 1},
+      {3, "pass", "audio WALL_FALL *", 0},
+      {3, "pass", "active Bg2 *", 0.7},
+      {3, "fail", "audio WALL_FALL *", 0},
   };
-  for (int wave = 1; wave <= 3; ++wave)
-    for (bool pass : {true, false}) {
-      SCOPED_TRACE(std::to_string(wave) + (pass ? " pass" : " fail"));
-      LevelWorld g;
-      Enter(wave);
-      g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 30, "cards shown");
-      g.Play(0.5);
-      const size_t from = g.lines.size();
-      g.Tap(pass);
-      g.Play(6);
-      const size_t tap = Find(g, from, "cards", "op", "\"tap\"");
-      ASSERT_LT(tap, g.lines.size());
-      const size_t entry = Find(g, 0, "level");
-      ASSERT_LT(entry, g.lines.size());
-      for (const Step& s : steps) {
-        if (s.wave != wave || (s.answer >= 0 && s.answer != pass) || (s.answer < 0 && !pass)) continue;
-        SCOPED_TRACE(std::string(s.ev) + " " + s.value);
-        const size_t start = s.answer < 0 ? entry : tap;
-        const size_t line = Find(g, start, s.ev, s.key, s.value);
-        ASSERT_LT(line, g.lines.size());
-        EXPECT_NEAR(TimeOf(g, line) - TimeOf(g, start), s.at, 4 * LevelWorld::kFrame);
-      }
-      EXPECT_EQ(g.Count("ended"), 0);
-    }
+  ExpectTimings(10, table, {6, 4 * PlayWorld::kFrame, 30});
 }
 
 // Wave 2's pass hands over to wave 3 only when the camera reaches it, and the wave-3 cards come
 // once the camera is back with the boy, where the shot's sound is paused.
 TEST(Level10, ShotChainPausesTheWallSoundAsTheCardsShow) {
-  LevelWorld g;
+  PlayWorld g;
   Enter(2);
   float cameraGapAtNextWave = -1;
   g.onEvent = [&](const Fields& line) {
@@ -111,11 +64,11 @@ TEST(Level10, ShotChainPausesTheWallSoundAsTheCardsShow) {
   g.Play(0.5);
   const size_t from = g.lines.size();
   g.Tap(true);
-  g.RunUntil([&] { return Find(g, from, "cards", "op", "\"show\"") < g.lines.size(); }, 20, "wave-3 cards");
+  g.RunUntil([&] { return FindStep(g, "cards show", from) < g.lines.size(); }, 20, "wave-3 cards");
   EXPECT_NEAR(cameraGapAtNextWave, 0, kSamePlace);
-  const size_t next = Find(g, from, "nextwave");
-  const size_t pause = Find(g, from, "audio", "op", "\"pause\"");
-  const size_t cards = Find(g, from, "cards", "op", "\"show\"");
+  const size_t next = FindStep(g, "nextwave", from);
+  const size_t pause = FindStep(g, "audio * pause", from);
+  const size_t cards = FindStep(g, "cards show", from);
   ASSERT_LT(pause, g.lines.size());
   EXPECT_EQ(g.lines[pause]["clip"], "WALL_FALL");
   EXPECT_EQ(TimeOf(g, pause), TimeOf(g, cards));
@@ -125,7 +78,7 @@ TEST(Level10, ShotChainPausesTheWallSoundAsTheCardsShow) {
 // Wave 3's pass reveals the result only once the mole is back at the boy, and the popup comes
 // when the camera has followed the flying dinosaur.
 TEST(Level10, MoleComesBackBeforeTheResult) {
-  LevelWorld g;
+  PlayWorld g;
   Enter(3);
   float moleGapAtItem = -1, cameraGapAtResult = -1;
   g.onEvent = [&](const Fields& line) {
@@ -140,7 +93,7 @@ TEST(Level10, MoleComesBackBeforeTheResult) {
 
 // The robots' loop is never stopped by the level's sequences; it ends with the level.
 TEST(Level10, RobotLoopEndsWithTheLevel) {
-  LevelWorld g;
+  PlayWorld g;
   Enter(2);
   PlayAnswer(g, false, 30);
   const Fields play = g.First("audio", "clip", "ROBOT");
@@ -152,8 +105,8 @@ TEST(Level10, RobotLoopEndsWithTheLevel) {
   const size_t before = g.lines.size();
   Gamemanager::Require().DestroyCurrentLevel();
   g.Play(0.1);
-  EXPECT_LT(Find(g, before, "audio", "clip", "\"ROBOT\""), g.lines.size());
-  EXPECT_EQ(g.lines[Find(g, before, "audio", "clip", "\"ROBOT\"")]["op"], "stop");
+  EXPECT_LT(FindStep(g, "audio ROBOT *", before), g.lines.size());
+  EXPECT_EQ(g.lines[FindStep(g, "audio ROBOT *", before)]["op"], "stop");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "game/levels/level11/Wave1.h"
 #include "game/levels/level11/Wave3.h"
-#include "tests/game/levels/LevelTimeline.h"
+#include "tests/game/levels/LevelTimings.h"
 
 namespace level11_test {
 namespace {
@@ -21,7 +21,7 @@ constexpr double kSlack = 2 * kOneFrame;
 // second, the wolf walks 5.25 at 1.5, the dog 3 at 1, the boy and the camera run at 2, the snake
 // goes 1.5 then 3 at 1, the eagle rises 2.97 at 2.
 TEST(Level11, StepsComeAtTheirTimes) {
-  const std::vector<TimedStep> table = {
+  const std::vector<Timing> table = {
       {1, "entry", "anim Boy 1/bi lac", 2.86},
       {1, "entry", "bubble Boy", 3.86},
       {1, "entry", "active MessageBoy false", 4.86},
@@ -72,14 +72,14 @@ TEST(Level11, StepsComeAtTheirTimes) {
       {3, "fail", "anim Monkey bi duoi", 5},
       {3, "fail", "result", 6},
   };
-  ExpectTimeline(11, table, 11, kSlack);
+  ExpectTimings(11, table, {11, kSlack});
 }
 
 // The footprint routine places a copy at once and then every second while the wolf walks, each 2
 // units along x from the wolf, under the wave's object; it stops when the wolf arrives and the
 // copies stay.
 TEST(Level11, FootprintsFollowTheWolfEverySecondUntilItArrives) {
-  LevelWorld g;
+  PlayWorld g;
   std::vector<double> placed;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "active" && line["object"] == "FootPrint" && line["active"] == true) placed.push_back(TimeOf(line));
@@ -101,7 +101,7 @@ TEST(Level11, FootprintsFollowTheWolfEverySecondUntilItArrives) {
 // The thrown stone reaches its flag by the monkey before the monkey is shown hit: its damping keeps
 // gravity from outpulling the move.
 TEST(Level11, TheThrownStoneReachesTheMonkey) {
-  LevelWorld g;
+  PlayWorld g;
   PlayFrom(g, 11, 3, "fail", 0);
   g.RunUntilEvent("item", 5);
   const eng::Vec3 stone = g.Level<Map2::Level11::Wave3>("Stone").Position();

@@ -4,7 +4,7 @@
 
 #include "game/levels/level12/Wave2.h"
 #include "game/levels/level12/Wave3.h"
-#include "tests/game/levels/LevelTimeline.h"
+#include "tests/game/levels/LevelTimings.h"
 
 namespace level12_test {
 namespace {
@@ -17,7 +17,7 @@ constexpr double kSlack = 2 * kOneFrame;
 // and 5 to the cliff at 2 a second, the dinosaur walks 3.5 at 2, the squirrel glides 3.61 and the
 // camera follows it 4.43 at 1.
 TEST(Level12, StepsComeAtTheirTimes) {
-  const std::vector<TimedStep> table = {
+  const std::vector<Timing> table = {
       {1, "entry", "anim Boy 4/mac bay 1", 1.5},
       {1, "entry", "anim Boy 4/mac bay 2", 1.85},
       {1, "entry", "cards show", 3.35},
@@ -54,7 +54,7 @@ TEST(Level12, StepsComeAtTheirTimes) {
       {3, "fail", "anim Bird roi", 0.5},
       {3, "fail", "result", 1.5},
   };
-  ExpectTimeline(12, table, 7, kSlack);
+  ExpectTimings(12, table, {7, kSlack});
 }
 
 // The shake's jitter keeps the camera's follow of the dinosaur from arriving until the shake stops,
@@ -62,7 +62,7 @@ TEST(Level12, StepsComeAtTheirTimes) {
 // wave-3 view 2 s after the boy starts running, long after the follow ended, so nothing pulls it
 // back, and the wave-3 cards show with it there.
 TEST(Level12, CameraJumpsToTheCliffAndStaysThere) {
-  LevelWorld g;
+  PlayWorld g;
   std::vector<float> offView;
   float offFollowAtReveal = -1;
   g.onEvent = [&](const Fields& line) {
@@ -83,7 +83,7 @@ TEST(Level12, CameraJumpsToTheCliffAndStaysThere) {
 // The result waits for the camera and the boy's return for the squirrel: the squirrel lands first,
 // so the reveal comes before the result popup, with the boy standing where it landed.
 TEST(Level12, SquirrelLandsBeforeTheResult) {
-  LevelWorld g;
+  PlayWorld g;
   float boyOffFlag = -1;
   g.onEvent = [&](const Fields& line) {
     if (line["ev"] == "result")

@@ -4,7 +4,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/level13/Wave3.h"
-#include "tests/game/levels/LevelTimeline.h"
+#include "tests/game/levels/LevelTimings.h"
 
 namespace level13_test {
 namespace {
@@ -17,7 +17,7 @@ constexpr double kSlack = 2 * kOneFrame;
 // at 1, the bird flies 3.97 up and 4.1 down at 3, the boy runs 3.7 at 2 into the dark (3 at 1 when
 // entered there), the kangaroo jumps 2.28 at 5 and drops 2.83 at 1, the firefly flies 4.24 at 3.
 TEST(Level13, StepsComeAtTheirTimes) {
-  const std::vector<TimedStep> table = {
+  const std::vector<Timing> table = {
       {1, "entry", "active Wood2 false", 0},
       {1, "entry", "anim Boy 7/cai ao", 0},
       {1, "pass", "item", 4.8},
@@ -61,13 +61,13 @@ TEST(Level13, StepsComeAtTheirTimes) {
       {3, "fail", "anim Cat run", 2.5},
       {3, "fail", "result", 4.5},
   };
-  ExpectTimeline(13, table, 11, kSlack);
+  ExpectTimings(13, table, {11, kSlack});
 }
 
 // Wave 1 never calls ShowOption: entered there, its cards are created shown and never hidden
 // before the tap.
 TEST(Level13, FirstWaveCardsShowOnCreation) {
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = PlayFrom(g, 13, 1, "pass", 0.1);
   ASSERT_LT(tap, g.lines.size());
   EXPECT_EQ(FindLine(g, "cards", "init"), FindLine(g, "cards")) << "the first cards line";
@@ -79,7 +79,7 @@ TEST(Level13, FirstWaveCardsShowOnCreation) {
 TEST(Level13, LaterWavesHideTheirCardsOnCreation) {
   for (int wave : {2, 3}) {
     SCOPED_TRACE(wave);
-    LevelWorld g;
+    PlayWorld g;
     PlayFrom(g, 13, wave, "entry", 0.1);
     ASSERT_LT(FindLine(g, "cards"), g.lines.size());
     EXPECT_EQ(FindLine(g, "cards", "hide"), FindLine(g, "cards")) << "the first cards line";
@@ -102,7 +102,7 @@ float LastDrawn(float target, bool in) {
 // above 0 before the result.
 TEST(Level13, DarknessFadesToHalfAndBackOut) {
   {
-    LevelWorld g;
+    PlayWorld g;
     float alphaAtCards = -1;
     g.onEvent = [&](const Fields& line) {
       if (line["ev"] == "cards" && line["op"] == "show")
@@ -117,7 +117,7 @@ TEST(Level13, DarknessFadesToHalfAndBackOut) {
     EXPECT_NEAR(alphaAtCards, 0.45f, 1e-5f);
   }
   {
-    LevelWorld g;
+    PlayWorld g;
     float alphaAtResult = -1;
     g.onEvent = [&](const Fields& line) {
       if (line["ev"] == "result")

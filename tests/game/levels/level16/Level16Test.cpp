@@ -9,8 +9,8 @@
 #include "game/levels/level16/WaveDemo.h"
 #include "game/waves/CameraShake.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/LevelSteps.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/levels/LevelTimings.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level16_test {
 namespace {
@@ -23,39 +23,39 @@ constexpr double kPlay = 8;
 
 // The fixed waits of each sequence; the bird's fall is timed from its "roi".
 TEST(Level16, SequencesKeepTheirWaits) {
-  const Step birdFalls{"anim", "name", "roi"};
+  const char* birdFalls = "anim * roi";
   const std::vector<Timing> timings = {
-      {1, true, kTap, {"active", "object", "Collider1"}, 0},
-      {1, true, kTap, {"active", "object", "Hippo"}, 0},
-      {1, true, kTap, {"item"}, 1},
-      {1, true, kTap, {"anim", "name", "animation"}, 1},
-      {1, true, kTap, {"active", "object", "StoneBreak"}, 1.3},
-      {1, true, kTap, {"nextwave"}, 2.3},
-      {1, true, kTap, {"anim", "name", "0/run"}, 2.3},
-      {1, false, kTap, {"active", "object", "Cow"}, 0},
-      {1, false, kTap, {"anim", "name", "butt2"}, 0},
-      {1, false, kTap, {"item"}, 0.5},
-      {1, false, kTap, {"anim", "name", "crazy"}, 0.5},
-      {1, false, kTap, {"result"}, 2.5},
-      {2, true, kTap, {"active", "object", "Mole"}, 0},
-      {2, true, kTap, {"active", "object", "Pit"}, 0},
-      {2, true, kTap, {"gravity", "object", "Stone4"}, 0},
-      {2, false, kTap, {"active", "object", "Cheetah"}, 0},
-      {2, false, kTap, {"gravity", "object", "Stone4"}, 0},
-      {2, false, kTap, {"anim", "name", "jump"}, 0},
-      {2, false, kTap, {"item"}, 1},
-      {2, false, kTap, {"anim", "name", "die"}, 1},
-      {2, false, kTap, {"result"}, 3},
-      {3, true, kTap, {"active", "object", "Eagle"}, 0},
-      {3, true, kTap, {"item"}, 1},
-      {3, false, kTap, {"active", "object", "Bird"}, 0},
-      {3, false, kTap, {"active", "object", "Wind"}, 0.5},
-      {3, false, birdFalls, {"result"}, 1},
+      {1, "pass", "active Collider1 *", 0},
+      {1, "pass", "active Hippo *", 0},
+      {1, "pass", "item", 1},
+      {1, "pass", "anim * animation", 1},
+      {1, "pass", "active StoneBreak *", 1.3},
+      {1, "pass", "nextwave", 2.3},
+      {1, "pass", "anim * 0/run", 2.3},
+      {1, "fail", "active Cow *", 0},
+      {1, "fail", "anim * butt2", 0},
+      {1, "fail", "item", 0.5},
+      {1, "fail", "anim * crazy", 0.5},
+      {1, "fail", "result", 2.5},
+      {2, "pass", "active Mole *", 0},
+      {2, "pass", "active Pit *", 0},
+      {2, "pass", "gravity Stone4", 0},
+      {2, "fail", "active Cheetah *", 0},
+      {2, "fail", "gravity Stone4", 0},
+      {2, "fail", "anim * jump", 0},
+      {2, "fail", "item", 1},
+      {2, "fail", "anim * die", 1},
+      {2, "fail", "result", 3},
+      {3, "pass", "active Eagle *", 0},
+      {3, "pass", "item", 1},
+      {3, "fail", "active Bird *", 0},
+      {3, "fail", "active Wind *", 0.5},
+      {3, "fail", "result", 1, birdFalls},
   };
-  ExpectTimings(kLevel, timings, kPlay, kToCards);
+  ExpectTimings(kLevel, timings, {kPlay, kOneFrame, kToCards});
 }
 
-bool Shaking(const LevelWorld& g) { return g.world.FindFirst<CameraShake>()->IsShaking(); }
+bool Shaking(const PlayWorld& g) { return g.world.FindFirst<CameraShake>()->IsShaking(); }
 
 // The rumble: wave 1 plays the mountain sound and shakes the camera, and a wrong answer leaves it
 // shaking; entered at wave 2 there is neither, and the stones fall when the boy arrives. The sound
@@ -63,14 +63,14 @@ bool Shaking(const LevelWorld& g) { return g.world.FindFirst<CameraShake>()->IsS
 TEST(Level16, TheMountainRumblesUntilTheMoleHasPassed) {
   {
     // Read before the game over reloads the level (5.5 s after the tap), whose wave 1 shakes anew.
-    LevelWorld g;
+    PlayWorld g;
     Answer(g, kLevel, 1, false, 4, kToCards);
     EXPECT_NE(g.First("audio", "clip", "MOUNTAIN"), nullptr);
     EXPECT_TRUE(Shaking(g));
     EXPECT_EQ(g.Count("popup"), 1);
     EXPECT_EQ(g.Count("level"), 1);
   }
-  LevelWorld g;
+  PlayWorld g;
   ToCards(g, kLevel, 2, kToCards);
   EXPECT_EQ(g.First("audio", "clip", "MOUNTAIN"), nullptr);
   EXPECT_FALSE(Shaking(g));
@@ -84,17 +84,17 @@ TEST(Level16, TheMountainRumblesUntilTheMoleHasPassed) {
     if (g.lines[i]["ev"] == "audio" && g.lines[i]["op"] == "stop" && g.lines[i]["clip"] == "MOUNTAIN")
       stops.push_back(i);
   ASSERT_EQ(stops.size(), 1u);
-  const size_t fell = Find(g, {"anim", "name", "6/nga"}, 0);
+  const size_t fell = FindStep(g, "anim * 6/nga", 0);
   ASSERT_LT(fell, g.lines.size());
   EXPECT_EQ(g.lines[stops[0]]["f"], g.lines[fell]["f"]);
 }
 
 // Wave 3's fail shows the result without a mark or the fail sound.
 TEST(Level16, SmallBirdFailsWithoutAMark) {
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 3, false, kPlay, kToCards);
   EXPECT_EQ(FindLine(g, "item", "", tap), g.lines.size());
-  EXPECT_EQ(Find(g, {"audio", "clip", "FAIL_CHOOSE1"}, tap), g.lines.size());
+  EXPECT_EQ(FindStep(g, "audio FAIL_CHOOSE1 *", tap), g.lines.size());
   EXPECT_EQ(g.Count("popup"), 1);
 }
 
@@ -103,7 +103,7 @@ TEST(Level16, SmallBirdFailsWithoutAMark) {
 TEST(Level16, WaveDemoPlaysTheChoiceWithoutConsequences) {
   for (const bool pass : {true, false}) {
     SCOPED_TRACE(pass ? "pass" : "fail");
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(kLevel);
     g.Play(0.02);
     // Level 16's own wave 1 shook the camera before it went; a shaking camera never ends a move.
@@ -121,7 +121,7 @@ TEST(Level16, WaveDemoPlaysTheChoiceWithoutConsequences) {
     EXPECT_TRUE(g.Level<Map2::Level16::WaveDemo>(pass ? "Hippo" : "Cow").ActiveSelf());
     EXPECT_FALSE(g.Level<Map2::Level16::WaveDemo>("Boy").ActiveSelf());
     EXPECT_LT(FindLine(g, "smoke", "", answer), g.lines.size());
-    EXPECT_EQ(Find(g, {"audio", "clip", "TRANSFIGURE"}, answer), g.lines.size());
+    EXPECT_EQ(FindStep(g, "audio TRANSFIGURE *", answer), g.lines.size());
     for (const char* ev : {"item", "result", "nextwave", "popup"})
       EXPECT_EQ(FindLine(g, ev, "", answer), g.lines.size()) << ev;
   }

@@ -6,8 +6,8 @@
 #include "game/levels/level17/Wave1.h"
 #include "game/waves/OptionController.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/LevelSteps.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/levels/LevelTimings.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level17_test {
 namespace {
@@ -21,38 +21,38 @@ constexpr double kPlay = 8;
 // The fixed waits of each sequence, measured from the tap.
 TEST(Level17, SequencesKeepTheirWaits) {
   const std::vector<Timing> timings = {
-      {1, true, kTap, {"active", "object", "Lion"}, 0},
-      {1, true, kTap, {"anim", "name", "afraid"}, 1},
-      {1, true, kTap, {"item"}, 1.2},
-      {1, true, kTap, {"anim", "name", "runmachine"}, 1.2},
-      {1, true, kTap, {"nextwave"}, 2.8},
-      {1, false, kTap, {"active", "object", "Gecko"}, 0},
-      {1, false, kTap, {"anim", "name", "fade out"}, 0.5},
-      {1, false, kTap, {"anim", "name", "Catch"}, 1.5},
-      {1, false, kTap, {"item"}, 3.5},
-      {1, false, kTap, {"anim", "name", "Electric"}, 3.5},
-      {1, false, kTap, {"anim", "name", "0/fall"}, 3.8},
-      {1, false, kTap, {"active", "object", "Electric"}, 3.8},
-      {1, false, kTap, {"result"}, 5.8},
-      {2, true, kTap, {"active", "object", "Dino"}, 0},
-      {2, true, kTap, {"anim", "name", "lash"}, 0.5},
-      {2, true, kTap, {"item"}, 1},
-      {2, true, kTap, {"nextwave"}, 3},
-      {2, false, kTap, {"active", "object", "Elephant"}, 0},
-      {2, false, kTap, {"item"}, 1},
-      {2, false, kTap, {"result"}, 3},
-      {3, true, kTap, {"active", "object", "Pangolin"}, 0},
-      {3, true, kTap, {"item"}, 0.5},
-      {3, true, kTap, {"anim", "name", "attack"}, 0.5},
-      {3, false, kTap, {"active", "object", "Dino"}, 0},
+      {1, "pass", "active Lion *", 0},
+      {1, "pass", "anim * afraid", 1},
+      {1, "pass", "item", 1.2},
+      {1, "pass", "anim * runmachine", 1.2},
+      {1, "pass", "nextwave", 2.8},
+      {1, "fail", "active Gecko *", 0},
+      {1, "fail", "anim * fade out", 0.5},
+      {1, "fail", "anim * Catch", 1.5},
+      {1, "fail", "item", 3.5},
+      {1, "fail", "anim * Electric", 3.5},
+      {1, "fail", "anim * 0/fall", 3.8},
+      {1, "fail", "active Electric *", 3.8},
+      {1, "fail", "result", 5.8},
+      {2, "pass", "active Dino *", 0},
+      {2, "pass", "anim * lash", 0.5},
+      {2, "pass", "item", 1},
+      {2, "pass", "nextwave", 3},
+      {2, "fail", "active Elephant *", 0},
+      {2, "fail", "item", 1},
+      {2, "fail", "result", 3},
+      {3, "pass", "active Pangolin *", 0},
+      {3, "pass", "item", 0.5},
+      {3, "pass", "anim * attack", 0.5},
+      {3, "fail", "active Dino *", 0},
   };
-  ExpectTimings(kLevel, timings, kPlay, kToCards);
+  ExpectTimings(kLevel, timings, {kPlay, kOneFrame, kToCards});
 }
 
 // The bar is hidden for the whole introduction and comes back before the boy lands and his
 // cards show.
 TEST(Level17, TheIntroductionHidesTheBarUntilItEnds) {
-  LevelWorld g;
+  PlayWorld g;
   ToCards(g, kLevel, 1, kToCards);
   const size_t hide = FindLine(g, "bar", "hide");
   const size_t show = FindLine(g, "bar", "show");
@@ -67,7 +67,7 @@ TEST(Level17, TheIntroductionHidesTheBarUntilItEnds) {
 // Wave 2's cards are hidden on load: the boy reaches them after NextWave has loaded them, so they
 // show, and they are wave 2's.
 TEST(Level17, WaveTwoCardsShowWhenTheBoyArrivesAfterNextWave) {
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 1, true, kPlay, kToCards);
   const size_t next = FindLine(g, "nextwave", "", tap);
   ASSERT_LT(next, g.lines.size());
@@ -84,7 +84,7 @@ TEST(Level17, WaveTwoCardsShowWhenTheBoyArrivesAfterNextWave) {
 // Entered at wave 3 the aircraft is activated; entered at wave 2 it is left as the scene holds it.
 TEST(Level17, OnlyWaveThreeActivatesTheAircraft) {
   for (int wave : {2, 3}) {
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(kLevel);
     Data::Require().SetIndexWave(wave - 1);
     g.Play(1);
@@ -103,7 +103,7 @@ TEST(Level17, AnEarlyTapLetsTheGuardsAndTheDoctorGetAway) {
                             {"Doctor", "FlagStopDoctorFly"}};
   for (double delay : {0.0, 0.3}) {
     SCOPED_TRACE("tap " + std::to_string(delay) + " s after the cards");
-    LevelWorld g;
+    PlayWorld g;
     ToCards(g, kLevel, 1, kToCards);
     for (const Runner& r : runners)
       EXPECT_LT(Gap<Map2::Level17::Wave1>(g, r.name, r.post), kSamePlace) << r.name << " is not at his post";

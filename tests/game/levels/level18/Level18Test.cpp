@@ -7,8 +7,8 @@
 #include "game/levels/level18/Wave1.h"
 #include "game/levels/level18/Wave3.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/LevelSteps.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/levels/LevelTimings.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level18_test {
 namespace {
@@ -24,35 +24,35 @@ constexpr double kPlay = 6;
 // The fixed waits of each sequence, measured from the tap.
 TEST(Level18, SequencesKeepTheirWaits) {
   const std::vector<Timing> timings = {
-      {1, true, kTap, {"active", "object", "Spider"}, 0},
-      {1, true, kTap, {"active", "object", "Laser1"}, 2},
-      {1, true, kTap, {"item"}, 2},
-      {1, false, kTap, {"active", "object", "Bird"}, 0},
-      {2, true, kTap, {"active", "object", "Dino"}, 0},
-      {2, true, kTap, {"item"}, 0},
-      {2, false, kTap, {"active", "object", "Monkey"}, 0},
-      {2, false, kTap, {"anim", "name", "step 1"}, 1},
-      {2, false, kTap, {"anim", "name", "step 2"}, 1.3},
-      {2, false, kTap, {"active", "object", "Laser1"}, 1.4},
-      {2, false, kTap, {"anim", "name", "dieblack"}, 1.4},
-      {2, false, kTap, {"anim", "name", "dieblack2"}, 1.5},
-      {2, false, kTap, {"gravity", "object", "Monkey"}, 1.5},
-      {2, false, kTap, {"result"}, 2.5},
-      {3, true, kTap, {"active", "object", "SmallBird"}, 0},
-      {3, true, kTap, {"item"}, 1},
-      {3, false, kTap, {"active", "object", "Eagle"}, 0},
-      {3, false, kTap, {"active", "object", "Laser"}, 0.5},
-      {3, false, kTap, {"item"}, 0.7},
-      {3, false, kTap, {"gravity", "object", "Eagle"}, 0.7},
-      {3, false, kTap, {"result"}, 1.7},
+      {1, "pass", "active Spider *", 0},
+      {1, "pass", "active Laser1 *", 2},
+      {1, "pass", "item", 2},
+      {1, "fail", "active Bird *", 0},
+      {2, "pass", "active Dino *", 0},
+      {2, "pass", "item", 0},
+      {2, "fail", "active Monkey *", 0},
+      {2, "fail", "anim * step 1", 1},
+      {2, "fail", "anim * step 2", 1.3},
+      {2, "fail", "active Laser1 *", 1.4},
+      {2, "fail", "anim * dieblack", 1.4},
+      {2, "fail", "anim * dieblack2", 1.5},
+      {2, "fail", "gravity Monkey", 1.5},
+      {2, "fail", "result", 2.5},
+      {3, "pass", "active SmallBird *", 0},
+      {3, "pass", "item", 1},
+      {3, "fail", "active Eagle *", 0},
+      {3, "fail", "active Laser *", 0.5},
+      {3, "fail", "item", 0.7},
+      {3, "fail", "gravity Eagle", 0.7},
+      {3, "fail", "result", 1.7},
   };
-  ExpectTimings(kLevel, timings, kPlay, kToCards);
+  ExpectTimings(kLevel, timings, {kPlay, kOneFrame, kToCards});
 }
 
 // A spider that arrives before the 2 s reveal: the reveal comes at its arrival, before NextWave
 // loads the wave 2 cards, marks wave 1's answer and does not come again.
 TEST(Level18, AShortWalkStillRevealsWaveOnesAnswer) {
-  LevelWorld g;
+  PlayWorld g;
   ToCards(g, kLevel, 1, kToCards);
   g.Play(0.5);
   eng::Object& spider = g.Level<Wave1>("Spider");
@@ -71,7 +71,7 @@ TEST(Level18, AShortWalkStillRevealsWaveOnesAnswer) {
 
 // The camera that follows the bird arrives after the game-over popup: the cards stay hidden.
 TEST(Level18, NoCardsShowOverTheResultPopup) {
-  LevelWorld g;
+  PlayWorld g;
   ToCards(g, kLevel, 1, kToCards);
   g.Play(0.5);
   eng::Object& flag = g.Level<Wave1>("FlagStopCameraMoveWithBird");
@@ -86,7 +86,7 @@ TEST(Level18, NoCardsShowOverTheResultPopup) {
 // Wave 3's fail sends each flock bird to a whole-number target between -19 and -5 across, -20 and
 // 19 up, each target an object of the level.
 TEST(Level18, TheFlockScattersToTargetsOfTheLevel) {
-  LevelWorld g;
+  PlayWorld g;
   ToCards(g, kLevel, 3, kToCards);
   g.Play(0.5);
   TapAndPlay(g, false, 0.5);
@@ -108,7 +108,7 @@ TEST(Level18, TheFlockScattersToTargetsOfTheLevel) {
 // Entered at wave 2 the sky stands still; entered at wave 3 it scrolls at once.
 TEST(Level18, OnlyWaveThreeStartsTheSkyScrolling) {
   for (int wave : {2, 3}) {
-    LevelWorld g;
+    PlayWorld g;
     SelectLevel(kLevel);
     Data::Require().SetIndexWave(wave - 1);
     g.Play(0.2);

@@ -5,8 +5,8 @@
 
 #include "game/levels/level19/Wave1.h"
 #include "tests/game/levels/LevelRun.h"
-#include "tests/game/levels/LevelSteps.h"
-#include "tests/game/levels/LevelWorld.h"
+#include "tests/game/levels/LevelTimings.h"
+#include "tests/game/PlayWorld.h"
 
 namespace level19_test {
 namespace {
@@ -20,37 +20,37 @@ constexpr double kPlay = 6;
 // The fixed waits of each sequence, measured from the tap.
 TEST(Level19, SequencesKeepTheirWaits) {
   const std::vector<Timing> timings = {
-      {1, true, kTap, {"active", "object", "Cockroach"}, 0},
-      {1, false, kTap, {"active", "object", "Mouse"}, 0},
-      {1, false, kTap, {"anim", "name", "walk"}, 1},
-      {2, true, kTap, {"active", "object", "Locust"}, 0},
-      {2, true, kTap, {"item"}, 1},
-      {2, false, kTap, {"active", "object", "Tiger"}, 0},
-      {2, false, kTap, {"anim", "name", "electric"}, 1},
-      {2, false, kTap, {"anim", "name", "Electric"}, 1},
-      {2, false, kTap, {"anim", "name", "attack"}, 1},
-      {2, false, kTap, {"item"}, 2},
-      {2, false, kTap, {"anim", "name", "die"}, 2},
-      {2, false, kTap, {"active", "object", "Electric"}, 2},
-      {2, false, kTap, {"result"}, 3},
-      {3, true, kTap, {"active", "object", "Mouse3"}, 0},
-      {3, true, kTap, {"anim", "name", "jump"}, 0.5},
-      {3, false, kTap, {"active", "object", "Rhino"}, 0},
-      {3, false, kTap, {"anim", "name", "shoot"}, 0},
-      {3, false, kTap, {"active", "object", "Net"}, 0.5},
+      {1, "pass", "active Cockroach *", 0},
+      {1, "fail", "active Mouse *", 0},
+      {1, "fail", "anim * walk", 1},
+      {2, "pass", "active Locust *", 0},
+      {2, "pass", "item", 1},
+      {2, "fail", "active Tiger *", 0},
+      {2, "fail", "anim * electric", 1},
+      {2, "fail", "anim * Electric", 1},
+      {2, "fail", "anim * attack", 1},
+      {2, "fail", "item", 2},
+      {2, "fail", "anim * die", 2},
+      {2, "fail", "active Electric *", 2},
+      {2, "fail", "result", 3},
+      {3, "pass", "active Mouse3 *", 0},
+      {3, "pass", "anim * jump", 0.5},
+      {3, "fail", "active Rhino *", 0},
+      {3, "fail", "anim * shoot", 0},
+      {3, "fail", "active Net *", 0.5},
   };
-  ExpectTimings(kLevel, timings, kPlay, kToCards);
+  ExpectTimings(kLevel, timings, {kPlay, kOneFrame, kToCards});
 }
 
 // The gate's opening starts the looping robot sound and the gate's own source; nothing in the
 // level stops them, and the mouse's jump plays at 0.7 of its speed.
 TEST(Level19, TheGateOpensWithItsSoundsLeftPlaying) {
-  LevelWorld g;
+  PlayWorld g;
   const size_t tap = Answer(g, kLevel, 3, true, 6, kToCards);
-  const size_t gate = Find(g, {"source", "object", "GateGreen"}, 0);
+  const size_t gate = FindStep(g, "source GateGreen *", 0);
   ASSERT_LT(gate, tap);
   EXPECT_EQ(g.lines[gate]["op"], "play");
-  const size_t jump = Find(g, {"anim", "name", "jump"}, tap);
+  const size_t jump = FindStep(g, "anim * jump", tap);
   ASSERT_LT(jump, g.lines.size());
   EXPECT_NEAR(g.lines[jump]["timeScale"].get<double>(), 0.7, 1e-6);
   for (size_t i = gate + 1; i < g.lines.size(); ++i)
@@ -59,7 +59,7 @@ TEST(Level19, TheGateOpensWithItsSoundsLeftPlaying) {
 
 // The aircraft takes the wreck along: it is re-parented onto the aircraft at its arrival.
 TEST(Level19, TheAircraftTakesTheWreckAlong) {
-  LevelWorld g;
+  PlayWorld g;
   Answer(g, kLevel, 1, true, 7, kToCards);
   eng::Object& wreck = g.Level<Map2::Level19::Wave1>("AirplaneDie");
   ASSERT_NE(wreck.Parent(), nullptr);

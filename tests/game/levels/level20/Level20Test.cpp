@@ -5,7 +5,7 @@
 
 #include "game/core/Gamemanager.h"
 #include "game/levels/level20/Wave1.h"
-#include "tests/game/levels/LevelRun.h"
+#include "tests/game/levels/LevelTimings.h"
 
 namespace level20_test {
 namespace {
@@ -14,78 +14,45 @@ using namespace levels_test;
 using Map2::Level20::Wave1;
 
 // The level opened at `wave` (1-based), played up to its cards, which then settle.
-void EnterAndShowCards(LevelWorld& g, int wave) {
+void EnterAndShowCards(PlayWorld& g, int wave) {
   SelectLevel(20);
   Data::Require().SetIndexWave(wave - 1);
   g.RunUntil([&] { return g.First("cards", "op", "show") != nullptr; }, 30, "cards shown");
   g.Play(0.5);
 }
 
-struct Step {
-  int wave;
-  bool pass;
-  const char* ev;
-  const char* what;  // "object name" of an animation, "object active" of a show or hide, "" for any
-  double at;         // seconds after the tap
-};
-
-std::string Describe(const Fields& l) {
-  if (l["ev"] == "anim") return l["object"].get<std::string>() + " " + l["name"].get<std::string>();
-  if (l["ev"] == "active") return l["object"].get<std::string>() + (l["active"].get<bool>() ? " on" : " off");
-  return "";
-}
-
 // Every fixed time of the level, after the tap; the lasers of wave 1 fire at fixed offsets from
 // the jump (0.5 s and 1.3 s after it starts) or from the pangolin's run (at once and 1 s later).
 TEST(Level20, StepsKeepTheirTimes) {
-  const std::vector<Step> steps = {
-      {1, true, "anim", "Monkey turn", 1},
-      {1, true, "item", "", 1},
-      {1, true, "active", "Laser1 on", 1.5},
-      {1, true, "active", "Laser2 on", 2.3},
-      {1, false, "anim", "Pangolin attack", 0},
-      {1, false, "active", "Laser1 on", 0},
-      {1, false, "active", "Laser2 on", 1},
-      {2, true, "item", "", 0.5},
-      {2, false, "anim", "Bear attack", 0},
-      {2, false, "anim", "Security1 net", 0},
-      {2, false, "active", "Net on", 0.5},
-      {3, true, "anim", "Dragon fire2", 1},
-      {3, true, "item", "", 1.5},
-      {3, true, "active", "Fire on", 1.5},
-      {3, true, "anim", "Doctor die fire", 1.5},
-      {3, true, "anim", "Security1 die", 1.5},
-      {3, true, "active", "Fire off", 2.5},
-      {3, true, "result", "", 2.5},
-      {3, false, "anim", "Security1 net", 1},
-      {3, false, "active", "Net on", 1.3},
+  const std::vector<Timing> table = {
+      {1, "pass", "anim Monkey turn", 1},
+      {1, "pass", "item", 1},
+      {1, "pass", "active Laser1 true", 1.5},
+      {1, "pass", "active Laser2 true", 2.3},
+      {1, "fail", "anim Pangolin attack", 0},
+      {1, "fail", "active Laser1 true", 0},
+      {1, "fail", "active Laser2 true", 1},
+      {2, "pass", "item", 0.5},
+      {2, "fail", "anim Bear attack", 0},
+      {2, "fail", "anim Security1 net", 0},
+      {2, "fail", "active Net true", 0.5},
+      {3, "pass", "anim Dragon fire2", 1},
+      {3, "pass", "item", 1.5},
+      {3, "pass", "active Fire true", 1.5},
+      {3, "pass", "anim Doctor die fire", 1.5},
+      {3, "pass", "anim Security1 die", 1.5},
+      {3, "pass", "active Fire false", 2.5},
+      {3, "pass", "result", 2.5},
+      {3, "fail", "anim Security1 net", 1},
+      {3, "fail", "active Net true", 1.3},
   };
-  for (int wave = 1; wave <= 3; ++wave)
-    for (bool pass : {true, false}) {
-      SCOPED_TRACE(std::to_string(wave) + (pass ? " pass" : " fail"));
-      LevelWorld g;
-      EnterAndShowCards(g, wave);
-      const size_t from = g.lines.size();
-      g.Tap(pass);
-      g.Play(4);
-      const size_t tap = FindLine(g, "cards", "tap", from);
-      ASSERT_LT(tap, g.lines.size());
-      for (const Step& s : steps) {
-        if (s.wave != wave || s.pass != pass) continue;
-        SCOPED_TRACE(std::string(s.ev) + " " + s.what);
-        size_t line = tap;
-        while (line < g.lines.size() && !(g.lines[line]["ev"] == s.ev && Describe(g.lines[line]) == s.what)) ++line;
-        ASSERT_LT(line, g.lines.size());
-        EXPECT_NEAR(TimeOf(g, line) - TimeOf(g, tap), s.at, 3 * LevelWorld::kFrame);
-      }
-      EXPECT_EQ(g.Count("ended"), 0);
-    }
+  ExpectTimings(20, table, {4, 3 * PlayWorld::kFrame, 30});
 }
 
 // The monkey's landing, not the lasers, hands over to wave 2; the boy then runs on the spot and
 // the cards come with the guards.
 TEST(Level20, MonkeyLandingHandsOverAndTheBoyRunsOnTheSpot) {
-  LevelWorld g;
+  PlayWorld g;
   float monkeyGapAtNextWave = -1, guardsGapAtCards = -1;
   eng::Vec3 boyAtNextWave, boyAtCards;
   g.onEvent = [&](const Fields& line) {
@@ -108,7 +75,7 @@ TEST(Level20, MonkeyLandingHandsOverAndTheBoyRunsOnTheSpot) {
 
 // Wave 3's fail plays no death: after the tap only the guard's throw is animated.
 TEST(Level20, NetOverTheDinosaurPlaysNoDeath) {
-  LevelWorld g;
+  PlayWorld g;
   EnterAndShowCards(g, 3);
   const size_t from = g.lines.size();
   g.Tap(false);
@@ -119,7 +86,7 @@ TEST(Level20, NetOverTheDinosaurPlaysNoDeath) {
 // The last level of the map: its win moves the game on to Level 1 at wave 1, and the highest
 // level reached goes one past Level 20: every level of the map is done.
 TEST(Level20, WinningTheLastLevelGoesBackToLevelOne) {
-  LevelWorld g;
+  PlayWorld g;
   EnterAndShowCards(g, 3);
   g.Tap(true);
   g.RunUntilEvent("popup", 10);
