@@ -32,9 +32,53 @@ struct FieldCodec;
 template <class T>
 class FieldList;
 
-// A class that declares its fields: static void Fields(FieldList<T>&).
+class FieldOwner;
+
+// A class that declares its fields: static void Fields(FieldList<T>&), or members that declare
+// themselves (a FieldOwner's Field members, engine/content/Field.h).
 template <class T>
-concept HasFields = requires(FieldList<T>& f) { T::Fields(f); };
+concept HasFields = requires(FieldList<T>& f) { T::Fields(f); } || std::is_base_of_v<FieldOwner, T>;
+
+// One field declared by its member: it names its own key and adds itself to its owner's list when
+// it is constructed, so a class states each field once.
+class DeclaredField {
+ public:
+  DeclaredField(FieldOwner& owner, std::string name, bool required);
+  DeclaredField(const DeclaredField&) = delete;
+  DeclaredField& operator=(const DeclaredField&) = delete;
+  virtual ~DeclaredField() = default;
+
+  const std::string& Name() const { return name_; }
+  bool Required() const { return required_; }
+  virtual void Read(const Json& j, BindContext& ctx) = 0;
+  // Binds a field the content leaves out, where its type has a default (object references bind
+  // to the object named like the field); false where it has none.
+  virtual bool ReadDefault(BindContext& ctx) = 0;
+  // Takes the value of the same field of an original (a field of the same class, same place).
+  virtual void CopyFrom(const DeclaredField& original, const CopyMap& map) = 0;
+
+ private:
+  std::string name_;
+  bool required_;
+};
+
+// The holder of DeclaredFields, in declaration order; instances of one class list the same fields.
+class FieldOwner {
+ public:
+  FieldOwner() = default;
+  FieldOwner(const FieldOwner&) = delete;
+  FieldOwner& operator=(const FieldOwner&) = delete;
+  const std::vector<DeclaredField*>& DeclaredFields() const { return fields_; }
+
+ private:
+  friend class DeclaredField;
+  std::vector<DeclaredField*> fields_;
+};
+
+inline DeclaredField::DeclaredField(FieldOwner& owner, std::string name, bool required)
+    : name_(std::move(name)), required_(required) {
+  owner.fields_.push_back(this);
+}
 
 // Names of an enum's members in value order, for enums that content may spell by name.
 template <class E>
@@ -93,13 +137,35 @@ class FieldList {
         ctx.Fail("required, may not be null");
       }
     }
+    if constexpr (std::is_base_of_v<FieldOwner, T>) {
+      for (DeclaredField* d : target.DeclaredFields()) {
+        auto it = obj.find(d->Name());
+        if (it == obj.end()) {
+          if (!d->ReadDefault(ctx) && d->Required()) ctx.Fail("missing required field '" + d->Name() + "'");
+        } else if (d->Required() && it->is_null()) {
+          auto scope = ctx.At(d->Name());
+          ctx.Fail("required, may not be null");
+        }
+      }
+    }
     for (auto& [key, value] : obj.items()) {
       if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
       auto scope = ctx.At(key);
       const std::string& name = key;
       auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
-      if (it == entries_.end()) ctx.Fail("unknown field");
-      it->read(value, target, ctx);
+      if (it != entries_.end()) {
+        it->read(value, target, ctx);
+        continue;
+      }
+      if constexpr (std::is_base_of_v<FieldOwner, T>) {
+        const auto& declared = target.DeclaredFields();
+        auto d = std::find_if(declared.begin(), declared.end(), [&](const DeclaredField* f) { return f->Name() == name; });
+        if (d != declared.end()) {
+          (*d)->Read(value, ctx);
+          continue;
+        }
+      }
+      ctx.Fail("unknown field");
     }
     for (const auto& rule : checks_) rule(target, ctx);
   }
@@ -107,6 +173,11 @@ class FieldList {
   // Gives `to` the current value of every declared field of `from`.
   void Copy(const T& from, T& to, const CopyMap& map) const {
     for (const Entry& e : entries_) e.copy(from, to, map);
+    if constexpr (std::is_base_of_v<FieldOwner, T>) {
+      const auto& original = from.DeclaredFields();
+      const auto& copy = to.DeclaredFields();
+      for (size_t i = 0; i < original.size() && i < copy.size(); ++i) copy[i]->CopyFrom(*original[i], map);
+    }
   }
 
  private:
@@ -126,7 +197,7 @@ template <HasFields T>
 const FieldList<T>& FieldsOf() {
   static const FieldList<T> list = [] {
     FieldList<T> f;
-    T::Fields(f);
+    if constexpr (requires { T::Fields(f); }) T::Fields(f);
     return f;
   }();
   return list;

@@ -1,5 +1,6 @@
 #include "game/waves/WaveMap.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -116,11 +117,14 @@ void WaveMap::ShowSmoke(eng::Object& obj, int offsetTop, int offsetRight) {
   DestroyAfter(eng::Ref<eng::Object>(&puff), 2);
 }
 
-void WaveMap::TurnInto(std::initializer_list<eng::Object*> forms, eng::Object& form, int smokeOffsetTop,
-                       int smokeOffsetRight) {
+void WaveMap::TurnInto(eng::Object& form, int smokeOffsetTop, int smokeOffsetRight) {
+  RequireLive();
+  const auto& list = forms.Value();
+  if (std::none_of(list.begin(), list.end(), [&](const eng::Ref<eng::Object>& f) { return f.get() == &form; }))
+    throw std::logic_error("'" + form.Name() + "' is not one of the forms of wave '" + object().Name() + "'");
   Show(form);
-  for (eng::Object* other : forms)
-    if (other != &form) Hide(*other);
+  for (const eng::Ref<eng::Object>& other : list)
+    if (other.get() != &form) Hide(*other);
   ShowSmoke(form, smokeOffsetTop, smokeOffsetRight);
   Play(Common::AUDIOS::TRANSFIGURE, false, 0.1f);
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/Content.h"
+#include "engine/content/Factory.h"
+#include "engine/content/Field.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -17,24 +19,30 @@
 class CameraShake;
 class LevelMap;
 
-// Base of every wave script. The script overrides OnPass and OnFail with its sequences and stages
-// them with the protected operations below. Sequences that await Util::Delay are not tied to the
+// Base of every wave script. The script overrides PassSequence and FailSequence and stages them
+// with the protected operations below; its content fields are members that declare themselves
+// (ENG_OBJECTS, eng::Field), and its source file registers it (a `const eng::Registered<Wave1>`
+// under the class). Sequences that await Util::Delay are not tied to the
 // wave: they wake after their wait even when the level has been destroyed meanwhile, and every
 // operation below acts for its wave, so the first one they reach then ends them (quietly, before
 // anything game-wide is touched). Move routines belong to the wave and end with it.
 //
 // Every wave of a level exists from the level's creation; only the current one (IsCurrentWave)
 // plays its introduction, the others wait until the wave before them hands over.
-class WaveMap : public eng::Component {
+class WaveMap : public eng::Component, public eng::FieldOwner {
  public:
   using AUDIOS = Const::Common::AUDIOS;
+  using Objects = eng::Field<std::vector<eng::Ref<eng::Object>>>;
 
-  // The player's answer for this wave, forwarded by LevelMap; the script's pass sequence.
-  virtual void OnPass() {}
+  // The player's answer for this wave, forwarded by LevelMap: the script's pass sequence.
+  virtual void OnPass() { PassSequence(); }
   // The script's fail sequence.
-  virtual void OnFail() {}
+  virtual void OnFail() { FailSequence(); }
 
  protected:
+  virtual eng::Task PassSequence() { co_return; }
+  virtual eng::Task FailSequence() { co_return; }
+
   // Plays `ani` on obj with the skeleton data's mix and normal speed, as the level scripts do.
   void PlayAni(eng::Object& obj, std::string_view ani, bool loop);
   void ShowProgressBar();
@@ -57,10 +65,10 @@ class WaveMap : public eng::Component {
   void Move(GameObjectMoved request);
   // A smoke puff at obj's position now plus the offsets (world units), destroyed 2 s later.
   void ShowSmoke(eng::Object& obj, int offsetTop, int offsetRight);
-  // The boy turns into `form`: it is shown, the rest of `forms` hidden, a smoke puff put at the
-  // offsets from it (world units) and the transfigure sound played.
-  void TurnInto(std::initializer_list<eng::Object*> forms, eng::Object& form, int smokeOffsetTop,
-                int smokeOffsetRight = 0);
+  // The boy turns into `form`, one of this wave's forms: it is shown, the other forms hidden in
+  // their order, a smoke puff put at the offsets from it (world units) and the transfigure sound
+  // played. std::logic_error for an object that is not one of the forms.
+  void TurnInto(eng::Object& form, int smokeOffsetTop = 1, int smokeOffsetRight = 0);
 
   // ---- staging helpers shared by the level scripts
 
@@ -111,6 +119,9 @@ class WaveMap : public eng::Component {
   virtual void NextWave();
 
  private:
+  // The shapes the boy takes in this wave (himself among them), as its content lists them.
+  Objects forms{this, "forms"};
+
   eng::Task MoveRoutine(GameObjectMoved request);
   CameraShake& MainCameraShake() const;
   LevelMap* OwningLevel() const;

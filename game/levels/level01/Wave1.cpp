@@ -31,56 +31,6 @@ constexpr float kSpeedBoyWalkNextScene = 1;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Add("speedMoveBoyShadow", &Wave1::speedMoveBoyShadow);
-  f.Add("speedBoyRun", &Wave1::speedBoyRun);
-  f.Add("speedMosquito", &Wave1::speedMosquito);
-  f.Add("speedBoyJump", &Wave1::speedBoyJump);
-  f.Require("boyShadow", &Wave1::boyShadow);
-  f.Require("boy", &Wave1::boy);
-  f.Require("dark", &Wave1::dark);
-  f.Add("skip", &Wave1::skip);
-  f.Require("demo", &Wave1::demo);
-  f.Require("doctor1", &Wave1::doctor1);
-  f.Require("doctor2", &Wave1::doctor2);
-  f.Require("laser", &Wave1::laser);
-  f.Require("mosquito", &Wave1::mosquito);
-  f.Require("mouse", &Wave1::mouse);
-  f.Require("electricDie", &Wave1::electricDie);
-  f.Require("electricMouse", &Wave1::electricMouse);
-  f.Require("electric1", &Wave1::electric1);
-  f.Require("electric2", &Wave1::electric2);
-  f.Require("messageDoctor1", &Wave1::messageDoctor1);
-  f.Require("messageDoctor2", &Wave1::messageDoctor2);
-  f.Require("messageBoy", &Wave1::messageBoy);
-  f.Require("smokeFire", &Wave1::smokeFire);
-  f.Require("smokeMosquito", &Wave1::smokeMosquito);
-  f.Require("explosion", &Wave1::explosion);
-  f.Require("dust", &Wave1::dust);
-  f.Require("machine1", &Wave1::machine1);
-  f.Require("machine2", &Wave1::machine2);
-  f.Require("earthquake", &Wave1::earthquake);
-  f.Require("flagStopBoyWalk", &Wave1::flagStopBoyWalk);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagBoyShadowPosition", &Wave1::flagBoyShadowPosition);
-  f.Require("flagStopBoyShadowMove", &Wave1::flagStopBoyShadowMove);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopBoyWalk2", &Wave1::flagStopBoyWalk2);
-  f.Require("flagStopFly", &Wave1::flagStopFly);
-  f.Require("flagStopBoyRun2", &Wave1::flagStopBoyRun2);
-  f.Require("flagStopBoyJump", &Wave1::flagStopBoyJump);
-  f.Add("cameras", &Wave1::cameras);
-  f.Add("animals", &Wave1::animals);
-  f.Add("indexAnimal", &Wave1::indexAnimal);
-  f.Add("isMoveBoyShadow", &Wave1::isMoveBoyShadow);
-  f.Add("isBoyWalk", &Wave1::isBoyWalk);
-  f.Add("isBoyRun", &Wave1::isBoyRun);
-  f.Add("isBoyWalkNextScene", &Wave1::isBoyWalkNextScene);
-  f.Add("isMosquitoFly", &Wave1::isMosquitoFly);
-  f.Add("isBoyRun2", &Wave1::isBoyRun2);
-  f.Add("isBoyJump", &Wave1::isBoyJump);
-}
-
 Wave1::Wave1() {
   Expose("ChangeAnimal", [this] { ChangeAnimal(); });
   Expose("SkipIntroduction", [this] { SkipIntroduction(); });
@@ -113,7 +63,7 @@ void Wave1::Start() {
   // The replay after a game over skips the opening: the boy is already running to the laser.
   boy->SetPosition(flagStopBoyWalk->Position());
   ChangeToCamera(2);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::RUN, true);
   isBoyRun = true;
 }
@@ -137,25 +87,11 @@ bool Wave1::IntroductionSeen() {
   return data.IndexPassed() > 0 || data.IndexIngame() > 1;
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
 // ---- operations
 
 void Wave1::ChangeToCamera(int index) {
   PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]);
 }
-
-void Wave1::SwitchForm(eng::Object& form, int smokeOffsetTop) {
-  TurnInto({&*boy, &*mosquito, &*mouse}, form, smokeOffsetTop);
-}
-
-void Wave1::ShowBoy() { SwitchForm(*boy, 1); }
-
-void Wave1::ShowMosquito() { SwitchForm(*mosquito, 0); }
-
-void Wave1::ShowMouse() { SwitchForm(*mouse, 1); }
 
 void Wave1::ChangeAnimal() {
   for (const eng::Ref<eng::Object>& picture : animals) picture->SetActive(false);
@@ -309,7 +245,7 @@ eng::Task Wave1::LaserSequence() {
 }
 
 eng::Task Wave1::PassSequence() {
-  ShowMouse();
+  TurnInto(*mouse);
   co_await Util::Delay(1);
   PlayAni(*mouse, Const::Mouse::ATTACK, true);
   co_await Util::Delay(2);
@@ -319,14 +255,14 @@ eng::Task Wave1::PassSequence() {
   Hide(*laser);
   ShowItem();
   co_await Util::Delay(1);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::RUN, true);
   isBoyRun2 = true;
 }
 
 eng::Task Wave1::FailSequence() {
   Play(AUDIOS::FLY, false, 1);
-  ShowMosquito();
+  TurnInto(*mosquito, 0);
   co_await Util::Delay(1);
   isMosquitoFly = true;
 }
@@ -341,5 +277,7 @@ eng::Task Wave1::MosquitoDeathSequence() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level1
