@@ -45,50 +45,6 @@ const std::vector<Wave1::Runner>& Wave1::Runners() {
   return runners;
 }
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Add("speedSecurity", &Wave1::speedSecurity);
-  f.Add("speedDoctor", &Wave1::speedDoctor);
-  f.Add("speedBoyRun", &Wave1::speedBoyRun);
-  f.Require("boy", &Wave1::boy);
-  f.Require("gateGreen", &Wave1::gateGreen);
-  f.Require("gateRed", &Wave1::gateRed);
-  f.Require("doctor1", &Wave1::doctor1);
-  f.Require("doctor2", &Wave1::doctor2);
-  f.Require("security1", &Wave1::security1);
-  f.Require("security2", &Wave1::security2);
-  f.Require("security3", &Wave1::security3);
-  f.Require("rhino", &Wave1::rhino);
-  f.Require("geckoGreen", &Wave1::geckoGreen);
-  f.Require("geckoBlue", &Wave1::geckoBlue);
-  f.Require("electricRhino", &Wave1::electricRhino);
-  f.Require("electricBoy", &Wave1::electricBoy);
-  f.Require("smokeFire", &Wave1::smokeFire);
-  f.Require("messageBoy", &Wave1::messageBoy);
-  f.Require("messageDoctor1", &Wave1::messageDoctor1);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopDoctor1Run", &Wave1::flagStopDoctor1Run);
-  f.Require("flagStopDoctor1Run2", &Wave1::flagStopDoctor1Run2);
-  f.Require("flagStopSecurity1Run", &Wave1::flagStopSecurity1Run);
-  f.Require("flagStopSecurity2Run", &Wave1::flagStopSecurity2Run);
-  f.Require("flagStopSecurity3Run", &Wave1::flagStopSecurity3Run);
-  f.Require("flagStopRunOut", &Wave1::flagStopRunOut);
-  f.Require("flagStopCameraMoveWithBoy", &Wave1::flagStopCameraMoveWithBoy);
-  f.Add("animals", &Wave1::animals);
-  f.Add("cameras", &Wave1::cameras);
-  f.Add("indexAnimal", &Wave1::indexAnimal);
-  f.Add("isBoyRun", &Wave1::isBoyRun);
-  f.Add("isDoctor1Run", &Wave1::isDoctor1Run);
-  f.Add("isSecurity1Run", &Wave1::isSecurity1Run);
-  f.Add("isSecurity2Run", &Wave1::isSecurity2Run);
-  f.Add("isSecurity3Run", &Wave1::isSecurity3Run);
-  f.Add("isSecurity1RunOut", &Wave1::isSecurity1RunOut);
-  f.Add("isSecurity2RunOut", &Wave1::isSecurity2RunOut);
-  f.Add("isSecurity3RunOut", &Wave1::isSecurity3RunOut);
-  f.Add("isBoyRunOut", &Wave1::isBoyRunOut);
-  f.Add("isCameraMoveWithBoy", &Wave1::isCameraMoveWithBoy);
-}
-
 Wave1::Wave1() { Expose("ChangeAnimal", [this] { ChangeAnimal(); }); }
 
 void Wave1::Awake() {
@@ -113,8 +69,9 @@ void Wave1::Tick(float dt) {
   if (isBoyRun) Util::MoveGameObject(*boy, *flagStopBoyRun, speedBoyRun * dt, [this] { BoyCornered(); });
   for (const Runner& r : Runners()) StepRunner(r, dt);
   // The run-out flags stay set: once arrived, every frame stops the breathing loop again.
-  for (const auto& [flag, guard] : {std::pair{isSecurity1RunOut, &security1}, std::pair{isSecurity2RunOut, &security2},
-                                    std::pair{isSecurity3RunOut, &security3}})
+  for (const auto& [flag, guard] : {std::pair{isSecurity1RunOut.Value(), &security1},
+                                    std::pair{isSecurity2RunOut.Value(), &security2},
+                                    std::pair{isSecurity3RunOut.Value(), &security3}})
     if (flag) Util::MoveGameObject(**guard, *flagStopRunOut, speedSecurity * dt, [] {});
   if (isBoyRunOut) Util::MoveGameObject(*boy, *flagStopRunOut, speedBoyRun * dt, [] {});
   if (isCameraMoveWithBoy) {
@@ -151,25 +108,11 @@ void Wave1::ShakeCamera() {
   WaveMap::ShakeCamera();
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
 // ---- operations
 
 void Wave1::ChangeToCamera(int index) {
   PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]);
 }
-
-void Wave1::SwitchForm(eng::Object& form) {
-  TurnInto({&*boy, &*rhino, &*geckoGreen, &*geckoBlue}, form, 1);
-}
-
-void Wave1::ShowBoy() { SwitchForm(*boy); }
-
-void Wave1::ShowRhino() { SwitchForm(*rhino); }
-
-void Wave1::ShowGeckoGreen() { SwitchForm(*geckoGreen); }
 
 void Wave1::ChangeAnimal() {
   for (const eng::Ref<eng::Object>& picture : animals) picture->SetActive(false);
@@ -220,7 +163,7 @@ eng::Task Wave1::BoySequence() {
 }
 
 eng::Task Wave1::PassSequence() {
-  ShowGeckoGreen();
+  TurnInto(*geckoGreen);
   co_await Util::Delay(1);
   Hide(*geckoGreen);
   Show(*geckoBlue);
@@ -238,7 +181,7 @@ eng::Task Wave1::PassSequence() {
   eng::Vec3 at = boy->Position();
   at.x -= 1;
   boy->SetPosition(at);
-  ShowBoy();
+  TurnInto(*boy);
   isBoyRunOut = true;
   PlayAni(*boy, Boy::RUN_SMILE, true);
   co_await Util::Delay(3);
@@ -246,7 +189,7 @@ eng::Task Wave1::PassSequence() {
 }
 
 eng::Task Wave1::FailSequence() {
-  ShowRhino();
+  TurnInto(*rhino);
   co_await Util::Delay(1);
   PlayAni(*rhino, Const::Rhino::ATTACK, true);
   co_await Util::Delay(0.1f);
@@ -262,7 +205,7 @@ eng::Task Wave1::FailSequence() {
   StopShakeCamera();
   co_await Util::Delay(1.5f);
   Hide(*electricRhino);
-  ShowBoy();
+  TurnInto(*boy);
   Util::SetTurnBack(*boy, 0);
   PlayAni(*boy, Boy::ELECTRIC_DIE, true);
   Show(*electricBoy);
@@ -273,5 +216,7 @@ eng::Task Wave1::FailSequence() {
   co_await Util::Delay(3);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level2
