@@ -28,33 +28,12 @@ constexpr float kWallSlowdownFail = 4;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Add("speedBoyRun", &Wave1::speedBoyRun);
-  f.Add("speedWallMove", &Wave1::speedWallMove);
-  f.Require("boy", &Wave1::boy);
-  f.Require("gorilla", &Wave1::gorilla);
-  f.Require("turtle", &Wave1::turtle);
-  f.Require("wall", &Wave1::wall);
-  f.Require("wallLeft", &Wave1::wallLeft);
-  f.Require("wallRight", &Wave1::wallRight);
-  f.Require("door", &Wave1::door);
-  f.Require("flagStopCameraMove", &Wave1::flagStopCameraMove);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopWallMove", &Wave1::flagStopWallMove);
-  f.Require("flagStopWallLeftMove", &Wave1::flagStopWallLeftMove);
-  f.Require("flagStopWallRightMove", &Wave1::flagStopWallRightMove);
-}
-
 void Wave1::Awake() {
   const std::string where = "Level 3 wave on '" + object().Name() + "': ";
   if (!door->GetComponent<eng::Rigidbody2D>()) throw std::logic_error(where + "the door has no Rigidbody2D");
 }
 
 void Wave1::Start() { PreparePlay(); }
-
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
 
 void Wave1::PreparePlay() {
   MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun);
@@ -71,18 +50,10 @@ void Wave1::MoveWall(float decrease) {
   MoveTo(*wallRight, *flagStopWallRightMove, speedWallMove / decrease);
 }
 
-void Wave1::SwitchForm(eng::Object& form) {
-  TurnInto({&*boy, &*gorilla, &*turtle}, form, 1);
-}
-
-void Wave1::ShowGorilla() { SwitchForm(*gorilla); }
-
-void Wave1::ShowTurtle() { SwitchForm(*turtle); }
-
 eng::Task Wave1::PassSequence() {
   MoveWall(kWallSlowdownPass);
   Play(AUDIOS::GORILLA, false, 1);
-  ShowGorilla();
+  TurnInto(*gorilla);
   co_await Util::Delay(1);
   PlayAni(*gorilla, Const::Gorilla::SHOUT, true);
   co_await Util::Delay(2);
@@ -100,7 +71,7 @@ eng::Task Wave1::PassSequence() {
 
 eng::Task Wave1::FailSequence() {
   MoveWall(kWallSlowdownFail);
-  ShowTurtle();
+  TurnInto(*turtle);
   PlayAni(*turtle, Const::Turtle::GATHER, false);
   co_await Util::Delay(0.3f);
   PlayAni(*turtle, Const::Turtle::RING, true);
@@ -110,5 +81,7 @@ eng::Task Wave1::FailSequence() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level3

@@ -2,7 +2,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/Fields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -16,12 +15,6 @@ namespace Map2::Level3 {
 //
 // Every move is a WaveMap::Move routine; the sequences are detached tasks.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
-
-  void OnPass() override;
-  void OnFail() override;
-
  protected:
   // Checks what the content field declarations cannot: list lengths and components the sequences use.
   void Awake() override;
@@ -33,28 +26,14 @@ class Wave1 : public WaveMap {
   void BoyStopped();
   // Starts both side walls towards their flags at speedWallMove / decrease.
   void MoveWall(float decrease);
-  // Turns the boy into `form`: the gorilla or the turtle.
-  void SwitchForm(eng::Object& form);
-  void ShowGorilla();
-  void ShowTurtle();
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task PassSequence() override;
+  eng::Task FailSequence() override;
 
-  float speedBoyRun = 1.5f;
-  float speedWallMove = 1.5f;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> gorilla;
-  eng::Ref<eng::Object> turtle;
-  eng::Ref<eng::Object> wall;
-  eng::Ref<eng::Object> wallLeft;
-  eng::Ref<eng::Object> wallRight;
-  eng::Ref<eng::Object> door;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopWallMove;
-  eng::Ref<eng::Object> flagStopWallLeftMove;
-  eng::Ref<eng::Object> flagStopWallRightMove;
+  eng::Field<float> speedBoyRun{this, "speedBoyRun", 1.5f};
+  eng::Field<float> speedWallMove{this, "speedWallMove", 1.5f};
+  ENG_OBJECTS(boy, gorilla, turtle, wall, wallLeft, wallRight, door, flagStopCameraMove);
+  ENG_OBJECTS(flagStopBoyRun, flagStopWallMove, flagStopWallLeftMove, flagStopWallRightMove);
 };
 
 }  // namespace Map2::Level3
