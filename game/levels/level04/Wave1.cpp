@@ -23,43 +23,11 @@ using Boy = Const::Boy2::M20;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Add("speedBoyJump", &Wave1::speedBoyJump);
-  f.Add("speedBoyRun", &Wave1::speedBoyRun);
-  f.Add("speedRobotWalk", &Wave1::speedRobotWalk);
-  f.Require("boy", &Wave1::boy);
-  f.Require("mouse", &Wave1::mouse);
-  f.Require("mosquito", &Wave1::mosquito);
-  f.Require("robot", &Wave1::robot);
-  f.Require("door", &Wave1::door);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagStopDoorMove", &Wave1::flagStopDoorMove);
-  f.Require("flagStopBoyJump", &Wave1::flagStopBoyJump);
-  f.Require("flagStopCameraMove", &Wave1::flagStopCameraMove);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopMosquitoFly", &Wave1::flagStopMosquitoFly);
-  f.Require("flagStopRobotWalk", &Wave1::flagStopRobotWalk);
-  f.Require("flagStopMouseDie", &Wave1::flagStopMouseDie);
-}
-
 void Wave1::Start() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
   MoveTo(*door, *flagStopDoorMove, 1, [this] { DoorOpened(); });
 }
-
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
-void Wave1::SwitchForm(eng::Object& form) {
-  TurnInto({&*boy, &*mosquito, &*mouse}, form, 1);
-}
-
-void Wave1::ShowMosquito() { SwitchForm(*mosquito); }
-
-void Wave1::ShowMouse() { SwitchForm(*mouse); }
 
 void Wave1::DoorOpened() {
   PlayAni(*boy, Boy::JUMP, false);
@@ -81,7 +49,7 @@ void Wave1::BoyStopped() {
 
 eng::Task Wave1::PassSequence() {
   Play(AUDIOS::FLY, false, 1);
-  ShowMosquito();
+  TurnInto(*mosquito);
   co_await Util::Delay(1);
   ShowItem();
   MoveTo(*mosquito, *flagStopMosquitoFly, speedBoyRun, [this] {
@@ -94,7 +62,7 @@ eng::Task Wave1::PassSequence() {
 }
 
 eng::Task Wave1::FailSequence() {
-  ShowMouse();
+  TurnInto(*mouse);
   co_await Util::Delay(1);
   PlayAni(*robot, Const::Robot::WALK, true);
   MoveTo(*robot, *flagStopRobotWalk, speedRobotWalk, [this] { RobotArrived(); });
@@ -112,5 +80,7 @@ eng::Task Wave1::MouseFell() {
   co_await Util::Delay(1.5f);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level4
