@@ -28,24 +28,6 @@ constexpr float kSpeed = 2;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("boy", &Wave1::boy);
-  f.Require("dino", &Wave1::dino);
-  f.Require("tiger", &Wave1::tiger);
-  f.Require("security", &Wave1::security);
-  f.Require("security1", &Wave1::security1);
-  f.Require("security2", &Wave1::security2);
-  f.Require("security3", &Wave1::security3);
-  f.Require("electric", &Wave1::electric);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagStopCameraMove", &Wave1::flagStopCameraMove);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopSecurityRun", &Wave1::flagStopSecurityRun);
-  f.Require("flagStopBoyRunOut", &Wave1::flagStopBoyRunOut);
-  f.Require("flagStopSecurityRunOut", &Wave1::flagStopSecurityRunOut);
-}
-
 void Wave1::Start() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
@@ -54,21 +36,7 @@ void Wave1::Start() {
   MoveTo(*boy, *flagStopBoyRun, kSpeed, [this] { BoyStopped(); });
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
 std::vector<eng::Object*> Wave1::Guards() const { return {&*security1, &*security2, &*security3}; }
-
-void Wave1::SwitchForm(eng::Object& form) {
-  TurnInto({&*boy, &*dino, &*tiger}, form, 1);
-}
-
-void Wave1::ShowBoy() { SwitchForm(*boy); }
-
-void Wave1::ShowDino() { SwitchForm(*dino); }
-
-void Wave1::ShowTiger() { SwitchForm(*tiger); }
 
 void Wave1::BoyStopped() {
   PlayAni(*boy, Boy::AFRAID, true);
@@ -82,7 +50,7 @@ void Wave1::GuardsArrived() {
 }
 
 eng::Task Wave1::PassSequence() {
-  ShowDino();
+  TurnInto(*dino);
   for (eng::Object* guard : Guards()) PlayAni(*guard, Security::AFRAID, true);
   co_await Util::Delay(1);
   PlayAni(*dino, Const::Dino::STAMP, false);
@@ -98,13 +66,13 @@ eng::Task Wave1::PassSequence() {
   PlayAni(*dino, Const::Dino::IDLE, true);
   co_await Util::Delay(0.5f);
   StopShakeCamera();
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::RUN, true);
   MoveTo(*boy, *flagStopBoyRunOut, kSpeed, [this] { ShowResult(); });
 }
 
 eng::Task Wave1::FailSequence() {
-  ShowTiger();
+  TurnInto(*tiger);
   co_await Util::Delay(0.5f);
   ShowItem();
   PlayAni(*security1, Security::ELECTRIC2, false);
@@ -115,5 +83,7 @@ eng::Task Wave1::FailSequence() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level5

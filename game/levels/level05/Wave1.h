@@ -2,7 +2,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/content/Fields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -18,45 +17,21 @@ namespace Map2::Level5 {
 // Moves are WaveMap::Move routines stepping twice the frame's duration; the sequences are
 // detached tasks.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
-
-  void OnPass() override;
-  void OnFail() override;
-
  protected:
   // Places the boy and the camera and starts the pan and the boy's run.
   void Start() override;
 
  private:
-  // Turns the boy into `form`: the boy, the dinosaur or the tiger.
-  void SwitchForm(eng::Object& form);
-  void ShowBoy();
-  void ShowDino();
-  void ShowTiger();
   // The three guards, in field order.
   std::vector<eng::Object*> Guards() const;
 
   void BoyStopped();
   void GuardsArrived();
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task PassSequence() override;
+  eng::Task FailSequence() override;
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> dino;
-  eng::Ref<eng::Object> tiger;
-  eng::Ref<eng::Object> security;
-  eng::Ref<eng::Object> security1;
-  eng::Ref<eng::Object> security2;
-  eng::Ref<eng::Object> security3;
-  eng::Ref<eng::Object> electric;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopSecurityRun;
-  eng::Ref<eng::Object> flagStopBoyRunOut;
-  eng::Ref<eng::Object> flagStopSecurityRunOut;
+  ENG_OBJECTS(boy, dino, tiger, security, security1, security2, security3, electric);
+  ENG_OBJECTS(flagCameraPosition, flagBoyPosition, flagStopCameraMove, flagStopBoyRun, flagStopSecurityRun, flagStopBoyRunOut, flagStopSecurityRunOut);
 };
 
 }  // namespace Map2::Level5
