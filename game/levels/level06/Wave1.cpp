@@ -21,33 +21,9 @@ constexpr float kSpeedLaserGun = 4;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Add("speedBoyRun", &Wave1::speedBoyRun);
-  f.Require("boy", &Wave1::boy);
-  f.Require("cat", &Wave1::cat);
-  f.Require("fireFly", &Wave1::fireFly);
-  f.Require("laserGun", &Wave1::laserGun);
-  f.Require("laser1", &Wave1::laser1);
-  f.Require("laser2", &Wave1::laser2);
-  f.Require("dark", &Wave1::dark);
-  f.Require("smoke", &Wave1::smoke);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &Wave1::flagStopCameraMove);
-  f.Require("flagStopLaserGunMove", &Wave1::flagStopLaserGunMove);
-  f.Require("flagStopCatWalkOut", &Wave1::flagStopCatWalkOut);
-  f.Require("flagStopCameraMoveWithCat", &Wave1::flagStopCameraMoveWithCat);
-  f.Require("flagStopFireFly", &Wave1::flagStopFireFly);
-}
-
 void Wave1::Start() {
   if (IsCurrentWave()) Introduction();
 }
-
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
 
 eng::Task Wave1::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
@@ -68,14 +44,8 @@ eng::Task Wave1::ShowDark() {
 
 void Wave1::HideDark() { Need<Dark>(*dark).FadeOut(); }
 
-void Wave1::ShowBoy() { TurnInto({&*boy, &*cat, &*fireFly}, *boy, 1); }
-
-void Wave1::ShowCat() { TurnInto({&*boy, &*cat, &*fireFly}, *cat, 1); }
-
-void Wave1::ShowFireFly() { TurnInto({&*boy, &*cat, &*fireFly}, *fireFly, 1); }
-
 eng::Task Wave1::PassSequence() {
-  ShowCat();
+  TurnInto(*cat);
   co_await Util::Delay(1);
   ShowItem();
   PlayAni(*cat, Const::Cat2::IDLE_FLASH, true);
@@ -88,7 +58,7 @@ eng::Task Wave1::PassSequence() {
   HideDark();
   HideOption();
   PlaceAt(*boy, *cat);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopCatWalkOut, speedBoyRun, [this] { BoyFell(); });
 }
@@ -100,7 +70,7 @@ void Wave1::BoyFell() {
 }
 
 eng::Task Wave1::FailSequence() {
-  ShowFireFly();
+  TurnInto(*fireFly);
   co_await Util::Delay(1);
   HideDark();
   MoveTo(*fireFly, *flagStopFireFly, kSpeedFireFly,
@@ -118,5 +88,7 @@ eng::Task Wave1::LaserShot() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level6

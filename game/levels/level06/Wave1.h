@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/content/Fields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -12,12 +11,6 @@ namespace Map2::Level6 {
 // on until he falls, which hands over to wave 2 without a popup. Fail: the firefly's light lifts
 // the darkness and a laser gun slides in and shoots it down.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
-
-  void OnPass() override;
-  void OnFail() override;
-
  protected:
   // The introduction, when this is the stored wave.
   void Start() override;
@@ -26,32 +19,15 @@ class Wave1 : public WaveMap {
   eng::Task Introduction();
   eng::Task ShowDark();
   void HideDark();
-  void ShowBoy();
-  void ShowCat();
-  void ShowFireFly();
   void BoyFell();
   eng::Task LaserShot();
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task PassSequence() override;
+  eng::Task FailSequence() override;
 
-  float speedBoyRun = 2;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> cat;
-  eng::Ref<eng::Object> fireFly;
-  eng::Ref<eng::Object> laserGun;
-  eng::Ref<eng::Object> laser1;
-  eng::Ref<eng::Object> laser2;
-  eng::Ref<eng::Object> dark;
-  eng::Ref<eng::Object> smoke;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopLaserGunMove;
-  eng::Ref<eng::Object> flagStopCatWalkOut;
-  eng::Ref<eng::Object> flagStopCameraMoveWithCat;
-  eng::Ref<eng::Object> flagStopFireFly;
+  eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
+  ENG_OBJECTS(boy, cat, fireFly, laserGun, laser1, laser2, dark, smoke);
+  ENG_OBJECTS(flagCameraPosition, flagBoyPosition, flagStopBoyRun, flagStopCameraMove, flagStopLaserGunMove, flagStopCatWalkOut, flagStopCameraMoveWithCat, flagStopFireFly);
 };
 
 }  // namespace Map2::Level6

@@ -18,19 +18,6 @@ constexpr eng::ShakeParams kElectrified{.duration = 10, .strength = 0.1f, .vibra
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Add("speedBoyRun", &Wave2::speedBoyRun);
-  f.Require("boy", &Wave2::boy);
-  f.Require("spider", &Wave2::spider);
-  f.Require("fish", &Wave2::fish);
-  f.Require("electric", &Wave2::electric);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
-  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
-  f.Require("flagStopSpiderWalk", &Wave2::flagStopSpiderWalk);
-}
-
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
@@ -42,18 +29,10 @@ void Wave2::Start() {
   MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun, [this] { ShowOption(); });
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
-void Wave2::ShowSpider() { TurnInto({&*boy, &*spider, &*fish}, *spider, 1); }
-
-void Wave2::ShowFish() { TurnInto({&*boy, &*spider, &*fish}, *fish, 1); }
-
 eng::Task Wave2::PassSequence() {
   PlayAni(*boy, Boy::M20::JUMP_SPIDER, false);
   co_await Util::Delay(0.5f);
-  ShowSpider();
+  TurnInto(*spider);
   co_await Util::Delay(0.5f);
   ShowItem();
   MoveTo(*spider, *flagStopSpiderWalk, kSpeedSpiderWalk, [this] { ShowResult(); });
@@ -61,7 +40,7 @@ eng::Task Wave2::PassSequence() {
 
 eng::Task Wave2::FailSequence() {
   ShowItem();
-  ShowFish();
+  TurnInto(*fish);
   Push(*fish, kLeapUp, kLeapRight);
   co_await Util::Delay(1);
   Play(AUDIOS::ELECTRIC);
@@ -70,5 +49,7 @@ eng::Task Wave2::FailSequence() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level6
