@@ -20,30 +20,6 @@ constexpr float kSpeedLaserGun = 4;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Add("speedBoyRun", &Wave1::speedBoyRun);
-  f.Add("speedBoyJump", &Wave1::speedBoyJump);
-  f.Require("boy", &Wave1::boy);
-  f.Require("dino", &Wave1::dino);
-  f.Require("bat", &Wave1::bat);
-  f.Require("laserGun", &Wave1::laserGun);
-  f.Require("laser", &Wave1::laser);
-  f.Require("smoke", &Wave1::smoke);
-  f.Require("door", &Wave1::door);
-  f.Require("smokeFire", &Wave1::smokeFire);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagLaserGunPosition", &Wave1::flagLaserGunPosition);
-  f.Require("flagStopCameraMove", &Wave1::flagStopCameraMove);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopLaserGunMove", &Wave1::flagStopLaserGunMove);
-  f.Require("flagStopBoyJump", &Wave1::flagStopBoyJump);
-  f.Require("flagCameraNextWave", &Wave1::flagCameraNextWave);
-  f.Require("flagBoyNextWave", &Wave1::flagBoyNextWave);
-  f.Require("flagStopBoyCrawlNextWave", &Wave1::flagStopBoyCrawlNextWave);
-  f.Require("flagStopBatFly", &Wave1::flagStopBatFly);
-}
-
 void Wave1::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
@@ -53,18 +29,8 @@ void Wave1::Start() {
   MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun, [this] { ShowOption(); });
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
-void Wave1::ShowBoy() { TurnInto({&*boy, &*dino, &*bat}, *boy, 1); }
-
-void Wave1::ShowDino() { TurnInto({&*boy, &*dino, &*bat}, *dino, 1); }
-
-void Wave1::ShowBat() { TurnInto({&*boy, &*dino, &*bat}, *bat, 1); }
-
 eng::Task Wave1::PassSequence() {
-  ShowDino();
+  TurnInto(*dino);
   Util::SetTurnBack(*dino, 180);
   co_await Util::Delay(0.5f);
   PlayAni(*dino, Const::Dino::ATTACK, true);
@@ -77,7 +43,7 @@ eng::Task Wave1::PassSequence() {
   ShakeCamera();
   co_await Util::Delay(1);
   StopShakeCamera();
-  ShowBoy();
+  TurnInto(*boy);
   co_await Util::Delay(0.6f);
   Util::SetAni(*boy, std::string(Boy::M20::JUMP), false, -1, kJumpTimeScale);
   co_await Util::Delay(0.2f);
@@ -101,8 +67,8 @@ eng::Task Wave1::CrawlIntoWave2() {
   Show(*smokeFire);
 }
 
-void Wave1::FailSequence() {
-  ShowBat();
+void Wave1::OnFail() {
+  TurnInto(*bat);
   MoveTo(*bat, *flagStopBatFly, kSpeedBatFly,
          [this] { MoveTo(*laserGun, *flagStopLaserGunMove, kSpeedLaserGun, [this] { LaserShot(); }); });
 }
@@ -116,5 +82,7 @@ eng::Task Wave1::LaserShot() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level7

@@ -15,26 +15,9 @@ constexpr float kSpeedMouseRun = 2;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Add("speedBoyCrawl", &Wave2::speedBoyCrawl);
-  f.Require("boy", &Wave2::boy);
-  f.Require("cockroach", &Wave2::cockroach);
-  f.Require("mouse", &Wave2::mouse);
-  f.Require("smokeFire", &Wave2::smokeFire);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagStopBoyCrawl", &Wave2::flagStopBoyCrawl);
-  f.Require("flagStopCockroachRun", &Wave2::flagStopCockroachRun);
-  f.Require("flagStopMouseRun", &Wave2::flagStopMouseRun);
-}
-
 void Wave2::Start() {
   if (IsCurrentWave()) Introduction();
 }
-
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
 
 // The crawl is longer than the 2 s wait (the flags), as in Wave1's hand-over.
 eng::Task Wave2::Introduction() {
@@ -50,19 +33,15 @@ eng::Task Wave2::Introduction() {
   Show(*smokeFire);
 }
 
-void Wave2::ShowCockroach() { TurnInto({&*boy, &*cockroach, &*mouse}, *cockroach, 1); }
-
-void Wave2::ShowMouse() { TurnInto({&*boy, &*cockroach, &*mouse}, *mouse, 1); }
-
 eng::Task Wave2::PassSequence() {
-  ShowCockroach();
+  TurnInto(*cockroach);
   co_await Util::Delay(0.5f);
   ShowItem();
   MoveTo(*cockroach, *flagStopCockroachRun, kSpeedCockroachRun, [this] { ShowResult(); });
 }
 
 eng::Task Wave2::FailSequence() {
-  ShowMouse();
+  TurnInto(*mouse);
   co_await Util::Delay(0.5f);
   PlayAni(*mouse, Const::Mouse::WALK, true);
   MoveTo(*mouse, *flagStopMouseRun, kSpeedMouseRun, [this] { Choke(); });
@@ -74,5 +53,7 @@ eng::Task Wave2::Choke() {
   co_await Util::Delay(3);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level7
