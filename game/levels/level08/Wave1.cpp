@@ -18,28 +18,6 @@ constexpr float kSpeedEagleFlyOut = 1;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Add("speedBoyFall", &Wave1::speedBoyFall);
-  f.Require("boy", &Wave1::boy);
-  f.Require("elephant", &Wave1::elephant);
-  f.Require("eagle", &Wave1::eagle);
-  f.Require("backgroundNew", &Wave1::backgroundNew);
-  f.Require("fan", &Wave1::fan);
-  f.Require("wind", &Wave1::wind);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagStopBoyCrawl", &Wave1::flagStopBoyCrawl);
-  f.Require("flagStopBoyFall", &Wave1::flagStopBoyFall);
-  f.Require("flagStopEagleFly", &Wave1::flagStopEagleFly);
-  f.Require("flagStopEagleFlyOut", &Wave1::flagStopEagleFlyOut);
-  f.Require("flagStopElephantFall", &Wave1::flagStopElephantFall);
-  f.Require("flagStopCameraMoveWithElephant", &Wave1::flagStopCameraMoveWithElephant);
-  f.Require("flagBoyPosition2", &Wave1::flagBoyPosition2);
-  f.Require("flagStopBoyFallNextWave", &Wave1::flagStopBoyFallNextWave);
-  f.Require("flagStopBoyRunNextWave", &Wave1::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave1::flagStopCameraMoveNextWave);
-}
-
 void Wave1::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
@@ -53,18 +31,8 @@ void Wave1::BoyFalls() {
   MoveTo(*boy, *flagStopBoyFall, speedBoyFall, [this] { ShowOption(); });
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
-void Wave1::ShowBoy() { TurnInto({&*boy, &*elephant, &*eagle}, *boy, 1); }
-
-void Wave1::ShowElephant() { TurnInto({&*boy, &*elephant, &*eagle}, *elephant, 1); }
-
-void Wave1::ShowEagle() { TurnInto({&*boy, &*elephant, &*eagle}, *eagle, 1); }
-
-void Wave1::PassSequence() {
-  ShowElephant();
+void Wave1::OnPass() {
+  TurnInto(*elephant);
   ShowItem();
   Show(*backgroundNew);
   MoveTo(MainCamera(), *flagStopCameraMoveWithElephant, speedBoyFall);
@@ -75,7 +43,7 @@ eng::Task Wave1::BoyBeforeTheFan() {
   NextWave();
   co_await Util::Delay(2);
   PlaceAt(*boy, *flagBoyPosition2);
-  ShowBoy();
+  TurnInto(*boy);
   Util::SetTurnBack(*boy, 0);
   MoveTo(*boy, *flagStopBoyFallNextWave, speedBoyFall, [this] { BoyLanded(); });
 }
@@ -95,7 +63,7 @@ void Wave1::BoyBlownAway() {
 }
 
 eng::Task Wave1::FailSequence() {
-  ShowEagle();
+  TurnInto(*eagle);
   co_await Util::Delay(1);
   MoveTo(*eagle, *flagStopEagleFly, kSpeedEagleFly, [this] { CarriedAway(); });
 }
@@ -109,5 +77,7 @@ eng::Task Wave1::CarriedAway() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level8

@@ -22,23 +22,6 @@ constexpr float kElephantGravity = 2;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("spider", &Wave2::spider);
-  f.Require("elephant", &Wave2::elephant);
-  f.Require("fan", &Wave2::fan);
-  f.Require("backgroundNew", &Wave2::backgroundNew);
-  f.Require("spiderWeb", &Wave2::spiderWeb);
-  f.Require("winFan", &Wave2::winFan);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
-  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
-  f.Require("flagStopSpiderFly", &Wave2::flagStopSpiderFly);
-  f.Require("flagStopBoyRunOut", &Wave2::flagStopBoyRunOut);
-  f.Require("flagElephantPosition", &Wave2::flagElephantPosition);
-}
-
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
   PlayOwnSound(*fan);
@@ -53,18 +36,8 @@ void Wave2::Start() {
   MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
-void Wave2::ShowBoy() { TurnInto({&*boy, &*spider, &*elephant}, *boy, 1); }
-
-void Wave2::ShowSpider() { TurnInto({&*boy, &*spider, &*elephant}, *spider, 1); }
-
-void Wave2::ShowElephant() { TurnInto({&*boy, &*spider, &*elephant}, *elephant, 1); }
-
 eng::Task Wave2::PassSequence() {
-  ShowSpider();
+  TurnInto(*spider);
   co_await Util::Delay(0.5f);
   Show(*spiderWeb);
   MoveTo(*spider, *flagStopSpiderFly, kSpeedSpiderFly, [this] { StopTheFan(); });
@@ -76,7 +49,7 @@ eng::Task Wave2::StopTheFan() {
   Util::SetAniDefault(*fan);
   co_await Util::Delay(1);
   ShowItem();
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   Hide(*winFan);
   Need<eng::AudioSource>(*fan).Stop();
@@ -85,7 +58,7 @@ eng::Task Wave2::StopTheFan() {
 
 eng::Task Wave2::FailSequence() {
   Util::SetRotate(*elephant, kTipOver);
-  ShowElephant();
+  TurnInto(*elephant);
   ShowItem();
   PlaceAt(*elephant, *flagElephantPosition);
   SetGravity(*elephant, kElephantGravity);
@@ -95,5 +68,7 @@ eng::Task Wave2::FailSequence() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level8
