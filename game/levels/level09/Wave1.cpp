@@ -23,40 +23,9 @@ constexpr float kMachineTurn = 20;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("boy", &Wave1::boy);
-  f.Require("whale", &Wave1::whale);
-  f.Require("shark", &Wave1::shark);
-  f.Require("door", &Wave1::door);
-  f.Require("sharkMachine", &Wave1::sharkMachine);
-  f.Require("sharkMachine1", &Wave1::sharkMachine1);
-  f.Require("sharkMachine2", &Wave1::sharkMachine2);
-  f.Require("sharkMachine3", &Wave1::sharkMachine3);
-  f.Require("security", &Wave1::security);
-  f.Require("security1", &Wave1::security1);
-  f.Require("security2", &Wave1::security2);
-  f.Require("security3", &Wave1::security3);
-  f.Require("sharkDie", &Wave1::sharkDie);
-  f.Require("water", &Wave1::water);
-  f.Require("messageBoy", &Wave1::messageBoy);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagStopBoyCrawl", &Wave1::flagStopBoyCrawl);
-  f.Require("flagStopBoyFall", &Wave1::flagStopBoyFall);
-  f.Require("flagStopSharkMachineMove", &Wave1::flagStopSharkMachineMove);
-  f.Require("flagStopSharkMachineMoveOut", &Wave1::flagStopSharkMachineMoveOut);
-  f.Require("flagStopCameraMove", &Wave1::flagStopCameraMove);
-  f.Require("flagBoyPositionNextWave", &Wave1::flagBoyPositionNextWave);
-  f.Require("flagStopSecurityRun", &Wave1::flagStopSecurityRun);
-}
-
 void Wave1::Start() {
   if (IsCurrentWave()) Introduction();
 }
-
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
 
 void Wave1::Introduction() {
   SetGravity(*door, 1);
@@ -78,15 +47,9 @@ void Wave1::ShowBubble() {
   Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
 }
 
-void Wave1::ShowBoy() { TurnInto({&*boy, &*whale, &*shark}, *boy, 1); }
-
-void Wave1::ShowWhale() { TurnInto({&*boy, &*whale, &*shark}, *whale, 1); }
-
-void Wave1::ShowShark() { TurnInto({&*boy, &*whale, &*shark}, *shark, 1); }
-
 eng::Task Wave1::PassSequence() {
   Hide(*messageBoy);
-  ShowWhale();
+  TurnInto(*whale);
   ShowItem();
   Util::SetTurnBack(*sharkMachine3, 0);
   Util::SetRotate(*sharkMachine1, kMachineTurn);
@@ -102,7 +65,7 @@ eng::Task Wave1::PassSequence() {
 void Wave1::OnNextWave() {
   NextWave();
   PlaceAt(*boy, *flagBoyPositionNextWave);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::AFRAID, true);
   Show(*security);
   MoveTo(*security, *flagStopSecurityRun, kSpeedSecurityRun, [this] {
@@ -115,7 +78,7 @@ void Wave1::OnNextWave() {
 
 eng::Task Wave1::FailSequence() {
   Hide(*messageBoy);
-  ShowShark();
+  TurnInto(*shark);
   ShowItem();
   PlayAni(*sharkMachine1, Const::Shark::ATTACK, true);
   PlayAni(*sharkMachine2, Const::Shark::ATTACK, true);
@@ -134,5 +97,7 @@ eng::Task Wave1::FailSequence() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level9

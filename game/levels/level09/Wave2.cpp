@@ -22,25 +22,6 @@ constexpr eng::ShakeParams kElectrified{.duration = 10, .strength = 0.01f, .vibr
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("security", &Wave2::security);
-  f.Require("security1", &Wave2::security1);
-  f.Require("security2", &Wave2::security2);
-  f.Require("security3", &Wave2::security3);
-  f.Require("messageBoy", &Wave2::messageBoy);
-  f.Require("mantis", &Wave2::mantis);
-  f.Require("cheetah", &Wave2::cheetah);
-  f.Require("electric", &Wave2::electric);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopSecurityRun", &Wave2::flagStopSecurityRun);
-  f.Require("flagStopMantisFly", &Wave2::flagStopMantisFly);
-  f.Require("flagStopMantisHit", &Wave2::flagStopMantisHit);
-  f.Require("flagStopBoyRunNextWave", &Wave2::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-}
-
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
   PlayAni(*boy, Boy::AFRAID, true);
@@ -54,10 +35,6 @@ void Wave2::Start() {
   });
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
 void Wave2::GuardsStand() {
   PlayAni(*security1, Guard::IDLE, true);
   PlayAni(*security2, Guard::IDLE, true);
@@ -69,19 +46,13 @@ void Wave2::ShowBubble() {
   Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
 }
 
-void Wave2::ShowBoy() { TurnInto({&*boy, &*mantis, &*cheetah}, *boy, 1); }
-
-void Wave2::ShowMantis() { TurnInto({&*boy, &*mantis, &*cheetah}, *mantis, 1); }
-
-void Wave2::ShowCheetah() { TurnInto({&*boy, &*mantis, &*cheetah}, *cheetah, 1); }
-
 void Wave2::Kick(std::string_view hit) {
   PlayAni(*mantis, hit, false);
   Play(AUDIOS::KARATE);
 }
 
 eng::Task Wave2::PassSequence() {
-  ShowMantis();
+  TurnInto(*mantis);
   PlayAni(*mantis, Const::Mantis::IDLE2, false);
   co_await Util::Delay(1);
   Kick(Const::Mantis::HIT1);
@@ -115,7 +86,7 @@ eng::Task Wave2::PassSequence() {
 void Wave2::RunToNextWave() {
   NextWave();
   PlaceAt(*boy, *mantis);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] {
     PlayAni(*boy, Boy::OPEN_DOOR, true);
@@ -132,7 +103,7 @@ eng::Task Wave2::CameraAtNextWave() {
 }
 
 eng::Task Wave2::FailSequence() {
-  ShowCheetah();
+  TurnInto(*cheetah);
   co_await Util::Delay(0.5f);
   PlayAni(*security1, Guard::ELECTRIC2, false);
   Play(AUDIOS::ELECTRIC);
@@ -144,5 +115,7 @@ eng::Task Wave2::FailSequence() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level9

@@ -19,29 +19,9 @@ constexpr float kSpeedRunOut = 2;
 
 }  // namespace
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  f.Require("boy", &Wave3::boy);
-  f.Require("messageBoy", &Wave3::messageBoy);
-  f.Require("dino", &Wave3::dino);
-  f.Require("gorilla", &Wave3::gorilla);
-  f.Require("monkey", &Wave3::monkey);
-  f.Require("cat", &Wave3::cat);
-  f.Require("column1", &Wave3::column1);
-  f.Require("column2", &Wave3::column2);
-  f.Require("electric", &Wave3::electric);
-  f.Require("coop", &Wave3::coop);
-  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagStopBoyRunOut", &Wave3::flagStopBoyRunOut);
-}
-
 void Wave3::Start() {
   if (IsCurrentWave()) Introduction();
 }
-
-void Wave3::OnPass() { PassSequence(); }
-
-void Wave3::OnFail() { FailSequence(); }
 
 eng::Task Wave3::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
@@ -58,14 +38,8 @@ void Wave3::ShowBubble() {
   Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
 }
 
-void Wave3::ShowBoy() { TurnInto({&*boy, &*dino, &*gorilla}, *boy, 1); }
-
-void Wave3::ShowDino() { TurnInto({&*boy, &*dino, &*gorilla}, *dino, 1); }
-
-void Wave3::ShowGorilla() { TurnInto({&*boy, &*dino, &*gorilla}, *gorilla, 1); }
-
 eng::Task Wave3::PassSequence() {
-  ShowDino();
+  TurnInto(*dino);
   co_await Util::Delay(1);
   PlayAni(*dino, Const::Dino::STAMP, true);
   ShakeCamera();
@@ -81,14 +55,14 @@ eng::Task Wave3::PassSequence() {
   PlayAni(*monkey, Const::Monkey::TURN, true);
   PlayAni(*cat, Const::Cat2::RUN, true);
   MoveTo(*cat, *flagStopBoyRunOut, kSpeedRunOut);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::RUN, true);
   MoveTo(*boy, *flagStopBoyRunOut, kSpeedRunOut, [this] { ShowResult(); });
 }
 
 eng::Task Wave3::FailSequence() {
   Play(AUDIOS::GORILLA);
-  ShowGorilla();
+  TurnInto(*gorilla);
   co_await Util::Delay(1);
   PlayAni(*gorilla, Const::Gorilla::HIT, false);
   co_await Util::Delay(1);
@@ -100,5 +74,7 @@ eng::Task Wave3::FailSequence() {
   Stop(AUDIOS::GORILLA);
   ShowResult();
 }
+
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level9
