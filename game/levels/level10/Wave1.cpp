@@ -21,24 +21,6 @@ constexpr float kSpeedDoctorRun = 1;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("boy", &Wave1::boy);
-  f.Require("cow", &Wave1::cow);
-  f.Require("gecko", &Wave1::gecko);
-  f.Require("doctor1", &Wave1::doctor1);
-  f.Require("team2", &Wave1::team2);
-  f.Require("robot1", &Wave1::robot1);
-  f.Require("robot2", &Wave1::robot2);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &Wave1::flagStopCameraMove);
-  f.Require("flagStopDoctorRun", &Wave1::flagStopDoctorRun);
-  f.Require("flagCameraPositionNextWave", &Wave1::flagCameraPositionNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave1::flagStopCameraMoveNextWave);
-  f.Require("flagStopTeam2Move", &Wave1::flagStopTeam2Move);
-}
-
 // The boy runs in with the animation his scene object starts with.
 void Wave1::Start() {
   if (!IsCurrentWave()) return;
@@ -51,18 +33,8 @@ void Wave1::Start() {
   MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera);
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
-void Wave1::ShowBoy() { TurnInto({&*boy, &*cow, &*gecko}, *boy, 1); }
-
-void Wave1::ShowCow() { TurnInto({&*boy, &*cow, &*gecko}, *cow, 1); }
-
-void Wave1::ShowGecko() { TurnInto({&*boy, &*cow, &*gecko}, *gecko, 1); }
-
 eng::Task Wave1::PassSequence() {
-  ShowCow();
+  TurnInto(*cow);
   co_await Util::Delay(1);
   PlayAni(*cow, Const::Cow::BUTT, false);
   ShowItem();
@@ -72,7 +44,7 @@ eng::Task Wave1::PassSequence() {
   Hide(*doctor1);
   PlaceAt(MainCamera(), *flagCameraPositionNextWave);
   PlayAni(*boy, Boy::RUN, true);
-  ShowBoy();
+  TurnInto(*boy);
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCameraNextWave, [this] {
     PlayAni(*boy, Boy::AFRAID, true);
     ShowOption();
@@ -87,7 +59,7 @@ eng::Task Wave1::PassSequence() {
 }
 
 eng::Task Wave1::FailSequence() {
-  ShowGecko();
+  TurnInto(*gecko);
   co_await Util::Delay(1);
   PlayAni(*doctor1, Const::Doctor::CATCH, true);
   co_await Util::Delay(1);
@@ -95,11 +67,13 @@ eng::Task Wave1::FailSequence() {
   PlayAni(*gecko, Const::Gecko::IDLE, true);
   co_await Util::Delay(1);
   PlayAni(*doctor1, Const::Doctor::RUN_MACHINE, true);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::AFRAID, true);
   MoveTo(*doctor1, *flagStopDoctorRun, kSpeedDoctorRun, [this] { PlayAni(*doctor1, Const::Doctor::SHOUT, true); });
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level10

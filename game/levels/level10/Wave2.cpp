@@ -26,31 +26,6 @@ constexpr float kSpeedMonkey = 8;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("doctor1", &Wave2::doctor1);
-  f.Require("monkey", &Wave2::monkey);
-  f.Require("eel", &Wave2::eel);
-  f.Require("robot1", &Wave2::robot1);
-  f.Require("robot2", &Wave2::robot2);
-  f.Require("team2", &Wave2::team2);
-  f.Require("net", &Wave2::net);
-  f.Require("bullet", &Wave2::bullet);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
-  f.Require("flagStopTeam2Move", &Wave2::flagStopTeam2Move);
-  f.Require("flagStopMonkeyTurn", &Wave2::flagStopMonkeyTurn);
-  f.Require("flagStopEelMoveUp", &Wave2::flagStopEelMoveUp);
-  f.Require("flagStopEelMove", &Wave2::flagStopEelMove);
-  f.Require("flagStopEelMoveNextWave", &Wave2::flagStopEelMoveNextWave);
-  f.Require("flagStopBoyRunNextWave", &Wave2::flagStopBoyRunNextWave);
-  f.Require("flagStopNetMove", &Wave2::flagStopNetMove);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-  f.Require("flagCameraPosition2", &Wave2::flagCameraPosition2);
-  f.Require("flagStopBulletFly", &Wave2::flagStopBulletFly);
-}
-
 // The end of wave 1's pass again, for a level that starts here.
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
@@ -66,20 +41,10 @@ void Wave2::Start() {
   MoveTo(*team2, *flagStopTeam2Move, kSpeedTeam2, [this] { RobotsStand(); });
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
 void Wave2::RobotsStand() {
   PlayAni(*robot1, Const::Robot::IDLE, true);
   PlayAni(*robot2, Const::Robot::IDLE, true);
 }
-
-void Wave2::ShowBoy() { TurnInto({&*boy, &*monkey, &*eel}, *boy, 1); }
-
-void Wave2::ShowMonkey() { TurnInto({&*boy, &*monkey, &*eel}, *monkey, 1); }
-
-void Wave2::ShowEel() { TurnInto({&*boy, &*monkey, &*eel}, *eel, 1); }
 
 eng::Task Wave2::PassSequence() {
   PlayAni(*robot2, Const::Robot::ATTACK, false);
@@ -91,7 +56,7 @@ eng::Task Wave2::PassSequence() {
 eng::Task Wave2::FallChain() {
   co_await Util::Delay(1.5f);
   PlaceAt(*eel, *flagStopEelMoveUp);
-  ShowEel();
+  TurnInto(*eel);
   PlayAni(*eel, Const::Eel::IDLE2, true);
   ShowItem();
   co_await Util::Delay(0.5f);
@@ -111,7 +76,7 @@ eng::Task Wave2::EelChain() {
 
 void Wave2::RunBackChain() {
   PlaceAt(*boy, *eel);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] {
     PlayAni(*robot1, Const::Robot::IDLE, true);
@@ -140,7 +105,7 @@ eng::Task Wave2::ShotChain() {
 }
 
 eng::Task Wave2::FailSequence() {
-  ShowMonkey();
+  TurnInto(*monkey);
   co_await Util::Delay(1);
   PlayAni(*monkey, Const::Monkey::TURN, false);
   PlayAni(*robot2, Const::Robot::IDLE2, false);
@@ -157,5 +122,7 @@ eng::Task Wave2::MonkeyCaught() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level10

@@ -24,40 +24,9 @@ constexpr float kSpeedBulletToDino = 4;
 
 }  // namespace
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  f.Require("boy", &Wave3::boy);
-  f.Require("mole", &Wave3::mole);
-  f.Require("dino", &Wave3::dino);
-  f.Require("dino3", &Wave3::dino3);
-  f.Require("earthMole", &Wave3::earthMole);
-  f.Require("pit", &Wave3::pit);
-  f.Require("robot", &Wave3::robot);
-  f.Require("bullet", &Wave3::bullet);
-  f.Require("bg", &Wave3::bg);
-  f.Require("bg2", &Wave3::bg2);
-  f.Require("smoke", &Wave3::smoke);
-  f.Require("explosion", &Wave3::explosion);
-  f.Require("team2", &Wave3::team2);
-  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagTeam2Position", &Wave3::flagTeam2Position);
-  f.Require("flagStopBulletFly", &Wave3::flagStopBulletFly);
-  f.Require("flagStopCameraMove", &Wave3::flagStopCameraMove);
-  f.Require("flagStopMoleMove", &Wave3::flagStopMoleMove);
-  f.Require("flagStopBulletFlyOut", &Wave3::flagStopBulletFlyOut);
-  f.Require("flagStopBoyJump", &Wave3::flagStopBoyJump);
-  f.Require("flagStopCameraMoveWithDino3", &Wave3::flagStopCameraMoveWithDino3);
-  f.Require("flagStopDino3Fly", &Wave3::flagStopDino3Fly);
-  f.Require("flagStopBulletToDino", &Wave3::flagStopBulletToDino);
-}
-
 void Wave3::Start() {
   if (IsCurrentWave()) Introduction();
 }
-
-void Wave3::OnPass() { PassSequence(); }
-
-void Wave3::OnFail() { FailSequence(); }
 
 // The end of wave 2's pass again, for a level that starts here.
 eng::Task Wave3::Introduction() {
@@ -79,14 +48,8 @@ eng::Task Wave3::Introduction() {
   });
 }
 
-void Wave3::ShowBoy() { TurnInto({&*boy, &*mole, &*dino}, *boy, 1); }
-
-void Wave3::ShowMole() { TurnInto({&*boy, &*mole, &*dino}, *mole, 1); }
-
-void Wave3::ShowDino() { TurnInto({&*boy, &*mole, &*dino}, *dino, 1); }
-
 eng::Task Wave3::PassSequence() {
-  ShowMole();
+  TurnInto(*mole);
   Play(AUDIOS::WALL_FALL);
   Show(*pit);
   MoveTo(*mole, *flagStopMoleMove, kSpeedMole, [this] { MoleChain(); });
@@ -101,7 +64,7 @@ eng::Task Wave3::PassSequence() {
 void Wave3::MoleChain() {
   MoveTo(*mole, *boy, kSpeedMole, [this] {
     ShowItem();
-    ShowBoy();
+    TurnInto(*boy);
     Util::SetTurnBack(*boy, 0);
     Util::SetAni(*boy, std::string(Boy::JUMP), false, -1, kJumpTimeScale);
     Hide(*earthMole);
@@ -119,7 +82,7 @@ void Wave3::BoyJumped() {
 }
 
 eng::Task Wave3::FailSequence() {
-  ShowDino();
+  TurnInto(*dino);
   Play(AUDIOS::WALL_FALL);
   co_await Util::Delay(0.5f);
   MoveTo(*bullet, *flagStopBulletToDino, kSpeedBulletToDino, [this] { DinoBlownUp(); });
@@ -134,5 +97,7 @@ eng::Task Wave3::DinoBlownUp() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level10
