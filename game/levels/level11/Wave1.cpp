@@ -21,46 +21,16 @@ constexpr eng::Vec3 kFootPrintOffset{2, 0, 0};
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("boy", &Wave1::boy);
-  f.Require("dog", &Wave1::dog);
-  f.Require("wolf", &Wave1::wolf);
-  f.Require("dino3", &Wave1::dino3);
-  f.Require("footPrint", &Wave1::footPrint);
-  f.Require("messageBoy", &Wave1::messageBoy);
-  f.Require("messageDog", &Wave1::messageDog);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagStopDogSmell", &Wave1::flagStopDogSmell);
-  f.Require("flagStopCameraMoveWithDog", &Wave1::flagStopCameraMoveWithDog);
-  f.Require("flagStopWolfSmell", &Wave1::flagStopWolfSmell);
-  f.Require("flagStopCameraMoveWithWolf", &Wave1::flagStopCameraMoveWithWolf);
-  f.Require("flagBoyRunNextWave", &Wave1::flagBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave1::flagStopCameraMoveNextWave);
-}
-
 void Wave1::Start() {
   if (IsCurrentWave()) Introduction();
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
-void Wave1::ShowBoy() { TurnInto({&*boy, &*dog, &*wolf, &*dino3}, *boy, 1); }
-
-void Wave1::ShowDog() { TurnInto({&*boy, &*dog, &*wolf, &*dino3}, *dog, 1); }
-
-void Wave1::ShowWolf() { TurnInto({&*boy, &*dog, &*wolf, &*dino3}, *wolf, 1); }
-
-void Wave1::ShowDino3() { TurnInto({&*boy, &*dog, &*wolf, &*dino3}, *dino3, 1); }
-
 eng::Task Wave1::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
-  ShowDino3();
+  TurnInto(*dino3);
   co_await Reach(dino3, boy, kSpeedDinoLand);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M21::LOST, true);
   co_await Util::Delay(1);
   Show(*messageBoy);
@@ -72,7 +42,7 @@ eng::Task Wave1::Introduction() {
 }
 
 eng::Task Wave1::PassSequence() {
-  ShowWolf();
+  TurnInto(*wolf);
   co_await Util::Delay(1);
   PlayAni(*wolf, Const::Wolf::M2::SMELL, false);
   co_await Util::Delay(2);
@@ -90,7 +60,7 @@ eng::Task Wave1::WolfArrived() {
   NextWave();
   PlaceAt(*boy, *wolf);
   PlayAni(*boy, Boy::M20::RUN, true);
-  ShowBoy();
+  TurnInto(*boy);
   MoveTo(*boy, *flagBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M22::IDLE, true); });
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedBoyRun, [this] { ShowOption(); });
 }
@@ -110,7 +80,7 @@ void Wave1::HideFootPrint() {
 }
 
 eng::Task Wave1::FailSequence() {
-  ShowDog();
+  TurnInto(*dog);
   co_await Util::Delay(1);
   PlayAni(*dog, Const::DogMain::M21::SMELL, true);
   MoveTo(*dog, *flagStopDogSmell, kSpeedDog, [this] { DogFainted(); });
@@ -126,5 +96,7 @@ eng::Task Wave1::DogFainted() {
   Hide(*messageDog);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level11

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/content/Fields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineHandle.h"
@@ -12,46 +11,23 @@ namespace Map2::Level11 {
 // Pass: a wolf sniffs and follows the trail, leaving footprints, and the boy runs on into wave 2.
 // Fail: a dog sniffs around and faints.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
-
-  void OnPass() override;
-  void OnFail() override;
-
  protected:
   // The introduction, when this is the stored wave.
   void Start() override;
 
  private:
   eng::Task Introduction();
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task PassSequence() override;
+  eng::Task FailSequence() override;
   eng::Task WolfArrived();
   eng::Task DogFainted();
   // Endless: a footprint copy behind the wolf at once, then every second.
   eng::Task ShowFootPrint();
   void HideFootPrint();
-  void ShowBoy();
-  void ShowDog();
-  void ShowWolf();
-  void ShowDino3();
 
   eng::RoutineHandle footPrintRoutine;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> dog;
-  eng::Ref<eng::Object> wolf;
-  eng::Ref<eng::Object> dino3;
-  eng::Ref<eng::Object> footPrint;
-  eng::Ref<eng::Object> messageBoy;
-  eng::Ref<eng::Object> messageDog;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopDogSmell;
-  eng::Ref<eng::Object> flagStopCameraMoveWithDog;
-  eng::Ref<eng::Object> flagStopWolfSmell;
-  eng::Ref<eng::Object> flagStopCameraMoveWithWolf;
-  eng::Ref<eng::Object> flagBoyRunNextWave;
-  eng::Ref<eng::Object> flagStopCameraMoveNextWave;
+  ENG_OBJECTS(boy, dog, wolf, dino3, footPrint, messageBoy, messageDog, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopDogSmell, flagStopCameraMoveWithDog, flagStopWolfSmell, flagStopCameraMoveWithWolf, flagBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level11

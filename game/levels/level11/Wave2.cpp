@@ -17,26 +17,6 @@ constexpr float kSpeedWind = 1;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("snake", &Wave2::snake);
-  f.Require("eagle", &Wave2::eagle);
-  f.Require("wind", &Wave2::wind);
-  f.Require("messageBoy", &Wave2::messageBoy);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
-  f.Require("flagStopCameraveMoveWithBoy", &Wave2::flagStopCameraveMoveWithBoy);
-  f.Require("flagStopSnakeMoveToStone", &Wave2::flagStopSnakeMoveToStone);
-  f.Require("flagStopSnakeMoveToEnd", &Wave2::flagStopSnakeMoveToEnd);
-  f.Require("flagStopCameraMoveWithSnake", &Wave2::flagStopCameraMoveWithSnake);
-  f.Require("flagStopEagleFly", &Wave2::flagStopEagleFly);
-  f.Require("flagStopEgleFlyWithWind", &Wave2::flagStopEgleFlyWithWind);
-  f.Require("flagStopCameraMoveWithEagle", &Wave2::flagStopCameraMoveWithEagle);
-  f.Require("flagStopBoyRunNextWave", &Wave2::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-}
-
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
@@ -46,18 +26,8 @@ void Wave2::Start() {
   MoveTo(MainCamera(), *flagStopCameraveMoveWithBoy, kSpeedBoyRun, [this] { ShowOption(); });
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
-void Wave2::ShowBoy() { TurnInto({&*boy, &*snake, &*eagle}, *boy, 1); }
-
-void Wave2::ShowSnake() { TurnInto({&*boy, &*snake, &*eagle}, *snake, 0); }
-
-void Wave2::ShowEagle() { TurnInto({&*boy, &*snake, &*eagle}, *eagle, 1); }
-
 eng::Task Wave2::PassSequence() {
-  ShowSnake();
+  TurnInto(*snake, 0);
   co_await Util::Delay(1);
   MoveTo(*snake, *flagStopSnakeMoveToStone, kSpeedSnake, [this] { SnakeAtStone(); });
   MoveTo(MainCamera(), *flagStopCameraMoveWithSnake, kSpeedSnake);
@@ -72,7 +42,7 @@ void Wave2::SnakePassed() {
   Hide(*wind);
   ShowItem();
   PlaceAt(*boy, *snake);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { Hungry(); });
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedBoyRun);
@@ -91,7 +61,7 @@ eng::Task Wave2::Hungry() {
 }
 
 eng::Task Wave2::FailSequence() {
-  ShowEagle();
+  TurnInto(*eagle);
   co_await Util::Delay(1);
   MoveTo(*eagle, *flagStopEagleFly, kSpeedEagleFly, [this] { EagleCaught(); });
   co_await Util::Delay(1);
@@ -106,5 +76,7 @@ eng::Task Wave2::EagleCaught() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level11

@@ -21,23 +21,6 @@ constexpr float kStoneThrowUp = 500;
 
 }  // namespace
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  f.Require("boy", &Wave3::boy);
-  f.Require("giraffe", &Wave3::giraffe);
-  f.Require("monkey", &Wave3::monkey);
-  f.Require("apple", &Wave3::apple);
-  f.Require("aboriginal", &Wave3::aboriginal);
-  f.Require("messageBoy", &Wave3::messageBoy);
-  f.Require("stone", &Wave3::stone);
-  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave3::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &Wave3::flagStopCameraMove);
-  f.Require("flagStopBoyRunOut", &Wave3::flagStopBoyRunOut);
-  f.Require("flagStopMonkeyEatApple", &Wave3::flagStopMonkeyEatApple);
-  f.Require("flagStopMoveStone", &Wave3::flagStopMoveStone);
-}
-
 void Wave3::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
@@ -46,16 +29,6 @@ void Wave3::Start() {
   MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { Hungry(); });
   MoveTo(MainCamera(), *flagStopCameraMove, kSpeedBoyRun);
 }
-
-void Wave3::OnPass() { PassSequence(); }
-
-void Wave3::OnFail() { FailSequence(); }
-
-void Wave3::ShowBoy() { TurnInto({&*boy, &*giraffe, &*monkey}, *boy, 1); }
-
-void Wave3::ShowGiraffe() { TurnInto({&*boy, &*giraffe, &*monkey}, *giraffe, 2); }
-
-void Wave3::ShowMonkey() { TurnInto({&*boy, &*giraffe, &*monkey}, *monkey, 1); }
 
 eng::Task Wave3::Hungry() {
   PlayAni(*boy, Boy::M23::HUNGRY, true);
@@ -69,17 +42,17 @@ eng::Task Wave3::Hungry() {
 }
 
 eng::Task Wave3::PassSequence() {
-  ShowGiraffe();
+  TurnInto(*giraffe, 2);
   PlayAni(*giraffe, Const::Giraffe::EAT, true);
   co_await Util::Delay(2);
   ShowItem();
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN_SMILE, true);
   MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { ShowResult(); });
 }
 
 eng::Task Wave3::FailSequence() {
-  ShowMonkey();
+  TurnInto(*monkey);
   co_await Util::Delay(0.5f);
   PlayAni(*monkey, Monkey::JUMP1, false);
   co_await Util::Delay(0.2f);
@@ -107,5 +80,7 @@ eng::Task Wave3::FailSequence() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level11
