@@ -17,33 +17,12 @@ constexpr float kSpeedCameraRunOut = 3;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("boy", &Wave1::boy);
-  f.Require("elephant", &Wave1::elephant);
-  f.Require("mantis", &Wave1::mantis);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagTrap", &Wave1::flagTrap);
-  f.Require("flagStopBoyRunOut", &Wave1::flagStopBoyRunOut);
-  f.Require("flagStopCameraMoveWithBoyRunOut", &Wave1::flagStopCameraMoveWithBoyRunOut);
-}
-
 void Wave1::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
   MoveTo(*boy, *flagTrap, kSpeedBoyRun, [this] { Caught(); });
 }
-
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
-void Wave1::ShowBoy() { TurnInto({&*boy, &*elephant, &*mantis}, *boy, 1); }
-
-void Wave1::ShowElephant() { TurnInto({&*boy, &*elephant, &*mantis}, *elephant, 1, 1); }
-
-void Wave1::ShowMantis() { TurnInto({&*boy, &*elephant, &*mantis}, *mantis, 1, 1); }
 
 eng::Task Wave1::Caught() {
   PlayAni(*boy, Boy::M24::BE_TRAPPED_1, false);
@@ -54,12 +33,12 @@ eng::Task Wave1::Caught() {
 }
 
 eng::Task Wave1::PassSequence() {
-  ShowMantis();
+  TurnInto(*mantis, 1, 1);
   co_await Util::Delay(0.5f);
   ShowItem();
   PlayAni(*mantis, Const::Mantis::CUT_ROPE, false);
   co_await Util::Delay(1.5f);
-  ShowBoy();
+  TurnInto(*boy);
   Util::SetAni(*boy, std::string(Boy::M20::RUN_SMILE), true, 0, 1);
   NextWave();
   MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { StuckInMud(); });
@@ -73,10 +52,12 @@ eng::Task Wave1::StuckInMud() {
 }
 
 eng::Task Wave1::FailSequence() {
-  ShowElephant();
+  TurnInto(*elephant, 1, 1);
   ShowItem();
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level12

@@ -19,21 +19,6 @@ constexpr float kSpeedKangarooSink = 0.5f;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("dino", &Wave2::dino);
-  f.Require("kangaroo", &Wave2::kangaroo);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
-  f.Require("flagStopDinoWalk", &Wave2::flagStopDinoWalk);
-  f.Require("flagStopCameraMoveWithDino", &Wave2::flagStopCameraMoveWithDino);
-  f.Require("flagStopBoyRunOut", &Wave2::flagStopBoyRunOut);
-  f.Require("flagCameraPositionNextWave", &Wave2::flagCameraPositionNextWave);
-  f.Require("flagStopKangarooMove", &Wave2::flagStopKangarooMove);
-}
-
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
@@ -41,16 +26,6 @@ void Wave2::Start() {
   MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { StuckInMud(); });
   MoveTo(MainCamera(), *flagStopCameraMove, kSpeedBoyRun);
 }
-
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
-void Wave2::ShowBoy() { TurnInto({&*boy, &*dino, &*kangaroo}, *boy, 1); }
-
-void Wave2::ShowDino() { TurnInto({&*boy, &*dino, &*kangaroo}, *dino, 2); }
-
-void Wave2::ShowKangaroo() { TurnInto({&*boy, &*dino, &*kangaroo}, *kangaroo, 1); }
 
 eng::Task Wave2::StuckInMud() {
   Util::SetAni(*boy, std::string(Boy::M25::IDLE), true, 0, 1);
@@ -62,7 +37,7 @@ eng::Task Wave2::StuckInMud() {
 // arriving until the shake stops, and it ends long before the jump into wave 3, so it never pulls
 // the camera back.
 eng::Task Wave2::PassSequence() {
-  ShowDino();
+  TurnInto(*dino, 2);
   co_await Util::Delay(1);
   PlayAni(*dino, Const::Dino::WALK, true);
   ShakeCamera();
@@ -76,7 +51,7 @@ eng::Task Wave2::DinoThrough() {
   co_await Util::Delay(1);
   ShowItem();
   PlaceAt(*boy, *dino);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   NextWave();
   MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { BoyFell(); });
@@ -91,7 +66,7 @@ void Wave2::BoyFell() {
 }
 
 eng::Task Wave2::FailSequence() {
-  ShowKangaroo();
+  TurnInto(*kangaroo);
   co_await Util::Delay(0.5f);
   PlayAni(*kangaroo, Const::Kangaroo::JUMP, false);
   co_await Util::Delay(1);
@@ -101,5 +76,7 @@ eng::Task Wave2::FailSequence() {
   co_await Util::Delay(3);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level12

@@ -18,17 +18,6 @@ constexpr float kFlingRight = 200;
 
 }  // namespace
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  f.Require("boy", &Wave3::boy);
-  f.Require("squiltel", &Wave3::squiltel);
-  f.Require("bird", &Wave3::bird);
-  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave3::flagStopBoyRun);
-  f.Require("flagStopSquiltelFly", &Wave3::flagStopSquiltelFly);
-  f.Require("flagStopCameraMoveWithSquiltel", &Wave3::flagStopCameraMoveWithSquiltel);
-}
-
 void Wave3::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
@@ -39,18 +28,10 @@ void Wave3::Start() {
 // No waits of its own: the landing (the boy back in his shape) waits for the squirrel, the popup
 // for the camera, and the flags let the squirrel land first so the result follows the reveal.
 void Wave3::OnPass() {
-  ShowSquiltel();
+  TurnInto(*squiltel);
   MoveTo(*squiltel, *flagStopSquiltelFly, kSpeedGlide, [this] { SquiltelLanded(); });
   MoveTo(MainCamera(), *flagStopCameraMoveWithSquiltel, kSpeedGlide, [this] { ShowResult(); });
 }
-
-void Wave3::OnFail() { FailSequence(); }
-
-void Wave3::ShowBoy() { TurnInto({&*boy, &*squiltel, &*bird}, *boy, 1); }
-
-void Wave3::ShowSquiltel() { TurnInto({&*boy, &*squiltel, &*bird}, *squiltel, 1); }
-
-void Wave3::ShowBird() { TurnInto({&*boy, &*squiltel, &*bird}, *bird, 0); }
 
 void Wave3::BoyFell() {
   Play(AUDIOS::SCREAM);
@@ -61,12 +42,12 @@ void Wave3::BoyFell() {
 void Wave3::SquiltelLanded() {
   PlaceAt(*boy, *squiltel);
   PlayAni(*boy, Boy::M27::IDLE, true);
-  ShowBoy();
+  TurnInto(*boy);
   ShowItem();
 }
 
 eng::Task Wave3::FailSequence() {
-  ShowBird();
+  TurnInto(*bird, 0);
   PlayAni(*bird, Const::Bird::FLY, true);
   Push(*bird, kFlingUp, kFlingRight);
   co_await Util::Delay(0.5f);
@@ -75,5 +56,7 @@ eng::Task Wave3::FailSequence() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level12
