@@ -19,22 +19,6 @@ constexpr float kFishLeapUp = 400;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("boy", &Wave1::boy);
-  f.Require("snake", &Wave1::snake);
-  f.Require("fish", &Wave1::fish);
-  f.Require("corcodie", &Wave1::corcodie);
-  f.Require("wood", &Wave1::wood);
-  f.Require("wood2", &Wave1::wood2);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagStopSnakeSwim", &Wave1::flagStopSnakeSwim);
-  f.Require("flagStopCameraMoveWithSnake", &Wave1::flagStopCameraMoveWithSnake);
-  f.Require("flagCameraPositionNextWave", &Wave1::flagCameraPositionNextWave);
-  f.Require("flagStopWoodDrift", &Wave1::flagStopWoodDrift);
-  f.Require("flagStopFishJump", &Wave1::flagStopFishJump);
-}
-
 void Wave1::Start() {
   if (!IsCurrentWave()) return;
   Hide(*wood2);
@@ -43,18 +27,8 @@ void Wave1::Start() {
   PlayAni(*boy, Boy::M27::IDLE, true);
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
-void Wave1::ShowBoy() { TurnInto({&*boy, &*snake, &*fish}, *boy, 1); }
-
-void Wave1::ShowSnake() { TurnInto({&*boy, &*snake, &*fish}, *snake, 0); }
-
-void Wave1::ShowFish() { TurnInto({&*boy, &*snake, &*fish}, *fish, 0); }
-
 eng::Task Wave1::PassSequence() {
-  ShowSnake();
+  TurnInto(*snake, 0);
   PlayAni(*snake, Const::Snake::SWIM_WATER, true);
   MoveTo(*snake, *flagStopSnakeSwim, kSpeedSwim, [this] { SnakeAcross(); });
   co_await Util::Delay(1);
@@ -65,7 +39,7 @@ eng::Task Wave1::SnakeAcross() {
   ShowItem();
   PlaceAt(*boy, *wood);
   PlayAni(*boy, Boy::M27::SIT, true);
-  ShowBoy();
+  TurnInto(*boy);
   NextWave();
   co_await Util::Delay(2);
   PlaceAt(MainCamera(), *flagCameraPositionNextWave);
@@ -76,7 +50,7 @@ eng::Task Wave1::SnakeAcross() {
 
 eng::Task Wave1::FailSequence() {
   ShowItem();
-  ShowFish();
+  TurnInto(*fish, 0);
   MoveTo(*fish, *flagStopFishJump, kSpeedFishJump);
   Push(*fish, kFishLeapUp, 0);
   co_await Util::Delay(1);
@@ -86,5 +60,7 @@ eng::Task Wave1::FailSequence() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level13

@@ -18,24 +18,6 @@ constexpr float kSpeedKangarooDrop = 1;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("bird", &Wave2::bird);
-  f.Require("kangaroo", &Wave2::kangaroo);
-  f.Require("wood", &Wave2::wood);
-  f.Require("dark", &Wave2::dark);
-  f.Require("messageBoy", &Wave2::messageBoy);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopWoodDrift", &Wave2::flagStopWoodDrift);
-  f.Require("flagStopBirdFlyUp", &Wave2::flagStopBirdFlyUp);
-  f.Require("flagStopBirdFlyDown", &Wave2::flagStopBirdFlyDown);
-  f.Require("flagStopCameraMoveWithBird", &Wave2::flagStopCameraMoveWithBird);
-  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-  f.Require("flagStopKangarooJump", &Wave2::flagStopKangarooJump);
-  f.Require("flagDownKangaroo", &Wave2::flagDownKangaroo);
-}
-
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(MainCamera(), *flagCameraPosition);
@@ -44,18 +26,8 @@ void Wave2::Start() {
   MoveTo(*wood, *flagStopWoodDrift, kSpeedDrift, [this] { ShowOption(); });
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
-void Wave2::ShowBoy() { TurnInto({&*boy, &*bird, &*kangaroo}, *boy, 1); }
-
-void Wave2::ShowBird() { TurnInto({&*boy, &*bird, &*kangaroo}, *bird, 0); }
-
-void Wave2::ShowKangaroo() { TurnInto({&*boy, &*bird, &*kangaroo}, *kangaroo, 1); }
-
 eng::Task Wave2::PassSequence() {
-  ShowBird();
+  TurnInto(*bird, 0);
   MoveTo(*bird, *flagStopBirdFlyUp, kSpeedBirdFly, [this] { BirdAtTop(); });
   co_await Util::Delay(1.5f);
   MoveTo(MainCamera(), *flagStopCameraMoveWithBird, kSpeedBirdFly);
@@ -69,7 +41,7 @@ eng::Task Wave2::BirdAtTop() {
 eng::Task Wave2::Landing() {
   PlaceAt(*boy, *bird);
   PlayAni(*boy, Boy::M20::CONFUSION, true);
-  ShowBoy();
+  TurnInto(*boy);
   ShowItem();
   co_await Util::Delay(1);
   NextWave();
@@ -92,7 +64,7 @@ eng::Task Wave2::InTheDark() {
 }
 
 eng::Task Wave2::FailSequence() {
-  ShowKangaroo();
+  TurnInto(*kangaroo);
   co_await Util::Delay(0.5f);
   PlayAni(*kangaroo, Const::Kangaroo::FALL, false);
   MoveTo(*kangaroo, *flagStopKangarooJump, kSpeedKangarooJump, [this] { KangarooFell(); });
@@ -102,5 +74,7 @@ void Wave2::KangarooFell() {
   ShowItem();
   MoveTo(*kangaroo, *flagDownKangaroo, kSpeedKangarooDrop, [this] { ShowResult(); });
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level13

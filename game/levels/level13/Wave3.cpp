@@ -17,21 +17,6 @@ constexpr float kSpeedCatRun = 2;
 
 }  // namespace
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  f.Require("boy", &Wave3::boy);
-  f.Require("fireFly", &Wave3::fireFly);
-  f.Require("cat", &Wave3::cat);
-  f.Add("eyes", &Wave3::eyes);
-  f.Require("dark", &Wave3::dark);
-  f.Require("flicker", &Wave3::flicker);
-  f.Require("messageBoy", &Wave3::messageBoy);
-  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave3::flagStopBoyRun);
-  f.Require("flagStopFireFly", &Wave3::flagStopFireFly);
-  f.Require("flagStopCatRun", &Wave3::flagStopCatRun);
-}
-
 void Wave3::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(MainCamera(), *flagCameraPosition);
@@ -39,16 +24,6 @@ void Wave3::Start() {
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { Lost(); });
 }
-
-void Wave3::OnPass() { PassSequence(); }
-
-void Wave3::OnFail() { FailSequence(); }
-
-void Wave3::ShowBoy() { TurnInto({&*boy, &*cat, &*fireFly}, *boy, 1); }
-
-void Wave3::ShowCat() { TurnInto({&*boy, &*cat, &*fireFly}, *cat, 1); }
-
-void Wave3::ShowFireFly() { TurnInto({&*boy, &*cat, &*fireFly}, *fireFly, 1); }
 
 eng::Task Wave3::Lost() {
   PlayAni(*boy, Boy::M29::IDLE, true);
@@ -71,7 +46,7 @@ void Wave3::SetEyesAttack() {
 
 // The popup comes when the firefly arrives, however far the fade-out has gone.
 eng::Task Wave3::PassSequence() {
-  ShowFireFly();
+  TurnInto(*fireFly);
   co_await Util::Delay(1);
   Show(*flicker);
   co_await Util::Delay(1);
@@ -82,7 +57,7 @@ eng::Task Wave3::PassSequence() {
 }
 
 eng::Task Wave3::FailSequence() {
-  ShowCat();
+  TurnInto(*cat);
   co_await Util::Delay(0.5f);
   ShowEyes();
   PlayAni(*cat, Const::Cat2::AFRAID, true);
@@ -95,5 +70,7 @@ eng::Task Wave3::FailSequence() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level13
