@@ -18,22 +18,6 @@ constexpr float kSpeedFollowElephant = 2;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("boy", &Wave1::boy);
-  f.Require("elephant", &Wave1::elephant);
-  f.Require("cheetah", &Wave1::cheetah);
-  f.Require("woodBridge", &Wave1::woodBridge);
-  f.Require("mask", &Wave1::mask);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopCameraMoveWithBoyRun", &Wave1::flagStopCameraMoveWithBoyRun);
-  f.Require("flagStopElephantJump", &Wave1::flagStopElephantJump);
-  f.Require("flagStopCameraMoveWithElephantJump", &Wave1::flagStopCameraMoveWithElephantJump);
-  f.Require("flagBoyPositionNextWave", &Wave1::flagBoyPositionNextWave);
-  f.Require("flagStopBoyRunNextWave", &Wave1::flagStopBoyRunNextWave);
-}
-
 // The boy runs with the animation his object starts with.
 void Wave1::Start() {
   if (!IsCurrentWave()) return;
@@ -49,21 +33,11 @@ void Wave1::BoyOnBridge() {
   PlayAni(*woodBridge, Const::WoodBridge::BREAK, true);
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
-void Wave1::ShowBoy() { TurnInto({&*boy, &*elephant, &*cheetah}, *boy, 1); }
-
-void Wave1::ShowElephant() { TurnInto({&*boy, &*elephant, &*cheetah}, *elephant, 2); }
-
-void Wave1::ShowCheetah() { TurnInto({&*boy, &*elephant, &*cheetah}, *cheetah, 1); }
-
 // The camera's arrival loads and shows the wave 2 cards and the elephant's hides the cards of the
 // moment, so the scene lets the elephant arrive first.
 eng::Task Wave1::PassSequence() {
   PlaceAt(*elephant, *boy);
-  ShowElephant();
+  TurnInto(*elephant, 2);
   SetGravity(*woodBridge, 1);
   PlayAni(*elephant, Const::Elephant::FALL, false);
   co_await Util::Delay(0.5f);
@@ -80,13 +54,13 @@ eng::Task Wave1::PassSequence() {
   Util::SetAniDefault(*woodBridge);
   co_await Util::Delay(1.8f);
   PlaceAt(*boy, *flagBoyPositionNextWave);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M211::IDLE, true); });
 }
 
 eng::Task Wave1::FailSequence() {
-  ShowCheetah();
+  TurnInto(*cheetah);
   co_await Util::Delay(0.5f);
   SetGravity(*cheetah, 1);
   SetGravity(*woodBridge, 1);
@@ -99,5 +73,7 @@ eng::Task Wave1::FailSequence() {
   PlayAni(*cheetah, Const::Cheetah::DIE, true);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level14

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/content/Fields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -11,38 +10,18 @@ namespace Map2::Level14 {
 // Pass: an elephant falls with the bridge, crawls up and climbs out with the camera following, and
 // the boy runs on to the plant of wave 2. Fail: a cheetah falls with the bridge and dies.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
-
-  void OnPass() override;
-  void OnFail() override;
-
  protected:
   // The introduction, when this is the stored wave.
   void Start() override;
 
  private:
   void BoyOnBridge();
-  void ShowBoy();
-  void ShowElephant();
-  void ShowCheetah();
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task PassSequence() override;
+  eng::Task FailSequence() override;
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> elephant;
-  eng::Ref<eng::Object> cheetah;
-  eng::Ref<eng::Object> woodBridge;
-  eng::Ref<eng::Object> mask;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopCameraMoveWithBoyRun;
-  eng::Ref<eng::Object> flagStopElephantJump;
-  eng::Ref<eng::Object> flagStopCameraMoveWithElephantJump;
-  eng::Ref<eng::Object> flagBoyPositionNextWave;
-  eng::Ref<eng::Object> flagStopBoyRunNextWave;
+  ENG_OBJECTS(boy, elephant, cheetah, woodBridge, mask, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraMoveWithBoyRun, flagStopElephantJump, flagStopCameraMoveWithElephantJump, flagBoyPositionNextWave, flagStopBoyRunNextWave);
 };
 
 }  // namespace Map2::Level14

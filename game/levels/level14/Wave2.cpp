@@ -25,21 +25,6 @@ constexpr int kOrderSwallowed = 0;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("wolf", &Wave2::wolf);
-  f.Require("rabit", &Wave2::rabit);
-  f.Require("carnivorous", &Wave2::carnivorous);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
-  f.Require("flagStopRabitRun", &Wave2::flagStopRabitRun);
-  f.Require("flagRabitInCarnivorousPosition", &Wave2::flagRabitInCarnivorousPosition);
-  f.Require("flagStopBoyRunNextWave", &Wave2::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-}
-
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(MainCamera(), *flagCameraPosition);
@@ -49,18 +34,8 @@ void Wave2::Start() {
   MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCameraEntry, [this] { ShowOption(); });
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
-void Wave2::ShowBoy() { TurnInto({&*boy, &*wolf, &*rabit}, *boy, 1); }
-
-void Wave2::ShowWolf() { TurnInto({&*boy, &*wolf, &*rabit}, *wolf, 1); }
-
-void Wave2::ShowRabit() { TurnInto({&*boy, &*wolf, &*rabit}, *rabit, 0); }
-
 eng::Task Wave2::PassSequence() {
-  ShowRabit();
+  TurnInto(*rabit, 0);
   Util::SetAniDefault(*rabit);
   co_await Util::Delay(1);
   PlayAni(*rabit, Rabit::RUN, true);
@@ -88,7 +63,7 @@ eng::Task Wave2::Swallowed() {
   SetGravity(*rabit, 1);
   co_await Util::Delay(1);
   PlaceAt(*boy, *rabit);
-  ShowBoy();
+  TurnInto(*boy);
   NextWave();
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedIntoWave3,
@@ -100,7 +75,7 @@ eng::Task Wave2::Swallowed() {
 }
 
 eng::Task Wave2::FailSequence() {
-  ShowWolf();
+  TurnInto(*wolf);
   co_await Util::Delay(1);
   PlayAni(*carnivorous, Plant::EAT, false);
   co_await Util::Delay(0.5f);
@@ -110,5 +85,7 @@ eng::Task Wave2::FailSequence() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level14

@@ -18,17 +18,6 @@ constexpr float kSpeedCamera = 2;
 
 }  // namespace
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  f.Require("boy", &Wave3::boy);
-  f.Require("rabit", &Wave3::rabit);
-  f.Require("elephant", &Wave3::elephant);
-  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave3::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &Wave3::flagStopCameraMove);
-  f.Require("flagStopBoyRunOut", &Wave3::flagStopBoyRunOut);
-}
-
 // The boy runs with the animation his object starts with.
 void Wave3::Start() {
   if (!IsCurrentWave()) return;
@@ -38,23 +27,13 @@ void Wave3::Start() {
   MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
 }
 
-void Wave3::OnPass() { PassSequence(); }
-
-void Wave3::OnFail() { FailSequence(); }
-
-void Wave3::ShowBoy() { TurnInto({&*boy, &*rabit, &*elephant}, *boy, 1); }
-
-void Wave3::ShowRabit() { TurnInto({&*boy, &*rabit, &*elephant}, *rabit, 1); }
-
-void Wave3::ShowElephant() { TurnInto({&*boy, &*rabit, &*elephant}, *elephant, 1); }
-
 eng::Task Wave3::PassSequence() {
   ShowItem();
   PlaceAt(*elephant, *boy);
-  ShowElephant();
+  TurnInto(*elephant);
   Util::SetAni(*elephant, std::string(Const::Elephant::TREE), false, 0, 1);
   co_await Util::Delay(2);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { ShowResult(); });
 }
@@ -63,9 +42,11 @@ eng::Task Wave3::FailSequence() {
   ShowItem();
   PlaceAt(*rabit, *boy);
   Util::SetAni(*rabit, std::string(Const::Rabit::TREE), true, 0, 1);
-  ShowRabit();
+  TurnInto(*rabit);
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level14
