@@ -17,19 +17,6 @@ constexpr float kSpeedCamera = 2;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("boy", &Wave1::boy);
-  f.Require("deer", &Wave1::deer);
-  f.Require("turtle", &Wave1::turtle);
-  f.Require("treeTop", &Wave1::treeTop);
-  f.Require("pointCollider", &Wave1::pointCollider);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopBoyRunNextWave", &Wave1::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave1::flagStopCameraMoveNextWave);
-}
-
 void Wave1::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
@@ -42,16 +29,6 @@ void Wave1::Start() {
   });
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
-void Wave1::ShowBoy() { TurnInto({&*boy, &*deer, &*turtle}, *boy, 1); }
-
-void Wave1::ShowDeer() { TurnInto({&*boy, &*deer, &*turtle}, *deer, 1); }
-
-void Wave1::ShowTurtle() { TurnInto({&*boy, &*deer, &*turtle}, *turtle, 1); }
-
 // The tree top leaves its tree for the tree's parent, where it stays where it is drawn, and falls
 // as a body whose box fits its drawing; it stays inside the level and goes with it.
 void Wave1::DropTreeTop() {
@@ -62,13 +39,13 @@ void Wave1::DropTreeTop() {
 }
 
 eng::Task Wave1::PassSequence() {
-  ShowDeer();
+  TurnInto(*deer);
   DropTreeTop();
   co_await Util::Delay(1);
   ShowItem();
   co_await Util::Delay(1);
   NextWave();
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera, [this] { ShowOption(); });
@@ -76,12 +53,14 @@ eng::Task Wave1::PassSequence() {
 
 eng::Task Wave1::FailSequence() {
   Hide(*pointCollider);
-  ShowTurtle();
+  TurnInto(*turtle);
   co_await Util::Delay(0.5f);
   ShowItem();
   PlayAni(*turtle, Const::Turtle::DIE, false);
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level15

@@ -22,24 +22,6 @@ constexpr float kSpeedDolphin = 4;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("rabit", &Wave2::rabit);
-  f.Require("dolphin", &Wave2::dolphin);
-  f.Require("tree", &Wave2::tree);
-  f.Require("dragon", &Wave2::dragon);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
-  f.Require("flagStopDolphinSwim", &Wave2::flagStopDolphinSwim);
-  f.Require("flagStopCameraMoveDolphin", &Wave2::flagStopCameraMoveDolphin);
-  f.Require("flagStopRabitJumpOut", &Wave2::flagStopRabitJumpOut);
-  f.Require("flagStopCameraMoveWithRabit", &Wave2::flagStopCameraMoveWithRabit);
-  f.Require("flagStopBoyRunNextWave", &Wave2::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-  f.Add("isRabitJump", &Wave2::isRabitJump);
-}
-
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
   Hide(*tree);
@@ -62,18 +44,8 @@ void Wave2::Tick(float dt) {
   if (eng::SamePoint(rabit->Position(), to)) isRabitJump = false;
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
-void Wave2::ShowBoy() { TurnInto({&*boy, &*rabit, &*dolphin}, *boy, 1); }
-
-void Wave2::ShowRabit() { TurnInto({&*boy, &*rabit, &*dolphin}, *rabit, 1); }
-
-void Wave2::ShowDolphin() { TurnInto({&*boy, &*rabit, &*dolphin}, *dolphin, 1); }
-
-void Wave2::PassSequence() {
-  ShowRabit();
+void Wave2::OnPass() {
+  TurnInto(*rabit);
   Util::SetAni(*rabit, std::string(Const::Rabit::RUN2), true, -1, kRabitHopTimeScale);
   isRabitJump = true;
   ShowItem();
@@ -84,7 +56,7 @@ void Wave2::PassSequence() {
 void Wave2::IntoWaveThree() {
   NextWave();
   PlaceAt(*boy, *rabit);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] {
     PlayOwnSound(*dragon);
@@ -94,7 +66,7 @@ void Wave2::IntoWaveThree() {
 }
 
 eng::Task Wave2::FailSequence() {
-  ShowDolphin();
+  TurnInto(*dolphin);
   co_await Util::Delay(1);
   MoveTo(*dolphin, *flagStopDolphinSwim, kSpeedDolphin, [this] { DolphinDies(); });
   MoveTo(MainCamera(), *flagStopCameraMoveDolphin, kSpeedDolphin);
@@ -106,5 +78,7 @@ eng::Task Wave2::DolphinDies() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level15

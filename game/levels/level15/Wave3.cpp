@@ -17,20 +17,6 @@ constexpr float kSpeedDragonWalk = 2;
 
 }  // namespace
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  f.Require("boy", &Wave3::boy);
-  f.Require("skunk", &Wave3::skunk);
-  f.Require("dino", &Wave3::dino);
-  f.Require("dragon", &Wave3::dragon);
-  f.Require("smokeSkunk", &Wave3::smokeSkunk);
-  f.Require("fireDragon", &Wave3::fireDragon);
-  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave3::flagStopBoyRun);
-  f.Require("flagStopBoyRunOut", &Wave3::flagStopBoyRunOut);
-  f.Require("flagStopDragonRunOut", &Wave3::flagStopDragonRunOut);
-}
-
 void Wave3::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
@@ -43,18 +29,8 @@ void Wave3::Start() {
   });
 }
 
-void Wave3::OnPass() { PassSequence(); }
-
-void Wave3::OnFail() { FailSequence(); }
-
-void Wave3::ShowBoy() { TurnInto({&*boy, &*skunk, &*dino}, *boy, 1); }
-
-void Wave3::ShowSkunk() { TurnInto({&*boy, &*skunk, &*dino}, *skunk, 1); }
-
-void Wave3::ShowDino() { TurnInto({&*boy, &*skunk, &*dino}, *dino, 1); }
-
 eng::Task Wave3::PassSequence() {
-  ShowSkunk();
+  TurnInto(*skunk);
   co_await Util::Delay(1);
   ShowItem();
   Util::SetTurnBack(*skunk, 0);
@@ -68,13 +44,13 @@ eng::Task Wave3::PassSequence() {
 }
 
 void Wave3::BoyRunsOut() {
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { ShowResult(); });
 }
 
 eng::Task Wave3::FailSequence() {
-  ShowDino();
+  TurnInto(*dino);
   co_await Util::Delay(1);
   PlayAni(*dragon, Const::Dragon::FIRE, false);
   co_await Util::Delay(0.5f);
@@ -86,5 +62,7 @@ eng::Task Wave3::FailSequence() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level15
