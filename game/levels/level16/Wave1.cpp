@@ -18,23 +18,6 @@ constexpr float kFall = 1;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("boy", &Wave1::boy);
-  f.Require("hippo", &Wave1::hippo);
-  f.Require("cow", &Wave1::cow);
-  f.Require("stone", &Wave1::stone);
-  f.Require("stoneBreak", &Wave1::stoneBreak);
-  f.Require("collider1", &Wave1::collider1);
-  f.Require("stone1", &Wave1::stone1);
-  f.Require("stone2", &Wave1::stone2);
-  f.Require("stone3", &Wave1::stone3);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopBoyRunNextWave", &Wave1::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave1::flagStopCameraMoveNextWave);
-}
-
 void Wave1::Start() {
   if (!IsCurrentWave()) return;
   Play(AUDIOS::MOUNTAIN);
@@ -54,20 +37,10 @@ eng::Task Wave1::BoyStopped() {
   ShowOption();
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
-void Wave1::ShowBoy() { TurnInto({&*boy, &*hippo, &*cow}, *boy, 1); }
-
-void Wave1::ShowHippo() { TurnInto({&*boy, &*hippo, &*cow}, *hippo, 1); }
-
-void Wave1::ShowCow() { TurnInto({&*boy, &*hippo, &*cow}, *cow, 1); }
-
 eng::Task Wave1::PassSequence() {
   Hide(*collider1);
   PlaceAt(*hippo, *boy);
-  ShowHippo();
+  TurnInto(*hippo);
   co_await Util::Delay(1);
   ShowItem();
   PlayAni(*hippo, Const::Hippo::ANIMATION, false);
@@ -76,7 +49,7 @@ eng::Task Wave1::PassSequence() {
   Hide(*stone);
   co_await Util::Delay(1);
   NextWave();
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera);
   StopShakeCamera();
@@ -92,7 +65,7 @@ eng::Task Wave1::PassSequence() {
 // The mountain keeps shaking: nothing here stops it before the level is rebuilt.
 eng::Task Wave1::FailSequence() {
   PlaceAt(*cow, *boy);
-  ShowCow();
+  TurnInto(*cow);
   PlayAni(*cow, Const::Cow::BUTT2, false);
   co_await Util::Delay(0.5f);
   ShowItem();
@@ -100,5 +73,7 @@ eng::Task Wave1::FailSequence() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level16

@@ -17,28 +17,6 @@ constexpr float kFall = 1;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("mole", &Wave2::mole);
-  f.Require("cheetah", &Wave2::cheetah);
-  f.Require("stone1", &Wave2::stone1);
-  f.Require("stone2", &Wave2::stone2);
-  f.Require("stone3", &Wave2::stone3);
-  f.Require("stone4", &Wave2::stone4);
-  f.Require("pit", &Wave2::pit);
-  f.Require("pit2", &Wave2::pit2);
-  f.Require("earthMole", &Wave2::earthMole);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
-  f.Require("flagStopMoleOut", &Wave2::flagStopMoleOut);
-  f.Require("flagStopMoleOut2", &Wave2::flagStopMoleOut2);
-  f.Require("flagStopMoleIn2", &Wave2::flagStopMoleIn2);
-  f.Require("flagStopBoyRunNextWave", &Wave2::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-}
-
 // The cards show with whichever of the boy and the camera arrives first; the second call changes
 // nothing.
 void Wave2::Start() {
@@ -60,18 +38,8 @@ void Wave2::StonesFall() {
   SetGravity(*stone3, kFall);
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
-void Wave2::ShowBoy() { TurnInto({&*boy, &*mole, &*cheetah}, *boy, 1); }
-
-void Wave2::ShowMole() { TurnInto({&*boy, &*mole, &*cheetah}, *mole, 1); }
-
-void Wave2::ShowCheetah() { TurnInto({&*boy, &*mole, &*cheetah}, *cheetah, 1); }
-
-void Wave2::PassSequence() {
-  ShowMole();
+void Wave2::OnPass() {
+  TurnInto(*mole);
   Show(*pit);
   SetGravity(*stone4, kFall);
   MoveTo(*mole, *flagStopMoleOut, kSpeedMole, [this] { MoleOut(); });
@@ -91,7 +59,7 @@ void Wave2::MoleIn() {
   Hide(*pit);
   Hide(*pit2);
   PlaceAt(*boy, *mole);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { BoyAtWaveThree(); });
 }
@@ -105,7 +73,7 @@ void Wave2::BoyAtWaveThree() {
 
 eng::Task Wave2::FailSequence() {
   PlaceAt(*cheetah, *boy);
-  ShowCheetah();
+  TurnInto(*cheetah);
   SetGravity(*stone4, kFall);
   PlayAni(*cheetah, Const::Cheetah::JUMP, false);
   co_await Util::Delay(1);
@@ -114,5 +82,7 @@ eng::Task Wave2::FailSequence() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level16

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/content/Fields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -10,47 +9,22 @@ namespace Map2::Level16 {
 // Stones fall. Pass: a mole digs through two holes and turns back into the boy further on, who
 // runs on to wave 3 and screams. Fail: a cheetah jumps and dies while a fourth stone falls.
 class Wave2 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave2>& f);
-
-  void OnPass() override;
-  void OnFail() override;
-
  protected:
   // The introduction, when the level is entered at this wave.
   void Start() override;
 
  private:
   void StonesFall();
-  void ShowBoy();
-  void ShowMole();
-  void ShowCheetah();
   void MoleOut();
   void MoleIn();
   void BoyAtWaveThree();
 
-  void PassSequence();
-  eng::Task FailSequence();
+  void OnPass() override;
+  eng::Task FailSequence() override;
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> mole;
-  eng::Ref<eng::Object> cheetah;
-  eng::Ref<eng::Object> stone1;
-  eng::Ref<eng::Object> stone2;
-  eng::Ref<eng::Object> stone3;
-  eng::Ref<eng::Object> stone4;
-  eng::Ref<eng::Object> pit;
-  eng::Ref<eng::Object> pit2;
-  eng::Ref<eng::Object> earthMole;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopMoleOut;
-  eng::Ref<eng::Object> flagStopMoleOut2;
-  eng::Ref<eng::Object> flagStopMoleIn2;
-  eng::Ref<eng::Object> flagStopBoyRunNextWave;
-  eng::Ref<eng::Object> flagStopCameraMoveNextWave;
+  ENG_OBJECTS(boy, mole, cheetah, stone1, stone2, stone3, stone4, pit);
+  ENG_OBJECTS(pit2, earthMole, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopMoleOut, flagStopMoleOut2);
+  ENG_OBJECTS(flagStopMoleIn2, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level16

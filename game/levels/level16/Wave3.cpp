@@ -16,19 +16,6 @@ constexpr float kSpeedBird = 2;
 
 }  // namespace
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  f.Require("boy", &Wave3::boy);
-  f.Require("eagle", &Wave3::eagle);
-  f.Require("bird", &Wave3::bird);
-  f.Require("wind", &Wave3::wind);
-  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave3::flagStopBoyRun);
-  f.Require("flagStopEagleFly", &Wave3::flagStopEagleFly);
-  f.Require("flagStopBirdFly", &Wave3::flagStopBirdFly);
-  f.Require("flagStopBirdFlyOut", &Wave3::flagStopBirdFlyOut);
-}
-
 void Wave3::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
@@ -41,18 +28,8 @@ void Wave3::Start() {
   });
 }
 
-void Wave3::OnPass() { PassSequence(); }
-
-void Wave3::OnFail() { FailSequence(); }
-
-void Wave3::ShowBoy() { TurnInto({&*boy, &*eagle, &*bird}, *boy, 1); }
-
-void Wave3::ShowEagle() { TurnInto({&*boy, &*eagle, &*bird}, *eagle, 1); }
-
-void Wave3::ShowBird() { TurnInto({&*boy, &*eagle, &*bird}, *bird, 1); }
-
 eng::Task Wave3::PassSequence() {
-  ShowEagle();
+  TurnInto(*eagle);
   co_await Util::Delay(1);
   ShowItem();
   MoveTo(*eagle, *flagStopEagleFly, kSpeedEagle, [this] { ShowResult(); });
@@ -60,7 +37,7 @@ eng::Task Wave3::PassSequence() {
 
 // No ShowItem: the result comes without a mark and without the fail sound.
 eng::Task Wave3::FailSequence() {
-  ShowBird();
+  TurnInto(*bird);
   MoveTo(*bird, *flagStopBirdFly, kSpeedBird, [this] { BirdFalls(); });
   co_await Util::Delay(0.5f);
   Show(*wind);
@@ -73,5 +50,7 @@ eng::Task Wave3::BirdFalls() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level16

@@ -13,16 +13,6 @@ constexpr float kSpeedCamera = 2;
 
 }  // namespace
 
-void WaveDemo::Fields(eng::FieldList<WaveDemo>& f) {
-  f.Require("boy", &WaveDemo::boy);
-  f.Require("hippo", &WaveDemo::hippo);
-  f.Require("cow", &WaveDemo::cow);
-  f.Require("flagBoyPosition", &WaveDemo::flagBoyPosition);
-  f.Require("flagCameraPosition", &WaveDemo::flagCameraPosition);
-  f.Require("flagStopBoyRun", &WaveDemo::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &WaveDemo::flagStopCameraMove);
-}
-
 void WaveDemo::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
@@ -46,5 +36,7 @@ void WaveDemo::ShowForm(eng::Object& form) {
 void WaveDemo::ShowHippo() { ShowForm(*hippo); }
 
 void WaveDemo::ShowCow() { ShowForm(*cow); }
+
+const eng::Registered<WaveDemo> registered;
 
 }  // namespace Map2::Level16

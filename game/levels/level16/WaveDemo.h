@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/content/Fields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "game/waves/WaveMap.h"
@@ -11,8 +10,6 @@ namespace Map2::Level16 {
 // result and ends nothing; no level lists it.
 class WaveDemo : public WaveMap {
  public:
-  static void Fields(eng::FieldList<WaveDemo>& f);
-
   void OnPass() override;
   void OnFail() override;
 
@@ -26,13 +23,7 @@ class WaveDemo : public WaveMap {
   void ShowHippo();
   void ShowCow();
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> hippo;
-  eng::Ref<eng::Object> cow;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopCameraMove;
+  ENG_OBJECTS(boy, hippo, cow, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove);
 };
 
 }  // namespace Map2::Level16
