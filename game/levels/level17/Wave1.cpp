@@ -15,47 +15,9 @@ using Boy = Const::Boy2;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("boy", &Wave1::boy);
-  f.Require("lion", &Wave1::lion);
-  f.Require("gecko", &Wave1::gecko);
-  f.Require("eagle", &Wave1::eagle);
-  f.Require("airplane", &Wave1::airplane);
-  f.Require("security1", &Wave1::security1);
-  f.Require("security2", &Wave1::security2);
-  f.Require("doctor", &Wave1::doctor);
-  f.Require("door", &Wave1::door);
-  f.Require("tiger", &Wave1::tiger);
-  f.Require("hippo", &Wave1::hippo);
-  f.Require("electric", &Wave1::electric);
-  f.Require("flagCameraPosition2", &Wave1::flagCameraPosition2);
-  f.Require("flagStopCameraMove2", &Wave1::flagStopCameraMove2);
-  f.Require("flagAirplanePosition2", &Wave1::flagAirplanePosition2);
-  f.Require("flagStopAirplaneMove2", &Wave1::flagStopAirplaneMove2);
-  f.Require("flagStopDoorMove", &Wave1::flagStopDoorMove);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagAirplanePosition", &Wave1::flagAirplanePosition);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopAirplaneFlyIn", &Wave1::flagStopAirplaneFlyIn);
-  f.Require("flagStopSecurity1Fly", &Wave1::flagStopSecurity1Fly);
-  f.Require("flagStopSecurity2Fly", &Wave1::flagStopSecurity2Fly);
-  f.Require("flagStopDoctorFly", &Wave1::flagStopDoctorFly);
-  f.Require("flagStopDoctorRunOut", &Wave1::flagStopDoctorRunOut);
-  f.Require("flagStopTigerRun", &Wave1::flagStopTigerRun);
-  f.Require("flagStopHippoRun", &Wave1::flagStopHippoRun);
-  f.Require("flagAirplanePositionNextWave", &Wave1::flagAirplanePositionNextWave);
-  f.Require("flagStopBoyRunNextWave", &Wave1::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave1::flagStopCameraMoveNextWave);
-}
-
 void Wave1::Start() {
   if (IsCurrentWave()) BeforeStart();
 }
-
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
 
 eng::Task Wave1::BeforeStart() {
   HideProgressBar();
@@ -78,7 +40,7 @@ eng::Task Wave1::EnterStart() {
   Util::SetTurnBack(*airplane, 0);
   MoveTo(*eagle, *flagStopBoyRun, 2, [this] {
     PlaceAt(*boy, *eagle);
-    ShowBoy();
+    TurnInto(*boy);
     Hide(*eagle);
     PlayAni(*boy, Boy::M20::AFRAID, true);
     ShowOption();
@@ -94,16 +56,10 @@ eng::Task Wave1::EnterStart() {
   MoveTo(*doctor, *flagStopDoctorFly, 2, [this] { PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true); });
 }
 
-void Wave1::ShowBoy() { TurnInto({&*boy, &*lion, &*gecko}, *boy, 1); }
-
-void Wave1::ShowLion() { TurnInto({&*boy, &*lion, &*gecko}, *lion, 1); }
-
-void Wave1::ShowGecko() { TurnInto({&*boy, &*lion, &*gecko}, *gecko, 1); }
-
 // The hippo's arrival: the boy runs on into wave 2, whose cards show when he gets there.
 void Wave1::RunToNextWave() {
   Hide(*hippo);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, 2, [this] {
     PlayAni(*boy, Boy::M20::AFRAID, true);
@@ -121,7 +77,7 @@ void Wave1::RunOut(eng::Object& who, float turn, std::string_view ani) {
 }
 
 eng::Task Wave1::PassSequence() {
-  ShowLion();
+  TurnInto(*lion);
   MoveTo(*tiger, *flagStopTigerRun, 3, [this] { Hide(*tiger); });
   MoveTo(*hippo, *flagStopHippoRun, 2, [this] { RunToNextWave(); });
   co_await Util::Delay(1);
@@ -144,7 +100,7 @@ eng::Task Wave1::PassSequence() {
 }
 
 eng::Task Wave1::FailSequence() {
-  ShowGecko();
+  TurnInto(*gecko);
   co_await Util::Delay(0.5f);
   PlayAni(*gecko, Const::Gecko::FADE_OUT, false);
   co_await Util::Delay(1);
@@ -155,11 +111,13 @@ eng::Task Wave1::FailSequence() {
   PlayAni(*gecko, Const::Gecko::IDLE, true);
   PlayAni(*security1, Const::Security::ELECTRIC, true);
   co_await Util::Delay(0.3f);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::ELECTRIC_DIE, true);
   Show(*electric);
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level17

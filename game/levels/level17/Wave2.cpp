@@ -17,22 +17,6 @@ constexpr float kTilt = 30;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("dino", &Wave2::dino);
-  f.Require("elephant", &Wave2::elephant);
-  f.Require("airplane", &Wave2::airplane);
-  f.Require("electric", &Wave2::electric);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagAirplanePosition", &Wave2::flagAirplanePosition);
-  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
-  f.Require("flagStopAirplaneOut", &Wave2::flagStopAirplaneOut);
-  f.Require("flagStopBoyRunNextWave", &Wave2::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-}
-
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
@@ -47,18 +31,8 @@ void Wave2::Start() {
   MoveTo(MainCamera(), *flagStopCameraMove, 2, [this] { ShowOption(); });
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
-void Wave2::ShowBoy() { TurnInto({&*boy, &*dino, &*elephant}, *boy, 1); }
-
-void Wave2::ShowDino() { TurnInto({&*boy, &*dino, &*elephant}, *dino, 1); }
-
-void Wave2::ShowElephant() { TurnInto({&*boy, &*dino, &*elephant}, *elephant, 1); }
-
 eng::Task Wave2::PassSequence() {
-  ShowDino();
+  TurnInto(*dino);
   PlayAni(*dino, Const::Dino::IDLE, true);
   co_await Util::Delay(0.5f);
   PlayAni(*dino, Const::Dino::LASH, true);
@@ -71,7 +45,7 @@ eng::Task Wave2::PassSequence() {
   });
   co_await Util::Delay(2);
   NextWave();
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, 2, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, 2, [this] {
@@ -81,7 +55,7 @@ eng::Task Wave2::PassSequence() {
 }
 
 eng::Task Wave2::FailSequence() {
-  ShowElephant();
+  TurnInto(*elephant);
   co_await Util::Delay(1);
   ShowItem();
   PlayAni(*elephant, Const::Elephant::DIE, true);
@@ -89,5 +63,7 @@ eng::Task Wave2::FailSequence() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level17
