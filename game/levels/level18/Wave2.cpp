@@ -14,23 +14,6 @@ using Monkey = Const::Monkey;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("dino", &Wave2::dino);
-  f.Require("monkey", &Wave2::monkey);
-  f.Require("airplane", &Wave2::airplane);
-  f.Require("laser1", &Wave2::laser1);
-  f.Require("laser2", &Wave2::laser2);
-  f.Require("background", &Wave2::background);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopAirplaneFly", &Wave2::flagStopAirplaneFly);
-  f.Require("flagStopDinoFlyNextWave", &Wave2::flagStopDinoFlyNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-  f.Require("flagStopAirplaneFlyNextWave", &Wave2::flagStopAirplaneFlyNextWave);
-  f.Require("flagStopMonkeyJump", &Wave2::flagStopMonkeyJump);
-}
-
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
   PlayAni(*boy, Boy::M20::AFRAID, true);
@@ -41,18 +24,8 @@ void Wave2::Start() {
   MoveTo(*airplane, *flagStopAirplaneFly, 2, [this] { ShowOption(); });
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
-void Wave2::ShowBoy() { TurnInto({&*boy, &*dino, &*monkey}, *boy, 1); }
-
-void Wave2::ShowDino() { TurnInto({&*boy, &*dino, &*monkey}, *dino, 1); }
-
-void Wave2::ShowMonkey() { TurnInto({&*boy, &*dino, &*monkey}, *monkey, 1); }
-
-void Wave2::PassSequence() {
-  ShowDino();
+void Wave2::OnPass() {
+  TurnInto(*dino);
   ShowItem();
   MoveTo(*dino, *flagStopDinoFlyNextWave, 4, [this] { DinoArrived(); });
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, 4);
@@ -67,7 +40,7 @@ void Wave2::DinoArrived() {
 
 // No reveal here: the popup comes without the marks and the fail sound.
 eng::Task Wave2::FailSequence() {
-  ShowMonkey();
+  TurnInto(*monkey);
   co_await Util::Delay(1);
   PlayAni(*monkey, Monkey::JUMP1, false);
   co_await Util::Delay(0.3f);
@@ -85,5 +58,7 @@ eng::Task Wave2::FailSequence() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level18

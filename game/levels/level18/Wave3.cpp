@@ -9,22 +9,6 @@
 
 namespace Map2::Level18 {
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  f.Require("dino", &Wave3::dino);
-  f.Require("bird", &Wave3::bird);
-  f.Require("eagle", &Wave3::eagle);
-  f.Require("airplane", &Wave3::airplane);
-  f.Require("laser", &Wave3::laser);
-  f.Require("background", &Wave3::background);
-  f.Add("birds", &Wave3::birds);
-  f.Require("flagDinoPosition", &Wave3::flagDinoPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagStopDinoFly", &Wave3::flagStopDinoFly);
-  f.Require("flagStopCameraMove", &Wave3::flagStopCameraMove);
-  f.Require("flagStopAirplaneFly", &Wave3::flagStopAirplaneFly);
-  f.Require("flagStopAirplaneFlyOut", &Wave3::flagStopAirplaneFlyOut);
-}
-
 void Wave3::Start() {
   if (!IsCurrentWave()) return;
   Need<BackgroundInfinite>(*background).Move();
@@ -37,16 +21,6 @@ void Wave3::Start() {
   MoveTo(*dino, *flagStopDinoFly, 2);
   MoveTo(MainCamera(), *flagStopCameraMove, 2, [this] { ShowOption(); });
 }
-
-void Wave3::OnPass() { PassSequence(); }
-
-void Wave3::OnFail() { FailSequence(); }
-
-void Wave3::ShowDino() { TurnInto({&*dino, &*bird, &*eagle}, *dino, 1); }
-
-void Wave3::ShowBird() { TurnInto({&*dino, &*bird, &*eagle}, *bird, 1); }
-
-void Wave3::ShowEgale() { TurnInto({&*dino, &*bird, &*eagle}, *eagle, 1); }
 
 void Wave3::MoveBirds() {
   for (const eng::Ref<eng::Object>& flockBird : birds) {
@@ -62,14 +36,14 @@ void Wave3::MoveBirds() {
 eng::Task Wave3::PassSequence() {
   PlaceAt(*bird, *dino);
   Util::SetTurnBack(*bird, 180);
-  ShowBird();
+  TurnInto(*bird);
   co_await Util::Delay(1);
   ShowItem();
   MoveTo(*airplane, *flagStopAirplaneFlyOut, 4, [this] { ShowResult(); });
 }
 
 eng::Task Wave3::FailSequence() {
-  ShowEgale();
+  TurnInto(*eagle);
   MoveBirds();
   co_await Util::Delay(0.5f);
   Show(*laser);
@@ -80,5 +54,7 @@ eng::Task Wave3::FailSequence() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level18
