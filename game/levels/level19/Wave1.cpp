@@ -13,35 +13,9 @@ using Boy = Const::Boy2;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("bird", &Wave1::bird);
-  f.Require("boy", &Wave1::boy);
-  f.Require("cockroach", &Wave1::cockroach);
-  f.Require("mouse", &Wave1::mouse);
-  f.Require("hologram", &Wave1::hologram);
-  f.Require("messageHologram", &Wave1::messageHologram);
-  f.Require("airplane", &Wave1::airplane);
-  f.Require("airplaneDie", &Wave1::airplaneDie);
-  f.Require("security1", &Wave1::security1);
-  f.Require("security2", &Wave1::security2);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagStopToAirplaneDie", &Wave1::flagStopToAirplaneDie);
-  f.Require("flagStopAirplaneIn", &Wave1::flagStopAirplaneIn);
-  f.Require("flagStopAirplaneOut", &Wave1::flagStopAirplaneOut);
-  f.Require("flagCameraPositionNextWave", &Wave1::flagCameraPositionNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave1::flagStopCameraMoveNextWave);
-  f.Require("flagStopSecurity1RunNextWave", &Wave1::flagStopSecurity1RunNextWave);
-  f.Require("flagStopSecurity2RunNextWave", &Wave1::flagStopSecurity2RunNextWave);
-}
-
 void Wave1::Start() {
   if (IsCurrentWave()) Introduction();
 }
-
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
 
 eng::Task Wave1::Introduction() {
   PlaceAt(MainCamera(), *flagCameraPosition);
@@ -61,16 +35,12 @@ eng::Task Wave1::Introduction() {
 
 // Wave 1's boy also takes the bird's place.
 void Wave1::ShowBoy() {
-  TurnInto({&*boy, &*cockroach, &*mouse}, *boy, 1);
+  TurnInto(*boy);
   Hide(*bird);
 }
 
-void Wave1::ShowCockroach() { TurnInto({&*boy, &*cockroach, &*mouse}, *cockroach, 1); }
-
-void Wave1::ShowMouse() { TurnInto({&*boy, &*cockroach, &*mouse}, *mouse, 1); }
-
 eng::Task Wave1::PassSequence() {
-  ShowCockroach();
+  TurnInto(*cockroach);
   co_await Util::Delay(1);
   co_await Reach(cockroach, flagStopToAirplaneDie, 2);
   Hide(*cockroach);
@@ -99,7 +69,7 @@ void Wave1::OnNextWave() {
 }
 
 eng::Task Wave1::FailSequence() {
-  ShowMouse();
+  TurnInto(*mouse);
   co_await Util::Delay(1);
   PlayAni(*mouse, Const::Mouse::WALK, true);
   MoveTo(*mouse, *flagStopToAirplaneDie, 2, [this] { MouseChoked(); });
@@ -111,5 +81,7 @@ eng::Task Wave1::MouseChoked() {
   co_await Util::Delay(3);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level19

@@ -13,23 +13,6 @@ using Boy = Const::Boy2;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  GateFields(f);
-  f.Require("boy", &Wave2::boy);
-  f.Require("locust", &Wave2::locust);
-  f.Require("tiger", &Wave2::tiger);
-  f.Require("security1", &Wave2::security1);
-  f.Require("security2", &Wave2::security2);
-  f.Require("electric", &Wave2::electric);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
-  f.Require("flagStopSecurity1Run", &Wave2::flagStopSecurity1Run);
-  f.Require("flagStopSecurity2Run", &Wave2::flagStopSecurity2Run);
-  f.Require("flagStopLocustMove", &Wave2::flagStopLocustMove);
-  f.Require("flagStopBoyRunNextWave", &Wave2::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-}
-
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(MainCamera(), *flagCameraPosition);
@@ -43,18 +26,8 @@ void Wave2::Start() {
   });
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
-void Wave2::ShowBoy() { TurnInto({&*boy, &*locust, &*tiger}, *boy, 1); }
-
-void Wave2::ShowLotust() { TurnInto({&*boy, &*locust, &*tiger}, *locust, 1); }
-
-void Wave2::ShowTiger() { TurnInto({&*boy, &*locust, &*tiger}, *tiger, 1); }
-
 eng::Task Wave2::PassSequence() {
-  ShowLotust();
+  TurnInto(*locust);
   co_await Util::Delay(1);
   ShowItem();
   MoveTo(*locust, *flagStopLocustMove, 4, [this] { LocustArrived(); });
@@ -62,7 +35,7 @@ eng::Task Wave2::PassSequence() {
 
 void Wave2::LocustArrived() {
   PlaceAt(*boy, *locust);
-  ShowBoy();
+  TurnInto(*boy);
   NextWave();
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, 2, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
@@ -70,7 +43,7 @@ void Wave2::LocustArrived() {
 }
 
 eng::Task Wave2::FailSequence() {
-  ShowTiger();
+  TurnInto(*tiger);
   co_await Util::Delay(1);
   Play(AUDIOS::ELECTRIC, false, 1);
   PlayAni(*security1, Const::Security::ELECTRIC2, true);
@@ -83,5 +56,7 @@ eng::Task Wave2::FailSequence() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level19

@@ -17,21 +17,6 @@ constexpr float kJumpTimeScale = 0.7f;
 
 }  // namespace
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  GateFields(f);
-  f.Require("boy", &Wave3::boy);
-  f.Require("mouse", &Wave3::mouse);
-  f.Require("rhino", &Wave3::rhino);
-  f.Require("net", &Wave3::net);
-  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave3::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &Wave3::flagStopCameraMove);
-  f.Require("flagStopMouseJump", &Wave3::flagStopMouseJump);
-  f.Require("flagStopNetMove", &Wave3::flagStopNetMove);
-  f.Require("flagStopBoyRunOut", &Wave3::flagStopBoyRunOut);
-}
-
 void Wave3::Start() {
   if (!IsCurrentWave()) return;
   Show(*boy);
@@ -42,19 +27,9 @@ void Wave3::Start() {
   MoveTo(MainCamera(), *flagStopCameraMove, 2, [this] { OpenGate(); });
 }
 
-void Wave3::OnPass() { PassSequence(); }
-
-void Wave3::OnFail() { FailSequence(); }
-
-void Wave3::ShowBoy() { TurnInto({&*boy, &*mouse, &*rhino}, *boy, 1); }
-
-void Wave3::ShowMouse() { TurnInto({&*boy, &*mouse, &*rhino}, *mouse, 1); }
-
-void Wave3::ShowRhino() { TurnInto({&*boy, &*mouse, &*rhino}, *rhino, 1); }
-
 eng::Task Wave3::PassSequence() {
   PlaceAt(*mouse, *boy);
-  ShowMouse();
+  TurnInto(*mouse);
   co_await Util::Delay(0.5f);
   Util::SetAni(*mouse, std::string(Const::Mouse::JUMP), true, -1, kJumpTimeScale);
   co_await Util::Delay(0.2f);
@@ -70,13 +45,13 @@ eng::Task Wave3::MouseLanded() {
   PlayAni(*robot, Const::Robot::DIE, false);
   co_await Util::Delay(2);
   PlaceAt(*boy, *mouse);
-  ShowBoy();
+  TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunOut, 2, [this] { ShowResult(); });
 }
 
 eng::Task Wave3::FailSequence() {
-  ShowRhino();
+  TurnInto(*rhino);
   PlayAni(*robot, Const::Robot::SHOOT, false);
   co_await Util::Delay(0.5f);
   Show(*net);
@@ -90,5 +65,7 @@ eng::Task Wave3::NetLanded() {
   co_await Util::Delay(2);
   ShowResult();
 }
+
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level19
