@@ -20,29 +20,6 @@ constexpr float kSpeedNet = 8;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("snake", &Wave2::snake);
-  f.Require("bear", &Wave2::bear);
-  f.Require("security", &Wave2::security);
-  f.Require("security1", &Wave2::security1);
-  f.Require("security2", &Wave2::security2);
-  f.Require("doctor", &Wave2::doctor);
-  f.Require("net", &Wave2::net);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
-  f.Require("flagStopSecurityRun", &Wave2::flagStopSecurityRun);
-  f.Require("flagStopNetMove", &Wave2::flagStopNetMove);
-  f.Require("flagStopSnakeMove", &Wave2::flagStopSnakeMove);
-  f.Require("flagSecurityPositionNextWave", &Wave2::flagSecurityPositionNextWave);
-  f.Require("flagNetPositionNextWave", &Wave2::flagNetPositionNextWave);
-  f.Require("flagBoyPositionNextWave", &Wave2::flagBoyPositionNextWave);
-  f.Require("flagCameraPositionNextWave", &Wave2::flagCameraPositionNextWave);
-  f.Require("flagStopBoyRunNextWave", &Wave2::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-}
-
 // The boy runs on the spot while the guards run up.
 void Wave2::Start() {
   if (!IsCurrentWave()) return;
@@ -58,23 +35,13 @@ void Wave2::Start() {
   });
 }
 
-void Wave2::OnPass() { PassSequence(); }
-
-void Wave2::OnFail() { FailSequence(); }
-
-void Wave2::ShowBoy() { TurnInto({&*boy, &*snake, &*bear}, *boy, 1); }
-
-void Wave2::ShowSnake() { TurnInto({&*boy, &*snake, &*bear}, *snake, 1); }
-
-void Wave2::ShowBear() { TurnInto({&*boy, &*snake, &*bear}, *bear, 1); }
-
 eng::Task Wave2::PassSequence() {
-  ShowSnake();
+  TurnInto(*snake);
   co_await Util::Delay(0.5f);
   ShowItem();
   MoveTo(*snake, *flagStopSnakeMove, kSpeedSnake, [this] {
     NextWave();
-    ShowBoy();
+    TurnInto(*boy);
     PlayAni(*boy, Boy::RUN, true);
     OnNextWave();
   });
@@ -93,7 +60,7 @@ void Wave2::OnNextWave() {
 }
 
 eng::Task Wave2::FailSequence() {
-  ShowBear();
+  TurnInto(*bear);
   PlayAni(*bear, Const::Bear::ATTACK, false);
   PlayAni(*security1, Const::Security::NET, false);
   co_await Util::Delay(0.5f);
@@ -107,5 +74,7 @@ eng::Task Wave2::BearCaught() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level20

@@ -22,23 +22,6 @@ constexpr eng::Vec3 kNetScale{1, 0.7f, 0.7f};
 
 }  // namespace
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  f.Require("boy", &Wave3::boy);
-  f.Require("dragon", &Wave3::dragon);
-  f.Require("dino", &Wave3::dino);
-  f.Require("security", &Wave3::security);
-  f.Require("doctor", &Wave3::doctor);
-  f.Require("net", &Wave3::net);
-  f.Require("fire", &Wave3::fire);
-  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagSecurityPosition", &Wave3::flagSecurityPosition);
-  f.Require("flagNetPosition", &Wave3::flagNetPosition);
-  f.Require("flagStopBoyRun", &Wave3::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &Wave3::flagStopCameraMove);
-  f.Require("flagStopNetMove", &Wave3::flagStopNetMove);
-}
-
 void Wave3::Start() {
   if (!IsCurrentWave()) return;
   PlayAni(*security, Const::Security::IDLE, true);
@@ -52,18 +35,8 @@ void Wave3::Start() {
   MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
 }
 
-void Wave3::OnPass() { PassSequence(); }
-
-void Wave3::OnFail() { FailSequence(); }
-
-void Wave3::ShowBoy() { TurnInto({&*boy, &*dragon, &*dino}, *boy, 1); }
-
-void Wave3::ShowDragon() { TurnInto({&*boy, &*dragon, &*dino}, *dragon, 1); }
-
-void Wave3::ShowDino() { TurnInto({&*boy, &*dragon, &*dino}, *dino, 1); }
-
 eng::Task Wave3::PassSequence() {
-  ShowDragon();
+  TurnInto(*dragon);
   co_await Util::Delay(1);
   PlayAni(*dragon, Const::Dragon::FIRE2, false);
   co_await Util::Delay(0.5f);
@@ -78,7 +51,7 @@ eng::Task Wave3::PassSequence() {
 
 // No death animation: the net lands, the result shows and the popup follows.
 eng::Task Wave3::FailSequence() {
-  ShowDino();
+  TurnInto(*dino);
   co_await Util::Delay(1);
   PlayAni(*security, Const::Security::NET, false);
   co_await Util::Delay(0.3f);
@@ -93,5 +66,7 @@ eng::Task Wave3::NetArrived() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level20
