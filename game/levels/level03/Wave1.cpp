@@ -35,14 +35,16 @@ void Wave1::Awake() {
 
 void Wave1::Start() { PreparePlay(); }
 
-void Wave1::PreparePlay() {
+eng::Task Wave1::PreparePlay() {
   MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun);
-  MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] { BoyStopped(); });
+  co_await Reach(boy, flagStopBoyRun, speedBoyRun);
+  BoyStopped();
 }
 
-void Wave1::BoyStopped() {
+eng::Task Wave1::BoyStopped() {
   PlayAni(*boy, Const::Boy2::M20::AFRAID, true);
-  MoveTo(*wall, *flagStopWallMove, speedWallMove, [this] { ShowOption(); });
+  co_await Reach(wall, flagStopWallMove, speedWallMove);
+  ShowOption();
 }
 
 void Wave1::MoveWall(float decrease) {

@@ -22,8 +22,8 @@ class Wave1 : public WaveMap {
   void Start() override;
 
  private:
-  void PreparePlay();
-  void BoyStopped();
+  eng::Task PreparePlay();
+  eng::Task BoyStopped();
   // Starts both side walls towards their flags at speedWallMove / decrease.
   void MoveWall(float decrease);
 
