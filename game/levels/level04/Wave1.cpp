@@ -29,9 +29,10 @@ void Wave1::Start() {
   MoveTo(*door, *flagStopDoorMove, 1, [this] { DoorOpened(); });
 }
 
-void Wave1::DoorOpened() {
+eng::Task Wave1::DoorOpened() {
   PlayAni(*boy, Boy::JUMP, false);
-  MoveTo(*boy, *flagStopBoyJump, speedBoyJump, [this] { BoyLanded(); });
+  co_await Reach(boy, flagStopBoyJump, speedBoyJump);
+  BoyLanded();
 }
 
 eng::Task Wave1::BoyLanded() {
@@ -39,7 +40,8 @@ eng::Task Wave1::BoyLanded() {
   MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun, [this] { ShowOption(); });
   co_await Util::Delay(1);
   PlayAni(*boy, Boy::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] { BoyStopped(); });
+  co_await Reach(boy, flagStopBoyRun, speedBoyRun);
+  BoyStopped();
 }
 
 void Wave1::BoyStopped() {
@@ -65,7 +67,8 @@ eng::Task Wave1::FailSequence() {
   TurnInto(*mouse);
   co_await Util::Delay(1);
   PlayAni(*robot, Const::Robot::WALK, true);
-  MoveTo(*robot, *flagStopRobotWalk, speedRobotWalk, [this] { RobotArrived(); });
+  co_await Reach(robot, flagStopRobotWalk, speedRobotWalk);
+  RobotArrived();
 }
 
 eng::Task Wave1::RobotArrived() {
@@ -73,7 +76,8 @@ eng::Task Wave1::RobotArrived() {
   co_await Util::Delay(0.4f);
   ShowItem();
   PlayAni(*mouse, Const::Mouse::DIE, true);
-  MoveTo(*mouse, *flagStopMouseDie, speedBoyRun, [this] { MouseFell(); });
+  co_await Reach(mouse, flagStopMouseDie, speedBoyRun);
+  MouseFell();
 }
 
 eng::Task Wave1::MouseFell() {

@@ -21,7 +21,7 @@ class Wave1 : public WaveMap {
 
  private:
 
-  void DoorOpened();
+  eng::Task DoorOpened();
   eng::Task BoyLanded();
   void BoyStopped();
   eng::Task PassSequence() override;
