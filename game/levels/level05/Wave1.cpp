@@ -38,11 +38,12 @@ void Wave1::Start() {
 
 std::vector<eng::Object*> Wave1::Guards() const { return {&*security1, &*security2, &*security3}; }
 
-void Wave1::BoyStopped() {
+eng::Task Wave1::BoyStopped() {
   PlayAni(*boy, Boy::AFRAID, true);
   // Ended by the next arrival of any move.
   Play(AUDIOS::BREATHING, true, 0.2f);
-  MoveTo(*security, *flagStopSecurityRun, kSpeed, [this] { GuardsArrived(); });
+  co_await Reach(security, flagStopSecurityRun, kSpeed);
+  GuardsArrived();
 }
 
 void Wave1::GuardsArrived() {
@@ -68,7 +69,8 @@ eng::Task Wave1::PassSequence() {
   StopShakeCamera();
   TurnInto(*boy);
   PlayAni(*boy, Boy::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunOut, kSpeed, [this] { ShowResult(); });
+  co_await Reach(boy, flagStopBoyRunOut, kSpeed);
+  ShowResult();
 }
 
 eng::Task Wave1::FailSequence() {

@@ -25,7 +25,7 @@ class Wave1 : public WaveMap {
   // The three guards, in field order.
   std::vector<eng::Object*> Guards() const;
 
-  void BoyStopped();
+  eng::Task BoyStopped();
   void GuardsArrived();
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
