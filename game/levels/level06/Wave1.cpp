@@ -60,7 +60,8 @@ eng::Task Wave1::PassSequence() {
   PlaceAt(*boy, *cat);
   TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopCatWalkOut, speedBoyRun, [this] { BoyFell(); });
+  co_await Reach(boy, flagStopCatWalkOut, speedBoyRun);
+  BoyFell();
 }
 
 void Wave1::BoyFell() {
@@ -73,8 +74,9 @@ eng::Task Wave1::FailSequence() {
   TurnInto(*fireFly);
   co_await Util::Delay(1);
   HideDark();
-  MoveTo(*fireFly, *flagStopFireFly, kSpeedFireFly,
-         [this] { MoveTo(*laserGun, *flagStopLaserGunMove, kSpeedLaserGun, [this] { LaserShot(); }); });
+  co_await Reach(fireFly, flagStopFireFly, kSpeedFireFly);
+  co_await Reach(laserGun, flagStopLaserGunMove, kSpeedLaserGun);
+  LaserShot();
 }
 
 eng::Task Wave1::LaserShot() {

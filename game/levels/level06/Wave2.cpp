@@ -35,7 +35,8 @@ eng::Task Wave2::PassSequence() {
   TurnInto(*spider);
   co_await Util::Delay(0.5f);
   ShowItem();
-  MoveTo(*spider, *flagStopSpiderWalk, kSpeedSpiderWalk, [this] { ShowResult(); });
+  co_await Reach(spider, flagStopSpiderWalk, kSpeedSpiderWalk);
+  ShowResult();
 }
 
 eng::Task Wave2::FailSequence() {
