@@ -47,7 +47,8 @@ eng::Task Wave1::PassSequence() {
   co_await Util::Delay(0.6f);
   Util::SetAni(*boy, std::string(Boy::M20::JUMP), false, -1, kJumpTimeScale);
   co_await Util::Delay(0.2f);
-  MoveTo(*boy, *flagStopBoyJump, speedBoyJump, [this] { CrawlIntoWave2(); });
+  co_await Reach(boy, flagStopBoyJump, speedBoyJump);
+  CrawlIntoWave2();
 }
 
 // The same smoke scene as Wave2's introduction: the flags make the crawl longer than the 2 s wait,

@@ -37,14 +37,16 @@ eng::Task Wave2::PassSequence() {
   TurnInto(*cockroach);
   co_await Util::Delay(0.5f);
   ShowItem();
-  MoveTo(*cockroach, *flagStopCockroachRun, kSpeedCockroachRun, [this] { ShowResult(); });
+  co_await Reach(cockroach, flagStopCockroachRun, kSpeedCockroachRun);
+  ShowResult();
 }
 
 eng::Task Wave2::FailSequence() {
   TurnInto(*mouse);
   co_await Util::Delay(0.5f);
   PlayAni(*mouse, Const::Mouse::WALK, true);
-  MoveTo(*mouse, *flagStopMouseRun, kSpeedMouseRun, [this] { Choke(); });
+  co_await Reach(mouse, flagStopMouseRun, kSpeedMouseRun);
+  Choke();
 }
 
 eng::Task Wave2::Choke() {
