@@ -25,10 +25,11 @@ void Wave1::Start() {
   MoveTo(*boy, *flagStopBoyCrawl, kSpeedBoyCrawl, [this] { BoyFalls(); });
 }
 
-void Wave1::BoyFalls() {
+eng::Task Wave1::BoyFalls() {
   Play(AUDIOS::SCREAM);
   PlayAni(*boy, Boy::M20::FALL, true);
-  MoveTo(*boy, *flagStopBoyFall, speedBoyFall, [this] { ShowOption(); });
+  co_await Reach(boy, flagStopBoyFall, speedBoyFall);
+  ShowOption();
 }
 
 void Wave1::OnPass() {
@@ -45,7 +46,8 @@ eng::Task Wave1::BoyBeforeTheFan() {
   PlaceAt(*boy, *flagBoyPosition2);
   TurnInto(*boy);
   Util::SetTurnBack(*boy, 0);
-  MoveTo(*boy, *flagStopBoyFallNextWave, speedBoyFall, [this] { BoyLanded(); });
+  co_await Reach(boy, flagStopBoyFallNextWave, speedBoyFall);
+  BoyLanded();
 }
 
 void Wave1::BoyLanded() {
@@ -65,7 +67,8 @@ void Wave1::BoyBlownAway() {
 eng::Task Wave1::FailSequence() {
   TurnInto(*eagle);
   co_await Util::Delay(1);
-  MoveTo(*eagle, *flagStopEagleFly, kSpeedEagleFly, [this] { CarriedAway(); });
+  co_await Reach(eagle, flagStopEagleFly, kSpeedEagleFly);
+  CarriedAway();
 }
 
 eng::Task Wave1::CarriedAway() {

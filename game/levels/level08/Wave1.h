@@ -16,7 +16,7 @@ class Wave1 : public WaveMap {
   void Start() override;
 
  private:
-  void BoyFalls();
+  eng::Task BoyFalls();
   eng::Task BoyBeforeTheFan();
   void BoyLanded();
   void BoyBlownAway();

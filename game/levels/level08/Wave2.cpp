@@ -40,7 +40,8 @@ eng::Task Wave2::PassSequence() {
   TurnInto(*spider);
   co_await Util::Delay(0.5f);
   Show(*spiderWeb);
-  MoveTo(*spider, *flagStopSpiderFly, kSpeedSpiderFly, [this] { StopTheFan(); });
+  co_await Reach(spider, flagStopSpiderFly, kSpeedSpiderFly);
+  StopTheFan();
 }
 
 eng::Task Wave2::StopTheFan() {
@@ -53,7 +54,8 @@ eng::Task Wave2::StopTheFan() {
   PlayAni(*boy, Boy::M20::RUN, true);
   Hide(*winFan);
   Need<eng::AudioSource>(*fan).Stop();
-  MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRunOut, [this] { ShowResult(); });
+  co_await Reach(boy, flagStopBoyRunOut, kSpeedBoyRunOut);
+  ShowResult();
 }
 
 eng::Task Wave2::FailSequence() {
