@@ -27,19 +27,17 @@ void Wave1::Start() {
   if (IsCurrentWave()) Introduction();
 }
 
-void Wave1::Introduction() {
+eng::Task Wave1::Introduction() {
   SetGravity(*door, 1);
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
   PlayAni(*boy, Boy::CREEP, true);
-  MoveTo(*boy, *flagStopBoyCrawl, kSpeedBoyCrawl, [this] {
-    Play(AUDIOS::SCREAM);
-    PlayAni(*boy, Boy::FALL, true);
-    MoveTo(*boy, *flagStopBoyFall, kSpeedBoyFall, [this] {
-      ShowBubble();
-      ShowOption();
-    });
-  });
+  co_await Reach(boy, flagStopBoyCrawl, kSpeedBoyCrawl);
+  Play(AUDIOS::SCREAM);
+  PlayAni(*boy, Boy::FALL, true);
+  co_await Reach(boy, flagStopBoyFall, kSpeedBoyFall);
+  ShowBubble();
+  ShowOption();
 }
 
 void Wave1::ShowBubble() {
@@ -62,18 +60,17 @@ eng::Task Wave1::PassSequence() {
   PlayAni(*whale, Const::Whale::IDLE2, true);
 }
 
-void Wave1::OnNextWave() {
+eng::Task Wave1::OnNextWave() {
   NextWave();
   PlaceAt(*boy, *flagBoyPositionNextWave);
   TurnInto(*boy);
   PlayAni(*boy, Boy::AFRAID, true);
   Show(*security);
-  MoveTo(*security, *flagStopSecurityRun, kSpeedSecurityRun, [this] {
-    PlayAni(*security1, Const::Security::IDLE, true);
-    PlayAni(*security2, Const::Security::IDLE, true);
-    PlayAni(*security3, Const::Security::IDLE, true);
-    ShowOption();
-  });
+  co_await Reach(security, flagStopSecurityRun, kSpeedSecurityRun);
+  PlayAni(*security1, Const::Security::IDLE, true);
+  PlayAni(*security2, Const::Security::IDLE, true);
+  PlayAni(*security3, Const::Security::IDLE, true);
+  ShowOption();
 }
 
 eng::Task Wave1::FailSequence() {

@@ -15,10 +15,10 @@ class Wave1 : public WaveMap {
   void Start() override;
 
  private:
-  void Introduction();
+  eng::Task Introduction();
   void ShowBubble();
   // The camera has reached wave 2: the boy stands before the guards as they run up.
-  void OnNextWave();
+  eng::Task OnNextWave();
 
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;

@@ -83,7 +83,7 @@ eng::Task Wave2::PassSequence() {
   RunToNextWave();
 }
 
-void Wave2::RunToNextWave() {
+eng::Task Wave2::RunToNextWave() {
   NextWave();
   PlaceAt(*boy, *mantis);
   TurnInto(*boy);
@@ -92,7 +92,8 @@ void Wave2::RunToNextWave() {
     PlayAni(*boy, Boy::OPEN_DOOR, true);
     Hide(*security);
   });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera, [this] { CameraAtNextWave(); });
+  co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCamera);
+  CameraAtNextWave();
 }
 
 eng::Task Wave2::CameraAtNextWave() {

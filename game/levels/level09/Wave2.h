@@ -21,7 +21,7 @@ class Wave2 : public WaveMap {
   // One of the mantis's kicks: its animation and the kick sound.
   void Kick(std::string_view hit);
   // The guards are down: the boy runs on to the gate.
-  void RunToNextWave();
+  eng::Task RunToNextWave();
   eng::Task CameraAtNextWave();
 
   eng::Task PassSequence() override;

@@ -57,7 +57,8 @@ eng::Task Wave3::PassSequence() {
   MoveTo(*cat, *flagStopBoyRunOut, kSpeedRunOut);
   TurnInto(*boy);
   PlayAni(*boy, Boy::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunOut, kSpeedRunOut, [this] { ShowResult(); });
+  co_await Reach(boy, flagStopBoyRunOut, kSpeedRunOut);
+  ShowResult();
 }
 
 eng::Task Wave3::FailSequence() {
