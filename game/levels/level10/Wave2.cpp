@@ -50,7 +50,8 @@ eng::Task Wave2::PassSequence() {
   PlayAni(*robot2, Const::Robot::ATTACK, false);
   co_await Util::Delay(0.5f);
   PlayAni(*boy, Boy::FALL, true);
-  MoveTo(*boy, *flagStopEelMoveUp, kSpeedBoyFall, [this] { FallChain(); });
+  co_await Reach(boy, flagStopEelMoveUp, kSpeedBoyFall);
+  FallChain();
 }
 
 eng::Task Wave2::FallChain() {
@@ -60,7 +61,8 @@ eng::Task Wave2::FallChain() {
   PlayAni(*eel, Const::Eel::IDLE2, true);
   ShowItem();
   co_await Util::Delay(0.5f);
-  MoveTo(*eel, *flagStopEelMove, kSpeedEelFirst, [this] { EelChain(); });
+  co_await Reach(eel, flagStopEelMove, kSpeedEelFirst);
+  EelChain();
 }
 
 eng::Task Wave2::EelChain() {
@@ -71,18 +73,18 @@ eng::Task Wave2::EelChain() {
   MoveTo(*net, *flagStopNetMove, kSpeedNet);
   co_await Util::Delay(1);
   Play(AUDIOS::ROBOT, true);
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCameraNextWave, [this] { ShotChain(); });
+  co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCameraNextWave);
+  ShotChain();
 }
 
-void Wave2::RunBackChain() {
+eng::Task Wave2::RunBackChain() {
   PlaceAt(*boy, *eel);
   TurnInto(*boy);
   PlayAni(*boy, Boy::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] {
-    PlayAni(*robot1, Const::Robot::IDLE, true);
-    Util::SetTurnBack(*boy, 180);
-    PlayAni(*boy, Boy::AFRAID, true);
-  });
+  co_await Reach(boy, flagStopBoyRunNextWave, kSpeedBoyRun);
+  PlayAni(*robot1, Const::Robot::IDLE, true);
+  Util::SetTurnBack(*boy, 180);
+  PlayAni(*boy, Boy::AFRAID, true);
 }
 
 eng::Task Wave2::ShotChain() {
@@ -98,10 +100,9 @@ eng::Task Wave2::ShotChain() {
   co_await Util::Delay(0.5f);
   Show(*bullet);
   MoveTo(*bullet, *flagStopBulletFly, kSpeedBullet);
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCameraWithBullet, [this] {
-    Pause(AUDIOS::WALL_FALL);
-    ShowOption();
-  });
+  co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCameraWithBullet);
+  Pause(AUDIOS::WALL_FALL);
+  ShowOption();
 }
 
 eng::Task Wave2::FailSequence() {
@@ -111,7 +112,8 @@ eng::Task Wave2::FailSequence() {
   PlayAni(*robot2, Const::Robot::IDLE2, false);
   co_await Util::Delay(0.3f);
   PlayAni(*robot1, Const::Robot::SHOOT, false);
-  MoveTo(*monkey, *flagStopMonkeyTurn, kSpeedMonkey, [this] { MonkeyCaught(); });
+  co_await Reach(monkey, flagStopMonkeyTurn, kSpeedMonkey);
+  MonkeyCaught();
 }
 
 eng::Task Wave2::MonkeyCaught() {

@@ -19,7 +19,7 @@ class Wave2 : public WaveMap {
   // The four chains of the pass, each started by the arrival of a move.
   eng::Task FallChain();
   eng::Task EelChain();
-  void RunBackChain();
+  eng::Task RunBackChain();
   eng::Task ShotChain();
   eng::Task MonkeyCaught();
 

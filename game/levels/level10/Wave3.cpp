@@ -42,10 +42,9 @@ eng::Task Wave3::Introduction() {
   co_await Util::Delay(0.5f);
   Show(*bullet);
   MoveTo(*bullet, *flagStopBulletFly, kSpeedBullet);
-  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] {
-    Pause(AUDIOS::WALL_FALL);
-    ShowOption();
-  });
+  co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+  Pause(AUDIOS::WALL_FALL);
+  ShowOption();
 }
 
 eng::Task Wave3::PassSequence() {
@@ -61,15 +60,15 @@ eng::Task Wave3::PassSequence() {
 }
 
 // The mole goes back up towards the hidden boy's position.
-void Wave3::MoleChain() {
-  MoveTo(*mole, *boy, kSpeedMole, [this] {
-    ShowItem();
-    TurnInto(*boy);
-    Util::SetTurnBack(*boy, 0);
-    Util::SetAni(*boy, std::string(Boy::JUMP), false, -1, kJumpTimeScale);
-    Hide(*earthMole);
-    MoveTo(*boy, *flagStopBoyJump, kSpeedBoyJump, [this] { BoyJumped(); });
-  });
+eng::Task Wave3::MoleChain() {
+  co_await Reach(mole, boy, kSpeedMole);
+  ShowItem();
+  TurnInto(*boy);
+  Util::SetTurnBack(*boy, 0);
+  Util::SetAni(*boy, std::string(Boy::JUMP), false, -1, kJumpTimeScale);
+  Hide(*earthMole);
+  co_await Reach(boy, flagStopBoyJump, kSpeedBoyJump);
+  BoyJumped();
 }
 
 void Wave3::BoyJumped() {
@@ -85,7 +84,8 @@ eng::Task Wave3::FailSequence() {
   TurnInto(*dino);
   Play(AUDIOS::WALL_FALL);
   co_await Util::Delay(0.5f);
-  MoveTo(*bullet, *flagStopBulletToDino, kSpeedBulletToDino, [this] { DinoBlownUp(); });
+  co_await Reach(bullet, flagStopBulletToDino, kSpeedBulletToDino);
+  DinoBlownUp();
 }
 
 eng::Task Wave3::DinoBlownUp() {

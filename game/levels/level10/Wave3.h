@@ -16,7 +16,7 @@ class Wave3 : public WaveMap {
  private:
   eng::Task Introduction();
   // The mole has dug in: it comes back up to the boy, who jumps and turns into the flyer.
-  void MoleChain();
+  eng::Task MoleChain();
   void BoyJumped();
   eng::Task DinoBlownUp();
 
