@@ -49,7 +49,8 @@ eng::Task Wave1::PassSequence() {
   PlayAni(*wolf, Const::Wolf::M2::WALK, true);
   footPrintRoutine = StartRoutine(ShowFootPrint());
   MoveTo(MainCamera(), *flagStopCameraMoveWithWolf, kSpeedWolf);
-  MoveTo(*wolf, *flagStopWolfSmell, kSpeedWolf, [this] { WolfArrived(); });
+  co_await Reach(wolf, flagStopWolfSmell, kSpeedWolf);
+  WolfArrived();
 }
 
 eng::Task Wave1::WolfArrived() {
@@ -62,7 +63,8 @@ eng::Task Wave1::WolfArrived() {
   PlayAni(*boy, Boy::M20::RUN, true);
   TurnInto(*boy);
   MoveTo(*boy, *flagBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M22::IDLE, true); });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedBoyRun, [this] { ShowOption(); });
+  co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedBoyRun);
+  ShowOption();
 }
 
 eng::Task Wave1::ShowFootPrint() {

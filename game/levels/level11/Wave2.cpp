@@ -33,9 +33,10 @@ eng::Task Wave2::PassSequence() {
   MoveTo(MainCamera(), *flagStopCameraMoveWithSnake, kSpeedSnake);
 }
 
-void Wave2::SnakeAtStone() {
+eng::Task Wave2::SnakeAtStone() {
   Show(*wind);
-  MoveTo(*snake, *flagStopSnakeMoveToEnd, kSpeedSnake, [this] { SnakePassed(); });
+  co_await Reach(snake, flagStopSnakeMoveToEnd, kSpeedSnake);
+  SnakePassed();
 }
 
 void Wave2::SnakePassed() {

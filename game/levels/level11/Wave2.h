@@ -16,7 +16,7 @@ class Wave2 : public WaveMap {
  private:
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
-  void SnakeAtStone();
+  eng::Task SnakeAtStone();
   void SnakePassed();
   eng::Task Hungry();
   eng::Task EagleCaught();

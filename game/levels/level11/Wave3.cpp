@@ -48,7 +48,8 @@ eng::Task Wave3::PassSequence() {
   ShowItem();
   TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN_SMILE, true);
-  MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { ShowResult(); });
+  co_await Reach(boy, flagStopBoyRunOut, kSpeedBoyRun);
+  ShowResult();
 }
 
 eng::Task Wave3::FailSequence() {
