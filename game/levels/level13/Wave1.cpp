@@ -45,7 +45,8 @@ eng::Task Wave1::SnakeAcross() {
   PlaceAt(MainCamera(), *flagCameraPositionNextWave);
   PlayAni(*boy, Boy::M28::IDLE, true);
   Show(*wood2);
-  MoveTo(*wood2, *flagStopWoodDrift, kSpeedDrift, [this] { ShowOption(); });
+  co_await Reach(wood2, flagStopWoodDrift, kSpeedDrift);
+  ShowOption();
 }
 
 eng::Task Wave1::FailSequence() {

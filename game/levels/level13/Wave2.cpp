@@ -35,7 +35,8 @@ eng::Task Wave2::PassSequence() {
 
 eng::Task Wave2::BirdAtTop() {
   co_await Util::Delay(0.5f);
-  MoveTo(*bird, *flagStopBirdFlyDown, kSpeedBirdFly, [this] { Landing(); });
+  co_await Reach(bird, flagStopBirdFlyDown, kSpeedBirdFly);
+  Landing();
 }
 
 eng::Task Wave2::Landing() {
@@ -67,12 +68,14 @@ eng::Task Wave2::FailSequence() {
   TurnInto(*kangaroo);
   co_await Util::Delay(0.5f);
   PlayAni(*kangaroo, Const::Kangaroo::FALL, false);
-  MoveTo(*kangaroo, *flagStopKangarooJump, kSpeedKangarooJump, [this] { KangarooFell(); });
+  co_await Reach(kangaroo, flagStopKangarooJump, kSpeedKangarooJump);
+  KangarooFell();
 }
 
-void Wave2::KangarooFell() {
+eng::Task Wave2::KangarooFell() {
   ShowItem();
-  MoveTo(*kangaroo, *flagDownKangaroo, kSpeedKangarooDrop, [this] { ShowResult(); });
+  co_await Reach(kangaroo, flagDownKangaroo, kSpeedKangarooDrop);
+  ShowResult();
 }
 
 const eng::Registered<Wave2> registered;

@@ -20,7 +20,7 @@ class Wave2 : public DarkWave {
   eng::Task Landing();
   eng::Task InTheDark();
   eng::Task FailSequence() override;
-  void KangarooFell();
+  eng::Task KangarooFell();
 
   ENG_OBJECTS(boy, bird, kangaroo, wood, dark, messageBoy, flagCameraPosition, flagStopWoodDrift);
   ENG_OBJECTS(flagStopBirdFlyUp, flagStopBirdFlyDown, flagStopCameraMoveWithBird, flagStopBoyRun, flagStopCameraMoveNextWave, flagStopKangarooJump, flagDownKangaroo);

@@ -53,7 +53,8 @@ eng::Task Wave3::PassSequence() {
   ShowItem();
   HideDark(*dark);
   co_await Util::Delay(1);
-  MoveTo(*fireFly, *flagStopFireFly, kSpeedFireFly, [this] { ShowResult(); });
+  co_await Reach(fireFly, flagStopFireFly, kSpeedFireFly);
+  ShowResult();
 }
 
 eng::Task Wave3::FailSequence() {
