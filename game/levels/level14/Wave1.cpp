@@ -56,7 +56,8 @@ eng::Task Wave1::PassSequence() {
   PlaceAt(*boy, *flagBoyPositionNextWave);
   TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M211::IDLE, true); });
+  co_await Reach(boy, flagStopBoyRunNextWave, kSpeedBoyRun);
+  PlayAni(*boy, Boy::M211::IDLE, true);
 }
 
 eng::Task Wave1::FailSequence() {

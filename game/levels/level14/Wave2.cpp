@@ -68,10 +68,9 @@ eng::Task Wave2::Swallowed() {
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedIntoWave3,
          [this] { Util::SetAni(*boy, std::string(Boy::M214::IDLE), true, 0, 1); });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedIntoWave3, [this] {
-    SetGravity(*rabit, 0);
-    ShowOption();
-  });
+  co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedIntoWave3);
+  SetGravity(*rabit, 0);
+  ShowOption();
 }
 
 eng::Task Wave2::FailSequence() {

@@ -35,7 +35,8 @@ eng::Task Wave3::PassSequence() {
   co_await Util::Delay(2);
   TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { ShowResult(); });
+  co_await Reach(boy, flagStopBoyRunOut, kSpeedBoyRun);
+  ShowResult();
 }
 
 eng::Task Wave3::FailSequence() {
