@@ -48,7 +48,8 @@ eng::Task Wave1::PassSequence() {
   TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera, [this] { ShowOption(); });
+  co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCamera);
+  ShowOption();
 }
 
 eng::Task Wave1::FailSequence() {

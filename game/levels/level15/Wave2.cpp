@@ -53,7 +53,7 @@ void Wave2::OnPass() {
 }
 
 // The boy takes the rabbit's place wherever its hop has got to.
-void Wave2::IntoWaveThree() {
+eng::Task Wave2::IntoWaveThree() {
   NextWave();
   PlaceAt(*boy, *rabit);
   TurnInto(*boy);
@@ -62,7 +62,8 @@ void Wave2::IntoWaveThree() {
     PlayOwnSound(*dragon);
     PlayAni(*boy, Boy::M20::AFRAID, true);
   });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera, [this] { ShowOption(); });
+  co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCamera);
+  ShowOption();
 }
 
 eng::Task Wave2::FailSequence() {

@@ -16,7 +16,7 @@ class Wave2 : public WaveMap {
   void Tick(float dt) override;
 
  private:
-  void IntoWaveThree();
+  eng::Task IntoWaveThree();
 
   void OnPass() override;
   eng::Task FailSequence() override;

@@ -40,13 +40,15 @@ eng::Task Wave3::PassSequence() {
   co_await Util::Delay(0.5f);
   Util::SetTurnBack(*dragon, 180);
   PlayAni(*dragon, Const::Dragon::WALK, true);
-  MoveTo(*dragon, *flagStopDragonRunOut, kSpeedDragonWalk, [this] { BoyRunsOut(); });
+  co_await Reach(dragon, flagStopDragonRunOut, kSpeedDragonWalk);
+  BoyRunsOut();
 }
 
-void Wave3::BoyRunsOut() {
+eng::Task Wave3::BoyRunsOut() {
   TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { ShowResult(); });
+  co_await Reach(boy, flagStopBoyRunOut, kSpeedBoyRun);
+  ShowResult();
 }
 
 eng::Task Wave3::FailSequence() {

@@ -15,7 +15,7 @@ class Wave3 : public WaveMap {
   void Start() override;
 
  private:
-  void BoyRunsOut();
+  eng::Task BoyRunsOut();
 
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
