@@ -53,13 +53,12 @@ eng::Task Wave1::PassSequence() {
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera);
   StopShakeCamera();
-  MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] {
-    PlayAni(*boy, Boy::M20::AFRAID, true);
-    SetGravity(*stone1, kFall);
-    SetGravity(*stone2, kFall);
-    SetGravity(*stone3, kFall);
-    ShowOption();
-  });
+  co_await Reach(boy, flagStopBoyRunNextWave, kSpeedBoyRun);
+  PlayAni(*boy, Boy::M20::AFRAID, true);
+  SetGravity(*stone1, kFall);
+  SetGravity(*stone2, kFall);
+  SetGravity(*stone3, kFall);
+  ShowOption();
 }
 
 // The mountain keeps shaking: nothing here stops it before the level is rebuilt.

@@ -45,23 +45,25 @@ void Wave2::OnPass() {
   MoveTo(*mole, *flagStopMoleOut, kSpeedMole, [this] { MoleOut(); });
 }
 
-void Wave2::MoleOut() {
+eng::Task Wave2::MoleOut() {
   ShowItem();
   PlaceAt(*mole, *flagStopMoleOut2);
   Show(*pit2);
   Hide(*earthMole);
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera);
-  MoveTo(*mole, *flagStopMoleIn2, kSpeedMole, [this] { MoleIn(); });
+  co_await Reach(mole, flagStopMoleIn2, kSpeedMole);
+  MoleIn();
 }
 
-void Wave2::MoleIn() {
+eng::Task Wave2::MoleIn() {
   NextWave();
   Hide(*pit);
   Hide(*pit2);
   PlaceAt(*boy, *mole);
   TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { BoyAtWaveThree(); });
+  co_await Reach(boy, flagStopBoyRunNextWave, kSpeedBoyRun);
+  BoyAtWaveThree();
 }
 
 void Wave2::BoyAtWaveThree() {

@@ -15,8 +15,8 @@ class Wave2 : public WaveMap {
 
  private:
   void StonesFall();
-  void MoleOut();
-  void MoleIn();
+  eng::Task MoleOut();
+  eng::Task MoleIn();
   void BoyAtWaveThree();
 
   void OnPass() override;

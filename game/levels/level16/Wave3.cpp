@@ -32,7 +32,8 @@ eng::Task Wave3::PassSequence() {
   TurnInto(*eagle);
   co_await Util::Delay(1);
   ShowItem();
-  MoveTo(*eagle, *flagStopEagleFly, kSpeedEagle, [this] { ShowResult(); });
+  co_await Reach(eagle, flagStopEagleFly, kSpeedEagle);
+  ShowResult();
 }
 
 // No ShowItem: the result comes without a mark and without the fail sound.
