@@ -53,7 +53,8 @@ eng::Task Wave1::EnterStart() {
   co_await Util::Delay(0.1f);
   MoveTo(*security2, *flagStopSecurity2Fly, 2, [this] { PlayAni(*security2, Const::Security::IDLE, true); });
   co_await Util::Delay(0.1f);
-  MoveTo(*doctor, *flagStopDoctorFly, 2, [this] { PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true); });
+  co_await Reach(doctor, flagStopDoctorFly, 2);
+  PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true);
 }
 
 // The hippo's arrival: the boy runs on into wave 2, whose cards show when he gets there.

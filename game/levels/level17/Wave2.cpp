@@ -48,10 +48,9 @@ eng::Task Wave2::PassSequence() {
   TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, 2, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, 2, [this] {
-    ChangeAmount(0.01f);
-    ShowOption();
-  });
+  co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, 2);
+  ChangeAmount(0.01f);
+  ShowOption();
 }
 
 eng::Task Wave2::FailSequence() {

@@ -46,7 +46,8 @@ eng::Task Wave3::PassSequence() {
   });
   ShowItem();
   PlayAni(*pangolin, Const::Pangolin::ATTACK, true);
-  MoveTo(*pangolin, *flagStopPangolinOut, 4, [this] { ShowResult(); });
+  co_await Reach(pangolin, flagStopPangolinOut, 4);
+  ShowResult();
 }
 
 eng::Task Wave3::FailSequence() {
@@ -54,7 +55,8 @@ eng::Task Wave3::FailSequence() {
   TurnInto(*dino);
   PlayAni(*dino, Const::Dino::IDLE, true);
   co_await Util::Delay(1);
-  MoveTo(*rocket1, *flagStopRocket3Fly, 4, [this] { DinoHit(); });
+  co_await Reach(rocket1, flagStopRocket3Fly, 4);
+  DinoHit();
 }
 
 eng::Task Wave3::DinoHit() {
