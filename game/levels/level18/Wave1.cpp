@@ -45,14 +45,15 @@ eng::Task Wave1::PassSequence() {
   Reveal();
 }
 
-void Wave1::SpiderArrived() {
+eng::Task Wave1::SpiderArrived() {
   Reveal();
   NextWave();
   PlaceAt(*boy, *flagBoyPositionNextWave);
   Util::SetTurnBack(*boy, 180);
   TurnInto(*boy);
   Show(*airplane);
-  MoveTo(*airplane, *flagStopAirplaneFly, 2, [this] { ShowOption(); });
+  co_await Reach(airplane, flagStopAirplaneFly, 2);
+  ShowOption();
 }
 
 void Wave1::OnFail() {

@@ -14,7 +14,7 @@ class Wave1 : public WaveMap {
 
  private:
   eng::Task Introduction();
-  void SpiderArrived();
+  eng::Task SpiderArrived();
   // The reveal of this wave's answer, once: at the latest when the spider arrives, because
   // NextWave then loads the next wave's cards and a later reveal would mark those.
   void Reveal();

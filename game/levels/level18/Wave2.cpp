@@ -31,11 +31,12 @@ void Wave2::OnPass() {
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, 4);
 }
 
-void Wave2::DinoArrived() {
+eng::Task Wave2::DinoArrived() {
   NextWave();
   Need<BackgroundInfinite>(*background).Move();
   Util::SetTurnBack(*airplane, 180);
-  MoveTo(*airplane, *flagStopAirplaneFlyNextWave, 4, [this] { ShowOption(); });
+  co_await Reach(airplane, flagStopAirplaneFlyNextWave, 4);
+  ShowOption();
 }
 
 // No reveal here: the popup comes without the marks and the fail sound.

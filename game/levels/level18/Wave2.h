@@ -13,7 +13,7 @@ class Wave2 : public WaveMap {
   void Start() override;
 
  private:
-  void DinoArrived();
+  eng::Task DinoArrived();
 
   void OnPass() override;
   eng::Task FailSequence() override;

@@ -39,7 +39,8 @@ eng::Task Wave3::PassSequence() {
   TurnInto(*bird);
   co_await Util::Delay(1);
   ShowItem();
-  MoveTo(*airplane, *flagStopAirplaneFlyOut, 4, [this] { ShowResult(); });
+  co_await Reach(airplane, flagStopAirplaneFlyOut, 4);
+  ShowResult();
 }
 
 eng::Task Wave3::FailSequence() {
