@@ -55,24 +55,23 @@ eng::Task Wave1::PassSequence() {
   OnNextWave();
 }
 
-void Wave1::OnNextWave() {
+eng::Task Wave1::OnNextWave() {
   Hide(*airplane);
   PlaceAt(MainCamera(), *flagCameraPositionNextWave);
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, 2);
-  MoveTo(*security1, *flagStopSecurity1RunNextWave, 2, [this] {
-    PlayAni(*security1, Const::Security::IDLE, true);
-    MoveTo(*security2, *flagStopSecurity2RunNextWave, 2, [this] {
-      PlayAni(*security2, Const::Security::IDLE, true);
-      ShowOption();
-    });
-  });
+  co_await Reach(security1, flagStopSecurity1RunNextWave, 2);
+  PlayAni(*security1, Const::Security::IDLE, true);
+  co_await Reach(security2, flagStopSecurity2RunNextWave, 2);
+  PlayAni(*security2, Const::Security::IDLE, true);
+  ShowOption();
 }
 
 eng::Task Wave1::FailSequence() {
   TurnInto(*mouse);
   co_await Util::Delay(1);
   PlayAni(*mouse, Const::Mouse::WALK, true);
-  MoveTo(*mouse, *flagStopToAirplaneDie, 2, [this] { MouseChoked(); });
+  co_await Reach(mouse, flagStopToAirplaneDie, 2);
+  MouseChoked();
 }
 
 eng::Task Wave1::MouseChoked() {

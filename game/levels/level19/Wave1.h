@@ -12,7 +12,7 @@ namespace Map2::Level19 {
 class Wave1 : public WaveMap {
  public:
   // The move into wave 2 once the aircraft has gone.
-  void OnNextWave();
+  eng::Task OnNextWave();
 
  protected:
   void Start() override;

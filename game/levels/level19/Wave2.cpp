@@ -30,16 +30,18 @@ eng::Task Wave2::PassSequence() {
   TurnInto(*locust);
   co_await Util::Delay(1);
   ShowItem();
-  MoveTo(*locust, *flagStopLocustMove, 4, [this] { LocustArrived(); });
+  co_await Reach(locust, flagStopLocustMove, 4);
+  LocustArrived();
 }
 
-void Wave2::LocustArrived() {
+eng::Task Wave2::LocustArrived() {
   PlaceAt(*boy, *locust);
   TurnInto(*boy);
   NextWave();
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, 2, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, 5, [this] { OpenGate(); });
+  co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, 5);
+  OpenGate();
 }
 
 eng::Task Wave2::FailSequence() {

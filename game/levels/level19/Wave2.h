@@ -13,7 +13,7 @@ class Wave2 : public GateWave {
   void Start() override;
 
  private:
-  void LocustArrived();
+  eng::Task LocustArrived();
 
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;

@@ -33,7 +33,8 @@ eng::Task Wave3::PassSequence() {
   co_await Util::Delay(0.5f);
   Util::SetAni(*mouse, std::string(Const::Mouse::JUMP), true, -1, kJumpTimeScale);
   co_await Util::Delay(0.2f);
-  MoveTo(*mouse, *flagStopMouseJump, 4, [this] { MouseLanded(); });
+  co_await Reach(mouse, flagStopMouseJump, 4);
+  MouseLanded();
 }
 
 eng::Task Wave3::MouseLanded() {
@@ -47,7 +48,8 @@ eng::Task Wave3::MouseLanded() {
   PlaceAt(*boy, *mouse);
   TurnInto(*boy);
   PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunOut, 2, [this] { ShowResult(); });
+  co_await Reach(boy, flagStopBoyRunOut, 2);
+  ShowResult();
 }
 
 eng::Task Wave3::FailSequence() {
@@ -55,7 +57,8 @@ eng::Task Wave3::FailSequence() {
   PlayAni(*robot, Const::Robot::SHOOT, false);
   co_await Util::Delay(0.5f);
   Show(*net);
-  MoveTo(*net, *flagStopNetMove, 4, [this] { NetLanded(); });
+  co_await Reach(net, flagStopNetMove, 4);
+  NetLanded();
 }
 
 eng::Task Wave3::NetLanded() {
