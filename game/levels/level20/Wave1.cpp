@@ -47,17 +47,16 @@ eng::Task Wave1::PassSequence() {
   Show(*laser2);
 }
 
-void Wave1::OnNextWave() {
+eng::Task Wave1::OnNextWave() {
   PlaceAt(*boy, *flagBoyPositionNextWave);
   PlaceAt(MainCamera(), *flagCameraPositionNextWave);
   MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera);
   PlayAni(*boy, Boy::RUN, true);
-  MoveTo(*security, *flagStopSecurityRunNextWave, kSpeedSecurityRun, [this] {
-    PlayAni(*boy, Boy::AFRAID, true);
-    PlayAni(*security1, Const::Security::IDLE, true);
-    PlayAni(*security2, Const::Security::IDLE, true);
-    ShowOption();
-  });
+  co_await Reach(security, flagStopSecurityRunNextWave, kSpeedSecurityRun);
+  PlayAni(*boy, Boy::AFRAID, true);
+  PlayAni(*security1, Const::Security::IDLE, true);
+  PlayAni(*security2, Const::Security::IDLE, true);
+  ShowOption();
 }
 
 eng::Task Wave1::FailSequence() {

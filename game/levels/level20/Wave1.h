@@ -15,7 +15,7 @@ class Wave1 : public WaveMap {
 
  private:
   // The monkey has landed: the scene moves on to the guards.
-  void OnNextWave();
+  eng::Task OnNextWave();
   eng::Task PangolinHit();
 
   eng::Task PassSequence() override;

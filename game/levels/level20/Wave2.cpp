@@ -39,15 +39,14 @@ eng::Task Wave2::PassSequence() {
   TurnInto(*snake);
   co_await Util::Delay(0.5f);
   ShowItem();
-  MoveTo(*snake, *flagStopSnakeMove, kSpeedSnake, [this] {
-    NextWave();
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::RUN, true);
-    OnNextWave();
-  });
+  co_await Reach(snake, flagStopSnakeMove, kSpeedSnake);
+  NextWave();
+  TurnInto(*boy);
+  PlayAni(*boy, Boy::RUN, true);
+  OnNextWave();
 }
 
-void Wave2::OnNextWave() {
+eng::Task Wave2::OnNextWave() {
   PlayAni(*security1, Const::Security::IDLE, true);
   PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true);
   PlaceAt(*security1, *flagSecurityPositionNextWave);
@@ -56,7 +55,8 @@ void Wave2::OnNextWave() {
   PlaceAt(MainCamera(), *flagCameraPositionNextWave);
   PlayAni(*boy, Boy::RUN, true);
   MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::AFRAID, true); });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera, [this] { ShowOption(); });
+  co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCamera);
+  ShowOption();
 }
 
 eng::Task Wave2::FailSequence() {
@@ -65,7 +65,8 @@ eng::Task Wave2::FailSequence() {
   PlayAni(*security1, Const::Security::NET, false);
   co_await Util::Delay(0.5f);
   Show(*net);
-  MoveTo(*net, *flagStopNetMove, kSpeedNet, [this] { BearCaught(); });
+  co_await Reach(net, flagStopNetMove, kSpeedNet);
+  BearCaught();
 }
 
 eng::Task Wave2::BearCaught() {

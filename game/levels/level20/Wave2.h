@@ -15,7 +15,7 @@ class Wave2 : public WaveMap {
 
  private:
   // The snake is away: the boy runs on to the guard and the doctor.
-  void OnNextWave();
+  eng::Task OnNextWave();
   eng::Task BearCaught();
 
   eng::Task PassSequence() override;

@@ -58,7 +58,8 @@ eng::Task Wave3::FailSequence() {
   Show(*net);
   Util::SetRotate(*net, kNetTilt);
   net->SetLocalScale(kNetScale);
-  MoveTo(*net, *flagStopNetMove, kSpeedNet, [this] { NetArrived(); });
+  co_await Reach(net, flagStopNetMove, kSpeedNet);
+  NetArrived();
 }
 
 eng::Task Wave3::NetArrived() {
