@@ -42,11 +42,12 @@ class Factory {
       }
       return *c;
     };
-    copiers_[typeid(T)] = Copier{
-        [](Object& target) -> Component& { return *target.AddComponent<T>(); },
-        [](const Component& original, Component& copy, const CopyMap& map) {
-          if constexpr (HasFields<T>) FieldsOf<T>().Copy(static_cast<const T&>(original), static_cast<T&>(copy), map);
-        }};
+    copiers_[typeid(T)] =
+        Copier{[](Object& target) -> Component& { return *target.AddComponent<T>(); },
+               [](const Component& original, Component& copy, const CopyMap& map) {
+                 if constexpr (HasFields<T>)
+                   FieldsOf<T>().Copy(static_cast<const T&>(original), static_cast<T&>(copy), map);
+               }};
   }
   // Registers each type under its qualified name, so content spells it as the code does.
   template <class... T>

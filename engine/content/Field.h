@@ -79,10 +79,20 @@ class RequiredObject : public Field<Ref<Object>> {
 #define ENG_FOR_EACH_6_(m, a, ...) m(a) ENG_FOR_EACH_5_(m, __VA_ARGS__)
 #define ENG_FOR_EACH_7_(m, a, ...) m(a) ENG_FOR_EACH_6_(m, __VA_ARGS__)
 #define ENG_FOR_EACH_8_(m, a, ...) m(a) ENG_FOR_EACH_7_(m, __VA_ARGS__)
-#define ENG_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, name, ...) name
-#define ENG_FOR_EACH_(m, ...)                                                                                     \
-  ENG_PICK_(__VA_ARGS__, ENG_FOR_EACH_8_, ENG_FOR_EACH_7_, ENG_FOR_EACH_6_, ENG_FOR_EACH_5_, ENG_FOR_EACH_4_, \
-            ENG_FOR_EACH_3_, ENG_FOR_EACH_2_, ENG_FOR_EACH_1_)                                                \
+#define ENG_FOR_EACH_9_(m, a, ...) m(a) ENG_FOR_EACH_8_(m, __VA_ARGS__)
+#define ENG_FOR_EACH_10_(m, a, ...) m(a) ENG_FOR_EACH_9_(m, __VA_ARGS__)
+#define ENG_FOR_EACH_11_(m, a, ...) m(a) ENG_FOR_EACH_10_(m, __VA_ARGS__)
+#define ENG_FOR_EACH_12_(m, a, ...) m(a) ENG_FOR_EACH_11_(m, __VA_ARGS__)
+#define ENG_FOR_EACH_13_(m, a, ...) m(a) ENG_FOR_EACH_12_(m, __VA_ARGS__)
+#define ENG_FOR_EACH_14_(m, a, ...) m(a) ENG_FOR_EACH_13_(m, __VA_ARGS__)
+#define ENG_FOR_EACH_15_(m, a, ...) m(a) ENG_FOR_EACH_14_(m, __VA_ARGS__)
+#define ENG_FOR_EACH_16_(m, a, ...) m(a) ENG_FOR_EACH_15_(m, __VA_ARGS__)
+#define ENG_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, name, ...) name
+#define ENG_FOR_EACH_(m, ...)                                                                       \
+  ENG_PICK_(__VA_ARGS__, ENG_FOR_EACH_16_, ENG_FOR_EACH_15_, ENG_FOR_EACH_14_, ENG_FOR_EACH_13_,    \
+            ENG_FOR_EACH_12_, ENG_FOR_EACH_11_, ENG_FOR_EACH_10_, ENG_FOR_EACH_9_, ENG_FOR_EACH_8_, \
+            ENG_FOR_EACH_7_, ENG_FOR_EACH_6_, ENG_FOR_EACH_5_, ENG_FOR_EACH_4_, ENG_FOR_EACH_3_,    \
+            ENG_FOR_EACH_2_, ENG_FOR_EACH_1_)                                                       \
   (m, __VA_ARGS__)
-// At most eight names a line, so that every line of declarations reads at a glance.
+// At most sixteen names a line.
 #define ENG_OBJECTS(...) ENG_FOR_EACH_(ENG_OBJECT_, __VA_ARGS__)

@@ -120,7 +120,8 @@ void WaveMap::ShowSmoke(eng::Object& obj, int offsetTop, int offsetRight) {
 void WaveMap::TurnInto(eng::Object& form, int smokeOffsetTop, int smokeOffsetRight) {
   RequireLive();
   const auto& list = forms.Value();
-  if (std::none_of(list.begin(), list.end(), [&](const eng::Ref<eng::Object>& f) { return f.get() == &form; }))
+  if (std::none_of(list.begin(), list.end(),
+                   [&](const eng::Ref<eng::Object>& f) { return f.get() == &form; }))
     throw std::logic_error("'" + form.Name() + "' is not one of the forms of wave '" + object().Name() + "'");
   Show(form);
   for (const eng::Ref<eng::Object>& other : list)

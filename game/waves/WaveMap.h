@@ -81,7 +81,8 @@ class WaveMap : public eng::Component, public eng::FieldOwner {
   // Puts obj where flag stands.
   void PlaceAt(eng::Object& obj, const eng::Object& flag);
   // A Move towards flag with a step of this frame's duration times `factor`.
-  void MoveTo(eng::Object& obj, eng::Object& flag, float factor, std::function<void()> onArrive = [] {});
+  void MoveTo(
+      eng::Object& obj, eng::Object& flag, float factor, std::function<void()> onArrive = [] {});
   // The same move as a step of a sequence: `co_await Reach(boy, flag, speedBoyRun);` goes on in the
   // frame a Move would run its action. Awaited from a routine of this wave it ends with the wave.
   eng::Task Reach(eng::Ref<eng::Object> obj, eng::Ref<eng::Object> flag, float factor);

@@ -38,7 +38,8 @@ Wave1::Wave1() {
 
 void Wave1::Awake() {
   const std::string where = "Level 1 wave on '" + object().Name() + "': ";
-  if (cameras.size() < 3) throw std::logic_error(where + "cameras needs the opening, doctors' and laser views");
+  if (cameras.size() < 3)
+    throw std::logic_error(where + "cameras needs the opening, doctors' and laser views");
   if (animals.empty()) throw std::logic_error(where + "animals needs at least one picture");
   for (const auto* list : {&cameras, &animals})
     for (const eng::Ref<eng::Object>& entry : *list)
@@ -46,7 +47,8 @@ void Wave1::Awake() {
 }
 
 bool Wave1::AnyMoveRunning() const {
-  return isMoveBoyShadow || isBoyWalk || isBoyRun || isBoyWalkNextScene || isMosquitoFly || isBoyRun2 || isBoyJump;
+  return isMoveBoyShadow || isBoyWalk || isBoyRun || isBoyWalkNextScene || isMosquitoFly || isBoyRun2 ||
+         isBoyJump;
 }
 
 void Wave1::Start() {
@@ -70,15 +72,18 @@ void Wave1::Start() {
 
 void Wave1::Tick(float dt) {
   if (isMoveBoyShadow)
-    Util::MoveGameObject(*boyShadow, *flagStopBoyShadowMove, speedMoveBoyShadow * dt, [this] { ShadowArrived(); });
+    Util::MoveGameObject(*boyShadow, *flagStopBoyShadowMove, speedMoveBoyShadow * dt,
+                         [this] { ShadowArrived(); });
   if (isBoyWalk) Util::MoveGameObject(*boy, *flagStopBoyWalk, speedBoyRun * dt, [this] { BoyWalkArrived(); });
   if (isBoyWalkNextScene)
-    Util::MoveGameObject(*boy, *flagStopBoyWalk2, kSpeedBoyWalkNextScene * dt, [this] { BoyAfraidSequence(); });
+    Util::MoveGameObject(*boy, *flagStopBoyWalk2, kSpeedBoyWalkNextScene * dt,
+                         [this] { BoyAfraidSequence(); });
   if (isBoyRun) Util::MoveGameObject(*boy, *flagStopBoyRun, speedBoyRun * dt, [this] { LaserSequence(); });
   if (isMosquitoFly)
     Util::MoveGameObject(*mosquito, *flagStopFly, speedMosquito * dt, [this] { MosquitoDeathSequence(); });
   if (isBoyRun2) Util::MoveGameObject(*boy, *flagStopBoyRun2, speedBoyRun * dt, [this] { BoyRun2Arrived(); });
-  if (isBoyJump) Util::MoveGameObject(*boy, *flagStopBoyJump, speedBoyJump * dt, [this] { isBoyJump = false; });
+  if (isBoyJump)
+    Util::MoveGameObject(*boy, *flagStopBoyJump, speedBoyJump * dt, [this] { isBoyJump = false; });
 }
 
 bool Wave1::IntroductionSeen() {
@@ -89,9 +94,7 @@ bool Wave1::IntroductionSeen() {
 
 // ---- operations
 
-void Wave1::ChangeToCamera(int index) {
-  PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]);
-}
+void Wave1::ChangeToCamera(int index) { PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]); }
 
 void Wave1::ChangeAnimal() {
   for (const eng::Ref<eng::Object>& picture : animals) picture->SetActive(false);

@@ -2,9 +2,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level1 {
@@ -63,11 +60,13 @@ class Wave1 : public WaveMap {
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
   eng::Field<float> speedMosquito{this, "speedMosquito", 2};
   eng::Field<float> speedBoyJump{this, "speedBoyJump", 2};
-  ENG_OBJECTS(boyShadow, boy, dark, demo, doctor1, doctor2, laser, mosquito);
-  ENG_OBJECTS(mouse, electricDie, electricMouse, electric1, electric2, messageDoctor1, messageDoctor2, messageBoy);
-  ENG_OBJECTS(smokeFire, smokeMosquito, explosion, dust, machine1, machine2, earthquake, flagStopBoyWalk);
-  ENG_OBJECTS(flagBoyPosition, flagBoyShadowPosition, flagStopBoyShadowMove, flagStopBoyRun, flagStopBoyWalk2, flagStopFly, flagStopBoyRun2, flagStopBoyJump);
-  eng::Field<eng::Ref<eng::Object>> skip{this, "skip"};  // optional: the tap-anywhere control offered over a seen opening
+  ENG_OBJECTS(boyShadow, boy, dark, demo, doctor1, doctor2, laser, mosquito, mouse, electricDie);
+  ENG_OBJECTS(electricMouse, electric1, electric2, messageDoctor1, messageDoctor2, messageBoy, smokeFire);
+  ENG_OBJECTS(smokeMosquito, explosion, dust, machine1, machine2, earthquake, flagStopBoyWalk);
+  ENG_OBJECTS(flagBoyPosition, flagBoyShadowPosition, flagStopBoyShadowMove, flagStopBoyRun);
+  ENG_OBJECTS(flagStopBoyWalk2, flagStopFly, flagStopBoyRun2, flagStopBoyJump);
+  // Optional: the tap-anywhere control offered over a seen opening.
+  eng::Field<eng::Ref<eng::Object>> skip{this, "skip"};
   Objects cameras{this, "cameras"};
   Objects animals{this, "animals"};
   eng::Field<int> indexAnimal{this, "indexAnimal", 0};

@@ -34,18 +34,21 @@ constexpr float kSpeedCameraMove = 1;
 // reached the meeting point, wherever it is itself.
 const std::vector<Wave1::Runner>& Wave1::Runners() {
   static const std::vector<Runner> runners = {
-      {&Wave1::isDoctor1Run, &Wave1::doctor1, &Wave1::doctor1, &Wave1::speedDoctor, &Wave1::flagStopDoctor1Run2, false},
-      {&Wave1::isSecurity1Run, &Wave1::security1, &Wave1::doctor1, &Wave1::speedSecurity, &Wave1::flagStopSecurity1Run,
-       false},
-      {&Wave1::isSecurity2Run, &Wave1::security2, &Wave1::security2, &Wave1::speedSecurity, &Wave1::flagStopSecurity2Run,
-       false},
-      {&Wave1::isSecurity3Run, &Wave1::security3, &Wave1::security3, &Wave1::speedSecurity, &Wave1::flagStopSecurity3Run,
-       true},
+      {&Wave1::isDoctor1Run, &Wave1::doctor1, &Wave1::doctor1, &Wave1::speedDoctor,
+       &Wave1::flagStopDoctor1Run2, false},
+      {&Wave1::isSecurity1Run, &Wave1::security1, &Wave1::doctor1, &Wave1::speedSecurity,
+       &Wave1::flagStopSecurity1Run, false},
+      {&Wave1::isSecurity2Run, &Wave1::security2, &Wave1::security2, &Wave1::speedSecurity,
+       &Wave1::flagStopSecurity2Run, false},
+      {&Wave1::isSecurity3Run, &Wave1::security3, &Wave1::security3, &Wave1::speedSecurity,
+       &Wave1::flagStopSecurity3Run, true},
   };
   return runners;
 }
 
-Wave1::Wave1() { Expose("ChangeAnimal", [this] { ChangeAnimal(); }); }
+Wave1::Wave1() {
+  Expose("ChangeAnimal", [this] { ChangeAnimal(); });
+}
 
 void Wave1::Awake() {
   const std::string where = "Level 2 wave on '" + object().Name() + "': ";
@@ -54,7 +57,8 @@ void Wave1::Awake() {
   for (const auto* list : {&cameras, &animals})
     for (const eng::Ref<eng::Object>& entry : *list)
       if (!entry) throw std::logic_error(where + "cameras and animals must name objects");
-  if (!rhino->GetComponent<eng::AudioSource>()) throw std::logic_error(where + "the rhinoceros has no AudioSource");
+  if (!rhino->GetComponent<eng::AudioSource>())
+    throw std::logic_error(where + "the rhinoceros has no AudioSource");
 }
 
 void Wave1::Start() {
@@ -69,9 +73,9 @@ void Wave1::Tick(float dt) {
   if (isBoyRun) Util::MoveGameObject(*boy, *flagStopBoyRun, speedBoyRun * dt, [this] { BoyCornered(); });
   for (const Runner& r : Runners()) StepRunner(r, dt);
   // The run-out flags stay set: once arrived, every frame stops the breathing loop again.
-  for (const auto& [flag, guard] : {std::pair{isSecurity1RunOut.Value(), &security1},
-                                    std::pair{isSecurity2RunOut.Value(), &security2},
-                                    std::pair{isSecurity3RunOut.Value(), &security3}})
+  for (const auto& [flag, guard] :
+       {std::pair{isSecurity1RunOut.Value(), &security1}, std::pair{isSecurity2RunOut.Value(), &security2},
+        std::pair{isSecurity3RunOut.Value(), &security3}})
     if (flag) Util::MoveGameObject(**guard, *flagStopRunOut, speedSecurity * dt, [] {});
   if (isBoyRunOut) Util::MoveGameObject(*boy, *flagStopRunOut, speedBoyRun * dt, [] {});
   if (isCameraMoveWithBoy) {
@@ -110,9 +114,7 @@ void Wave1::ShakeCamera() {
 
 // ---- operations
 
-void Wave1::ChangeToCamera(int index) {
-  PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]);
-}
+void Wave1::ChangeToCamera(int index) { PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]); }
 
 void Wave1::ChangeAnimal() {
   for (const eng::Ref<eng::Object>& picture : animals) picture->SetActive(false);

@@ -2,9 +2,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level2 {
@@ -19,7 +16,6 @@ namespace Map2::Level2 {
 class Wave1 : public WaveMap {
  public:
   Wave1();
-
 
  protected:
   // Checks what the content field declarations cannot: list lengths and components the sequences use.
@@ -57,10 +53,10 @@ class Wave1 : public WaveMap {
   eng::Field<float> speedSecurity{this, "speedSecurity", 1};
   eng::Field<float> speedDoctor{this, "speedDoctor", 1};
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
-  ENG_OBJECTS(boy, gateGreen, gateRed, doctor1, doctor2, security1, security2, security3);
-  ENG_OBJECTS(rhino, geckoGreen, geckoBlue, electricRhino, electricBoy, smokeFire, messageBoy, messageDoctor1);
-  ENG_OBJECTS(flagBoyPosition, flagStopBoyRun, flagStopDoctor1Run, flagStopDoctor1Run2, flagStopSecurity1Run, flagStopSecurity2Run, flagStopSecurity3Run, flagStopRunOut);
-  ENG_OBJECTS(flagStopCameraMoveWithBoy);
+  ENG_OBJECTS(boy, gateGreen, gateRed, doctor1, doctor2, security1, security2, security3, rhino, geckoGreen);
+  ENG_OBJECTS(geckoBlue, electricRhino, electricBoy, smokeFire, messageBoy, messageDoctor1, flagBoyPosition);
+  ENG_OBJECTS(flagStopBoyRun, flagStopDoctor1Run, flagStopDoctor1Run2, flagStopSecurity1Run);
+  ENG_OBJECTS(flagStopSecurity2Run, flagStopSecurity3Run, flagStopRunOut, flagStopCameraMoveWithBoy);
   Objects animals{this, "animals"};
   Objects cameras{this, "cameras"};
   eng::Field<int> indexAnimal{this, "indexAnimal", 0};

@@ -2,9 +2,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level3 {
@@ -32,8 +29,8 @@ class Wave1 : public WaveMap {
 
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 1.5f};
   eng::Field<float> speedWallMove{this, "speedWallMove", 1.5f};
-  ENG_OBJECTS(boy, gorilla, turtle, wall, wallLeft, wallRight, door, flagStopCameraMove);
-  ENG_OBJECTS(flagStopBoyRun, flagStopWallMove, flagStopWallLeftMove, flagStopWallRightMove);
+  ENG_OBJECTS(boy, gorilla, turtle, wall, wallLeft, wallRight, door, flagStopCameraMove, flagStopBoyRun);
+  ENG_OBJECTS(flagStopWallMove, flagStopWallLeftMove, flagStopWallRightMove);
 };
 
 }  // namespace Map2::Level3

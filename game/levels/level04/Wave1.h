@@ -1,9 +1,6 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level4 {
@@ -20,7 +17,6 @@ class Wave1 : public WaveMap {
   void Start() override;
 
  private:
-
   eng::Task DoorOpened();
   eng::Task BoyLanded();
   void BoyStopped();
@@ -33,7 +29,8 @@ class Wave1 : public WaveMap {
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
   eng::Field<float> speedRobotWalk{this, "speedRobotWalk", 1.5f};
   ENG_OBJECTS(boy, mouse, mosquito, robot, door, flagBoyPosition, flagCameraPosition, flagStopDoorMove);
-  ENG_OBJECTS(flagStopBoyJump, flagStopCameraMove, flagStopBoyRun, flagStopMosquitoFly, flagStopRobotWalk, flagStopMouseDie);
+  ENG_OBJECTS(flagStopBoyJump, flagStopCameraMove, flagStopBoyRun, flagStopMosquitoFly, flagStopRobotWalk);
+  ENG_OBJECTS(flagStopMouseDie);
 };
 
 }  // namespace Map2::Level4

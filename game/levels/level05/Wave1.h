@@ -2,9 +2,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level5 {
@@ -30,8 +27,9 @@ class Wave1 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, dino, tiger, security, security1, security2, security3, electric);
-  ENG_OBJECTS(flagCameraPosition, flagBoyPosition, flagStopCameraMove, flagStopBoyRun, flagStopSecurityRun, flagStopBoyRunOut, flagStopSecurityRunOut);
+  ENG_OBJECTS(boy, dino, tiger, security, security1, security2, security3, electric, flagCameraPosition);
+  ENG_OBJECTS(flagBoyPosition, flagStopCameraMove, flagStopBoyRun, flagStopSecurityRun, flagStopBoyRunOut);
+  ENG_OBJECTS(flagStopSecurityRunOut);
 };
 
 }  // namespace Map2::Level5

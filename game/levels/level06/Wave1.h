@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level6 {
@@ -26,8 +23,9 @@ class Wave1 : public WaveMap {
   eng::Task FailSequence() override;
 
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
-  ENG_OBJECTS(boy, cat, fireFly, laserGun, laser1, laser2, dark, smoke);
-  ENG_OBJECTS(flagCameraPosition, flagBoyPosition, flagStopBoyRun, flagStopCameraMove, flagStopLaserGunMove, flagStopCatWalkOut, flagStopCameraMoveWithCat, flagStopFireFly);
+  ENG_OBJECTS(boy, cat, fireFly, laserGun, laser1, laser2, dark, smoke, flagCameraPosition, flagBoyPosition);
+  ENG_OBJECTS(flagStopBoyRun, flagStopCameraMove, flagStopLaserGunMove, flagStopCatWalkOut);
+  ENG_OBJECTS(flagStopCameraMoveWithCat, flagStopFireFly);
 };
 
 }  // namespace Map2::Level6

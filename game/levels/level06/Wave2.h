@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level6 {
@@ -14,13 +11,12 @@ class Wave2 : public WaveMap {
   void Start() override;
 
  private:
-
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 1.5f};
-  ENG_OBJECTS(boy, spider, fish, electric, flagCameraPosition, flagBoyPosition, flagStopCameraMove, flagStopBoyRun);
-  ENG_OBJECTS(flagStopSpiderWalk);
+  ENG_OBJECTS(boy, spider, fish, electric, flagCameraPosition, flagBoyPosition, flagStopCameraMove);
+  ENG_OBJECTS(flagStopBoyRun, flagStopSpiderWalk);
 };
 
 }  // namespace Map2::Level6

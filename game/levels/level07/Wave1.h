@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level7 {
@@ -24,9 +21,9 @@ class Wave1 : public WaveMap {
 
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
   eng::Field<float> speedBoyJump{this, "speedBoyJump", 1};
-  ENG_OBJECTS(boy, dino, bat, laserGun, laser, smoke, door, smokeFire);
-  ENG_OBJECTS(flagCameraPosition, flagBoyPosition, flagLaserGunPosition, flagStopCameraMove, flagStopBoyRun, flagStopLaserGunMove, flagStopBoyJump, flagCameraNextWave);
-  ENG_OBJECTS(flagBoyNextWave, flagStopBoyCrawlNextWave, flagStopBatFly);
+  ENG_OBJECTS(boy, dino, bat, laserGun, laser, smoke, door, smokeFire, flagCameraPosition, flagBoyPosition);
+  ENG_OBJECTS(flagLaserGunPosition, flagStopCameraMove, flagStopBoyRun, flagStopLaserGunMove);
+  ENG_OBJECTS(flagStopBoyJump, flagCameraNextWave, flagBoyNextWave, flagStopBoyCrawlNextWave, flagStopBatFly);
 };
 
 }  // namespace Map2::Level7

@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level7 {
@@ -21,8 +18,8 @@ class Wave2 : public WaveMap {
   eng::Task FailSequence() override;
 
   eng::Field<float> speedBoyCrawl{this, "speedBoyCrawl", 1};
-  ENG_OBJECTS(boy, cockroach, mouse, smokeFire, flagCameraPosition, flagBoyPosition, flagStopBoyCrawl, flagStopCockroachRun);
-  ENG_OBJECTS(flagStopMouseRun);
+  ENG_OBJECTS(boy, cockroach, mouse, smokeFire, flagCameraPosition, flagBoyPosition, flagStopBoyCrawl);
+  ENG_OBJECTS(flagStopCockroachRun, flagStopMouseRun);
 };
 
 }  // namespace Map2::Level7

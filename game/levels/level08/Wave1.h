@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level8 {
@@ -27,7 +24,8 @@ class Wave1 : public WaveMap {
 
   eng::Field<float> speedBoyFall{this, "speedBoyFall", 2};
   ENG_OBJECTS(boy, elephant, eagle, backgroundNew, fan, wind, flagBoyPosition, flagCameraPosition);
-  ENG_OBJECTS(flagStopBoyCrawl, flagStopBoyFall, flagStopEagleFly, flagStopEagleFlyOut, flagStopElephantFall, flagStopCameraMoveWithElephant, flagBoyPosition2, flagStopBoyFallNextWave);
+  ENG_OBJECTS(flagStopBoyCrawl, flagStopBoyFall, flagStopEagleFly, flagStopEagleFlyOut, flagStopElephantFall);
+  ENG_OBJECTS(flagStopCameraMoveWithElephant, flagBoyPosition2, flagStopBoyFallNextWave);
   ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 

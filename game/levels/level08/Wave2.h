@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level8 {
@@ -21,7 +18,8 @@ class Wave2 : public WaveMap {
   eng::Task FailSequence() override;
 
   ENG_OBJECTS(boy, spider, elephant, fan, backgroundNew, spiderWeb, winFan, flagCameraPosition);
-  ENG_OBJECTS(flagBoyPosition, flagStopCameraMove, flagStopBoyRun, flagStopSpiderFly, flagStopBoyRunOut, flagElephantPosition);
+  ENG_OBJECTS(flagBoyPosition, flagStopCameraMove, flagStopBoyRun, flagStopSpiderFly, flagStopBoyRunOut);
+  ENG_OBJECTS(flagElephantPosition);
 };
 
 }  // namespace Map2::Level8

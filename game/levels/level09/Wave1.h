@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level9 {
@@ -23,9 +20,10 @@ class Wave1 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, whale, shark, door, sharkMachine, sharkMachine1, sharkMachine2, sharkMachine3);
-  ENG_OBJECTS(security, security1, security2, security3, sharkDie, water, messageBoy, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopBoyCrawl, flagStopBoyFall, flagStopSharkMachineMove, flagStopSharkMachineMoveOut, flagStopCameraMove, flagBoyPositionNextWave, flagStopSecurityRun);
+  ENG_OBJECTS(boy, whale, shark, door, sharkMachine, sharkMachine1, sharkMachine2, sharkMachine3, security);
+  ENG_OBJECTS(security1, security2, security3, sharkDie, water, messageBoy, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopBoyCrawl, flagStopBoyFall, flagStopSharkMachineMove);
+  ENG_OBJECTS(flagStopSharkMachineMoveOut, flagStopCameraMove, flagBoyPositionNextWave, flagStopSecurityRun);
 };
 
 }  // namespace Map2::Level9

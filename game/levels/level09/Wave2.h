@@ -1,9 +1,6 @@
 #pragma once
 #include <string_view>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level9 {
@@ -27,8 +24,9 @@ class Wave2 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, security, security1, security2, security3, messageBoy, mantis, cheetah);
-  ENG_OBJECTS(electric, flagBoyPosition, flagCameraPosition, flagStopSecurityRun, flagStopMantisFly, flagStopMantisHit, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(boy, security, security1, security2, security3, messageBoy, mantis, cheetah, electric);
+  ENG_OBJECTS(flagBoyPosition, flagCameraPosition, flagStopSecurityRun, flagStopMantisFly, flagStopMantisHit);
+  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level9

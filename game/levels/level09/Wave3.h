@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level9 {
@@ -21,8 +18,8 @@ class Wave3 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, messageBoy, dino, gorilla, monkey, cat, column1, column2);
-  ENG_OBJECTS(electric, coop, flagBoyPosition, flagCameraPosition, flagStopBoyRunOut);
+  ENG_OBJECTS(boy, messageBoy, dino, gorilla, monkey, cat, column1, column2, electric, coop, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopBoyRunOut);
 };
 
 }  // namespace Map2::Level9

@@ -69,7 +69,8 @@ eng::Task Wave1::FailSequence() {
   PlayAni(*doctor1, Const::Doctor::RUN_MACHINE, true);
   TurnInto(*boy);
   PlayAni(*boy, Boy::AFRAID, true);
-  MoveTo(*doctor1, *flagStopDoctorRun, kSpeedDoctorRun, [this] { PlayAni(*doctor1, Const::Doctor::SHOUT, true); });
+  MoveTo(*doctor1, *flagStopDoctorRun, kSpeedDoctorRun,
+         [this] { PlayAni(*doctor1, Const::Doctor::SHOUT, true); });
   co_await Util::Delay(1);
   ShowResult();
 }

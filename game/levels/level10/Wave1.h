@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level10 {
@@ -14,12 +11,12 @@ class Wave1 : public WaveMap {
   void Start() override;
 
  private:
-
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, cow, gecko, doctor1, team2, robot1, robot2, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopDoctorRun, flagCameraPositionNextWave, flagStopCameraMoveNextWave, flagStopTeam2Move);
+  ENG_OBJECTS(boy, cow, gecko, doctor1, team2, robot1, robot2, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagStopBoyRun, flagStopCameraMove, flagStopDoctorRun, flagCameraPositionNextWave);
+  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopTeam2Move);
 };
 
 }  // namespace Map2::Level10

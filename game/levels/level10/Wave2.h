@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level10 {
@@ -26,9 +23,10 @@ class Wave2 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, doctor1, monkey, eel, robot1, robot2, team2, net);
-  ENG_OBJECTS(bullet, flagBoyPosition, flagCameraPosition, flagStopCameraMove, flagStopTeam2Move, flagStopMonkeyTurn, flagStopEelMoveUp, flagStopEelMove);
-  ENG_OBJECTS(flagStopEelMoveNextWave, flagStopBoyRunNextWave, flagStopNetMove, flagStopCameraMoveNextWave, flagCameraPosition2, flagStopBulletFly);
+  ENG_OBJECTS(boy, doctor1, monkey, eel, robot1, robot2, team2, net, bullet, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopCameraMove, flagStopTeam2Move, flagStopMonkeyTurn);
+  ENG_OBJECTS(flagStopEelMoveUp, flagStopEelMove, flagStopEelMoveNextWave, flagStopBoyRunNextWave);
+  ENG_OBJECTS(flagStopNetMove, flagStopCameraMoveNextWave, flagCameraPosition2, flagStopBulletFly);
 };
 
 }  // namespace Map2::Level10

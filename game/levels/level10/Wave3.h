@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level10 {
@@ -23,9 +20,10 @@ class Wave3 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, mole, dino, dino3, earthMole, pit, robot, bullet);
-  ENG_OBJECTS(bg, bg2, smoke, explosion, team2, flagBoyPosition, flagCameraPosition, flagTeam2Position);
-  ENG_OBJECTS(flagStopBulletFly, flagStopCameraMove, flagStopMoleMove, flagStopBulletFlyOut, flagStopBoyJump, flagStopCameraMoveWithDino3, flagStopDino3Fly, flagStopBulletToDino);
+  ENG_OBJECTS(boy, mole, dino, dino3, earthMole, pit, robot, bullet, bg, bg2, smoke, explosion, team2);
+  ENG_OBJECTS(flagBoyPosition, flagCameraPosition, flagTeam2Position, flagStopBulletFly, flagStopCameraMove);
+  ENG_OBJECTS(flagStopMoleMove, flagStopBulletFlyOut, flagStopBoyJump, flagStopCameraMoveWithDino3);
+  ENG_OBJECTS(flagStopDino3Fly, flagStopBulletToDino);
 };
 
 }  // namespace Map2::Level10

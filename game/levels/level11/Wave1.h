@@ -1,8 +1,5 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
 #include "engine/core/RoutineHandle.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level11 {
@@ -26,8 +23,9 @@ class Wave1 : public WaveMap {
   void HideFootPrint();
 
   eng::RoutineHandle footPrintRoutine;
-  ENG_OBJECTS(boy, dog, wolf, dino3, footPrint, messageBoy, messageDog, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopDogSmell, flagStopCameraMoveWithDog, flagStopWolfSmell, flagStopCameraMoveWithWolf, flagBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(boy, dog, wolf, dino3, footPrint, messageBoy, messageDog, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagStopDogSmell, flagStopCameraMoveWithDog, flagStopWolfSmell, flagStopCameraMoveWithWolf);
+  ENG_OBJECTS(flagBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level11

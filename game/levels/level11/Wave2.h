@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level11 {
@@ -22,8 +19,9 @@ class Wave2 : public WaveMap {
   eng::Task EagleCaught();
 
   ENG_OBJECTS(boy, snake, eagle, wind, messageBoy, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
-  ENG_OBJECTS(flagStopCameraveMoveWithBoy, flagStopSnakeMoveToStone, flagStopSnakeMoveToEnd, flagStopCameraMoveWithSnake, flagStopEagleFly, flagStopEgleFlyWithWind, flagStopCameraMoveWithEagle, flagStopBoyRunNextWave);
-  ENG_OBJECTS(flagStopCameraMoveNextWave);
+  ENG_OBJECTS(flagStopCameraveMoveWithBoy, flagStopSnakeMoveToStone, flagStopSnakeMoveToEnd);
+  ENG_OBJECTS(flagStopCameraMoveWithSnake, flagStopEagleFly, flagStopEgleFlyWithWind);
+  ENG_OBJECTS(flagStopCameraMoveWithEagle, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level11

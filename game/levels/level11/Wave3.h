@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level11 {
@@ -20,7 +17,8 @@ class Wave3 : public WaveMap {
   eng::Task FailSequence() override;
 
   ENG_OBJECTS(boy, giraffe, monkey, apple, aboriginal, messageBoy, stone, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopBoyRunOut, flagStopMonkeyEatApple, flagStopMoveStone);
+  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopBoyRunOut);
+  ENG_OBJECTS(flagStopMonkeyEatApple, flagStopMoveStone);
 };
 
 }  // namespace Map2::Level11

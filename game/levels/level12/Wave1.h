@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level12 {
@@ -19,7 +16,8 @@ class Wave1 : public WaveMap {
   eng::Task FailSequence() override;
   eng::Task StuckInMud();
 
-  ENG_OBJECTS(boy, elephant, mantis, flagBoyPosition, flagCameraPosition, flagTrap, flagStopBoyRunOut, flagStopCameraMoveWithBoyRunOut);
+  ENG_OBJECTS(boy, elephant, mantis, flagBoyPosition, flagCameraPosition, flagTrap, flagStopBoyRunOut);
+  ENG_OBJECTS(flagStopCameraMoveWithBoyRunOut);
 };
 
 }  // namespace Map2::Level12

@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level12 {
@@ -20,8 +17,9 @@ class Wave2 : public WaveMap {
   void BoyFell();
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, dino, kangaroo, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopDinoWalk);
-  ENG_OBJECTS(flagStopCameraMoveWithDino, flagStopBoyRunOut, flagCameraPositionNextWave, flagStopKangarooMove);
+  ENG_OBJECTS(boy, dino, kangaroo, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(flagStopDinoWalk, flagStopCameraMoveWithDino, flagStopBoyRunOut, flagCameraPositionNextWave);
+  ENG_OBJECTS(flagStopKangarooMove);
 };
 
 }  // namespace Map2::Level12

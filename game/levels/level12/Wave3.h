@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level12 {
@@ -19,7 +16,8 @@ class Wave3 : public WaveMap {
   void SquiltelLanded();
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, squiltel, bird, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopSquiltelFly, flagStopCameraMoveWithSquiltel);
+  ENG_OBJECTS(boy, squiltel, bird, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopSquiltelFly);
+  ENG_OBJECTS(flagStopCameraMoveWithSquiltel);
 };
 
 }  // namespace Map2::Level12

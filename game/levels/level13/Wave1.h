@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level13 {
@@ -20,7 +17,8 @@ class Wave1 : public WaveMap {
   eng::Task FailSequence() override;
 
   ENG_OBJECTS(boy, snake, fish, corcodie, wood, wood2, flagBoyPosition, flagCameraPosition);
-  ENG_OBJECTS(flagStopSnakeSwim, flagStopCameraMoveWithSnake, flagCameraPositionNextWave, flagStopWoodDrift, flagStopFishJump);
+  ENG_OBJECTS(flagStopSnakeSwim, flagStopCameraMoveWithSnake, flagCameraPositionNextWave, flagStopWoodDrift);
+  ENG_OBJECTS(flagStopFishJump);
 };
 
 }  // namespace Map2::Level13

@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/levels/level13/DarkWave.h"
 
 namespace Map2::Level13 {
@@ -23,7 +20,8 @@ class Wave2 : public DarkWave {
   eng::Task KangarooFell();
 
   ENG_OBJECTS(boy, bird, kangaroo, wood, dark, messageBoy, flagCameraPosition, flagStopWoodDrift);
-  ENG_OBJECTS(flagStopBirdFlyUp, flagStopBirdFlyDown, flagStopCameraMoveWithBird, flagStopBoyRun, flagStopCameraMoveNextWave, flagStopKangarooJump, flagDownKangaroo);
+  ENG_OBJECTS(flagStopBirdFlyUp, flagStopBirdFlyDown, flagStopCameraMoveWithBird, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopKangarooJump, flagDownKangaroo);
 };
 
 }  // namespace Map2::Level13

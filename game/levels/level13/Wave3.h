@@ -1,9 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/levels/level13/DarkWave.h"
 
 namespace Map2::Level13 {

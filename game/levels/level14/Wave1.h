@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level14 {
@@ -21,7 +18,8 @@ class Wave1 : public WaveMap {
   eng::Task FailSequence() override;
 
   ENG_OBJECTS(boy, elephant, cheetah, woodBridge, mask, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
-  ENG_OBJECTS(flagStopCameraMoveWithBoyRun, flagStopElephantJump, flagStopCameraMoveWithElephantJump, flagBoyPositionNextWave, flagStopBoyRunNextWave);
+  ENG_OBJECTS(flagStopCameraMoveWithBoyRun, flagStopElephantJump, flagStopCameraMoveWithElephantJump);
+  ENG_OBJECTS(flagBoyPositionNextWave, flagStopBoyRunNextWave);
 };
 
 }  // namespace Map2::Level14

@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level14 {
@@ -15,13 +12,13 @@ class Wave2 : public WaveMap {
   void Start() override;
 
  private:
-
   eng::Task PassSequence() override;
   eng::Task Swallowed();
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, wolf, rabit, carnivorous, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove);
-  ENG_OBJECTS(flagStopRabitRun, flagRabitInCarnivorousPosition, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(boy, wolf, rabit, carnivorous, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraMove, flagStopRabitRun, flagRabitInCarnivorousPosition, flagStopBoyRunNextWave);
+  ENG_OBJECTS(flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level14

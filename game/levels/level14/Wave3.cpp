@@ -23,7 +23,8 @@ void Wave3::Start() {
   if (!IsCurrentWave()) return;
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { Util::SetAni(*boy, std::string(Boy::M214::IDLE), true, 0, 1); });
+  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun,
+         [this] { Util::SetAni(*boy, std::string(Boy::M214::IDLE), true, 0, 1); });
   MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
 }
 

@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level14 {
@@ -14,11 +11,11 @@ class Wave3 : public WaveMap {
   void Start() override;
 
  private:
-
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, rabit, elephant, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopBoyRunOut);
+  ENG_OBJECTS(boy, rabit, elephant, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(flagStopBoyRunOut);
 };
 
 }  // namespace Map2::Level14

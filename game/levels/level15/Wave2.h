@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level15 {
@@ -23,7 +20,8 @@ class Wave2 : public WaveMap {
   eng::Task DolphinDies();
 
   ENG_OBJECTS(boy, rabit, dolphin, tree, dragon, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
-  ENG_OBJECTS(flagStopDolphinSwim, flagStopCameraMoveDolphin, flagStopRabitJumpOut, flagStopCameraMoveWithRabit, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(flagStopDolphinSwim, flagStopCameraMoveDolphin, flagStopRabitJumpOut);
+  ENG_OBJECTS(flagStopCameraMoveWithRabit, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
   eng::Field<bool> isRabitJump{this, "isRabitJump", false};
 };
 

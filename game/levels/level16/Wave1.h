@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level16 {
@@ -20,8 +17,8 @@ class Wave1 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, hippo, cow, stone, stoneBreak, collider1, stone1, stone2);
-  ENG_OBJECTS(stone3, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(boy, hippo, cow, stone, stoneBreak, collider1, stone1, stone2, stone3, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level16

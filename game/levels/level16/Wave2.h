@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level16 {
@@ -22,8 +19,8 @@ class Wave2 : public WaveMap {
   void OnPass() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, mole, cheetah, stone1, stone2, stone3, stone4, pit);
-  ENG_OBJECTS(pit2, earthMole, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopMoleOut, flagStopMoleOut2);
+  ENG_OBJECTS(boy, mole, cheetah, stone1, stone2, stone3, stone4, pit, pit2, earthMole, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopMoleOut, flagStopMoleOut2);
   ENG_OBJECTS(flagStopMoleIn2, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 

@@ -1,6 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level16 {

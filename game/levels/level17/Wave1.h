@@ -1,9 +1,6 @@
 #pragma once
 #include <string_view>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level17 {
@@ -26,10 +23,12 @@ class Wave1 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, lion, gecko, eagle, airplane, security1, security2, doctor);
-  ENG_OBJECTS(door, tiger, hippo, electric, flagCameraPosition2, flagStopCameraMove2, flagAirplanePosition2, flagStopAirplaneMove2);
-  ENG_OBJECTS(flagStopDoorMove, flagBoyPosition, flagCameraPosition, flagAirplanePosition, flagStopBoyRun, flagStopAirplaneFlyIn, flagStopSecurity1Fly, flagStopSecurity2Fly);
-  ENG_OBJECTS(flagStopDoctorFly, flagStopDoctorRunOut, flagStopTigerRun, flagStopHippoRun, flagAirplanePositionNextWave, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(boy, lion, gecko, eagle, airplane, security1, security2, doctor, door, tiger, hippo, electric);
+  ENG_OBJECTS(flagCameraPosition2, flagStopCameraMove2, flagAirplanePosition2, flagStopAirplaneMove2);
+  ENG_OBJECTS(flagStopDoorMove, flagBoyPosition, flagCameraPosition, flagAirplanePosition, flagStopBoyRun);
+  ENG_OBJECTS(flagStopAirplaneFlyIn, flagStopSecurity1Fly, flagStopSecurity2Fly, flagStopDoctorFly);
+  ENG_OBJECTS(flagStopDoctorRunOut, flagStopTigerRun, flagStopHippoRun, flagAirplanePositionNextWave);
+  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level17

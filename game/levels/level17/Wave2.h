@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level17 {
@@ -13,12 +10,12 @@ class Wave2 : public WaveMap {
   void Start() override;
 
  private:
-
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, dino, elephant, airplane, electric, flagBoyPosition, flagCameraPosition, flagAirplanePosition);
-  ENG_OBJECTS(flagStopBoyRun, flagStopCameraMove, flagStopAirplaneOut, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(boy, dino, elephant, airplane, electric, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagAirplanePosition, flagStopBoyRun, flagStopCameraMove, flagStopAirplaneOut);
+  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level17

@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level17 {
@@ -19,9 +16,9 @@ class Wave3 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, pangolin, dino, airplane, rocket1, rocket2, explosion1, explosion2);
-  ENG_OBJECTS(explosion3, flagBoyPosition, flagCameraPosition, flagAirplanePosition, flagStopBoyRun, flagStopCameraMove, flagStopRocket1Fly, flagStopRocket2Fly);
-  ENG_OBJECTS(flagStopRocket3Fly, flagStopPangolinOut);
+  ENG_OBJECTS(boy, pangolin, dino, airplane, rocket1, rocket2, explosion1, explosion2, explosion3);
+  ENG_OBJECTS(flagBoyPosition, flagCameraPosition, flagAirplanePosition, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(flagStopRocket1Fly, flagStopRocket2Fly, flagStopRocket3Fly, flagStopPangolinOut);
 };
 
 }  // namespace Map2::Level17

@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level18 {
@@ -24,8 +21,9 @@ class Wave1 : public WaveMap {
   void OnFail() override;
 
   bool revealed = false;
-  ENG_OBJECTS(boy, spider, bird, laser1, laser2, airplane, messageBoy, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopSpiderWalk, flagStopCameraMoveWithSpider, flagStopBirdFly, flagStopCameraMoveWithBird, flagBoyPositionNextWave, flagStopAirplaneFly);
+  ENG_OBJECTS(boy, spider, bird, laser1, laser2, airplane, messageBoy, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagStopBoyRun, flagStopSpiderWalk, flagStopCameraMoveWithSpider, flagStopBirdFly);
+  ENG_OBJECTS(flagStopCameraMoveWithBird, flagBoyPositionNextWave, flagStopAirplaneFly);
 };
 
 }  // namespace Map2::Level18

@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level18 {
@@ -18,8 +15,9 @@ class Wave2 : public WaveMap {
   void OnPass() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, dino, monkey, airplane, laser1, laser2, background, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopAirplaneFly, flagStopDinoFlyNextWave, flagStopCameraMoveNextWave, flagStopAirplaneFlyNextWave, flagStopMonkeyJump);
+  ENG_OBJECTS(boy, dino, monkey, airplane, laser1, laser2, background, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagStopAirplaneFly, flagStopDinoFlyNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(flagStopAirplaneFlyNextWave, flagStopMonkeyJump);
 };
 
 }  // namespace Map2::Level18

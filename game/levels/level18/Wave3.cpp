@@ -27,7 +27,8 @@ void Wave3::MoveBirds() {
     if (!flockBird) continue;
     const auto x = static_cast<float>(world().random().Range(-5, -20));
     const auto y = static_cast<float>(world().random().Range(-20, 20));
-    world().trace().Write("log", {{"text", std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y))}});
+    world().trace().Write(
+        "log", {{"text", std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y))}});
     eng::Object& target = Spawn("Target", {x, y, 0});
     MoveTo(*flockBird, target, 4);
   }

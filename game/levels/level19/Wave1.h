@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level19 {
@@ -26,9 +23,10 @@ class Wave1 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(bird, boy, cockroach, mouse, hologram, messageHologram, airplane, airplaneDie);
-  ENG_OBJECTS(security1, security2, flagBoyPosition, flagCameraPosition, flagStopToAirplaneDie, flagStopAirplaneIn, flagStopAirplaneOut, flagCameraPositionNextWave);
-  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopSecurity1RunNextWave, flagStopSecurity2RunNextWave);
+  ENG_OBJECTS(bird, boy, cockroach, mouse, hologram, messageHologram, airplane, airplaneDie, security1);
+  ENG_OBJECTS(security2, flagBoyPosition, flagCameraPosition, flagStopToAirplaneDie, flagStopAirplaneIn);
+  ENG_OBJECTS(flagStopAirplaneOut, flagCameraPositionNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(flagStopSecurity1RunNextWave, flagStopSecurity2RunNextWave);
 };
 
 }  // namespace Map2::Level19

@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/levels/level19/GateWave.h"
 
 namespace Map2::Level19 {
@@ -19,7 +16,8 @@ class Wave2 : public GateWave {
   eng::Task FailSequence() override;
 
   ENG_OBJECTS(boy, locust, tiger, security1, security2, electric, flagCameraPosition, flagStopCameraMove);
-  ENG_OBJECTS(flagStopSecurity1Run, flagStopSecurity2Run, flagStopLocustMove, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(flagStopSecurity1Run, flagStopSecurity2Run, flagStopLocustMove, flagStopBoyRunNextWave);
+  ENG_OBJECTS(flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level19

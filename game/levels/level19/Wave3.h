@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/levels/level19/GateWave.h"
 
 namespace Map2::Level19 {
@@ -19,8 +16,8 @@ class Wave3 : public GateWave {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, mouse, rhino, net, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove);
-  ENG_OBJECTS(flagStopMouseJump, flagStopNetMove, flagStopBoyRunOut);
+  ENG_OBJECTS(boy, mouse, rhino, net, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraMove, flagStopMouseJump, flagStopNetMove, flagStopBoyRunOut);
 };
 
 }  // namespace Map2::Level19

@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level20 {
@@ -21,9 +18,10 @@ class Wave1 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, monkey, pangolin, laser1, laser2, security, security1, security2);
-  ENG_OBJECTS(smoke, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopMonkeyJump, flagStopPangolinMove, flagBoyPositionNextWave);
-  ENG_OBJECTS(flagCameraPositionNextWave, flagStopCameraMoveNextWave, flagStopSecurityRunNextWave);
+  ENG_OBJECTS(boy, monkey, pangolin, laser1, laser2, security, security1, security2, smoke, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopMonkeyJump);
+  ENG_OBJECTS(flagStopPangolinMove, flagBoyPositionNextWave, flagCameraPositionNextWave);
+  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopSecurityRunNextWave);
 };
 
 }  // namespace Map2::Level20

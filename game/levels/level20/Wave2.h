@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level20 {
@@ -21,9 +18,11 @@ class Wave2 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, snake, bear, security, security1, security2, doctor, net);
-  ENG_OBJECTS(flagBoyPosition, flagCameraPosition, flagStopCameraMove, flagStopSecurityRun, flagStopNetMove, flagStopSnakeMove, flagSecurityPositionNextWave, flagNetPositionNextWave);
-  ENG_OBJECTS(flagBoyPositionNextWave, flagCameraPositionNextWave, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(boy, snake, bear, security, security1, security2, doctor, net, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopCameraMove, flagStopSecurityRun, flagStopNetMove);
+  ENG_OBJECTS(flagStopSnakeMove, flagSecurityPositionNextWave, flagNetPositionNextWave);
+  ENG_OBJECTS(flagBoyPositionNextWave, flagCameraPositionNextWave, flagStopBoyRunNextWave);
+  ENG_OBJECTS(flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level20

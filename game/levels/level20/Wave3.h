@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level20 {
@@ -19,8 +16,8 @@ class Wave3 : public WaveMap {
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
 
-  ENG_OBJECTS(boy, dragon, dino, security, doctor, net, fire, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagSecurityPosition, flagNetPosition, flagStopBoyRun, flagStopCameraMove, flagStopNetMove);
+  ENG_OBJECTS(boy, dragon, dino, security, doctor, net, fire, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagSecurityPosition, flagNetPosition, flagStopBoyRun, flagStopCameraMove, flagStopNetMove);
   // The one animated guard of this wave (the guards' group is Wave1's and Wave2's `security`).
 };
 

@@ -30,7 +30,8 @@ Factory ScoutFactory() {
   return f;
 }
 
-const char* const kCamp = R"(, "children": [{"name": "Guide"}, {"name": "Camp"}, {"name": "Shelter"}, {"name": "Hill"}]})";
+const char* const kCamp =
+    R"(, "children": [{"name": "Guide"}, {"name": "Camp"}, {"name": "Shelter"}, {"name": "Hill"}]})";
 
 Object& Build(TempDir& dir, World& world, const std::string& component) {
   dir.Write("templates/t.json", R"({"name": "Trip", "components": [)" + component + "]" + kCamp);
@@ -41,8 +42,9 @@ Object& Build(TempDir& dir, World& world, const std::string& component) {
 TEST(DeclaredFields, BindTheirOwnKeysAndLeftOutReferencesByName) {
   TempDir dir;
   World world;
-  Object& trip = Build(dir, world,
-                       R"({"type": "Scout", "camp": "Hill", "stops": ["Camp", "Hill"], "pace": 3.5, "tired": true})");
+  Object& trip =
+      Build(dir, world,
+            R"({"type": "Scout", "camp": "Hill", "stops": ["Camp", "Hill"], "pace": 3.5, "tired": true})");
   const Scout& s = *trip.GetComponent<Scout>();
   EXPECT_EQ(s.guide.get(), trip.FindChild("Guide")) << "left out: the object named like the field";
   EXPECT_EQ(s.camp.get(), trip.FindChild("Hill")) << "given: the named object";
