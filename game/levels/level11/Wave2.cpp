@@ -1,8 +1,7 @@
-#include "game/levels/level11/Wave2.h"
-
 #include "game/const/Boy2.h"
 #include "game/const/Eagle.h"
 #include "game/waves/Util.h"
+#include "game/waves/WaveMap.h"
 
 namespace Map2::Level11 {
 
@@ -17,66 +16,78 @@ constexpr float kSpeedWind = 1;
 
 }  // namespace
 
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M22::IDLE, true); });
-  MoveTo(MainCamera(), *flagStopCameraveMoveWithBoy, kSpeedBoyRun, [this] { ShowOption(); });
-}
+// The way ahead is a windy pass. Pass: a snake slithers to the stone and on past it in the wind,
+// and the boy runs on and is hungry (wave 3). Fail: an eagle flies up and the wind carries it off.
+class Wave2 : public WaveMap {
+ protected:
+  // The introduction, when the level is entered at this wave.
+  void Start() override {
+    if (!IsCurrentWave()) return;
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M22::IDLE, true); });
+    MoveTo(MainCamera(), *flagStopCameraveMoveWithBoy, kSpeedBoyRun, [this] { ShowOption(); });
+  }
 
-eng::Task Wave2::PassSequence() {
-  TurnInto(*snake, 0);
-  co_await Util::Delay(1);
-  MoveTo(*snake, *flagStopSnakeMoveToStone, kSpeedSnake, [this] { SnakeAtStone(); });
-  MoveTo(MainCamera(), *flagStopCameraMoveWithSnake, kSpeedSnake);
-}
+ private:
+  eng::Task PassSequence() override {
+    TurnInto(*snake, 0);
+    co_await Util::Delay(1);
+    MoveTo(*snake, *flagStopSnakeMoveToStone, kSpeedSnake, [this] { SnakeAtStone(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveWithSnake, kSpeedSnake);
+  }
 
-eng::Task Wave2::SnakeAtStone() {
-  Show(*wind);
-  co_await Reach(snake, flagStopSnakeMoveToEnd, kSpeedSnake);
-  SnakePassed();
-}
+  eng::Task FailSequence() override {
+    TurnInto(*eagle);
+    co_await Util::Delay(1);
+    MoveTo(*eagle, *flagStopEagleFly, kSpeedEagleFly, [this] { EagleCaught(); });
+    co_await Util::Delay(1);
+    MoveTo(MainCamera(), *flagStopCameraMoveWithEagle, kSpeedWind);
+  }
 
-void Wave2::SnakePassed() {
-  Hide(*wind);
-  ShowItem();
-  PlaceAt(*boy, *snake);
-  TurnInto(*boy);
-  PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { Hungry(); });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedBoyRun);
-}
+  eng::Task SnakeAtStone() {
+    Show(*wind);
+    co_await Reach(snake, flagStopSnakeMoveToEnd, kSpeedSnake);
+    SnakePassed();
+  }
 
-eng::Task Wave2::Hungry() {
-  NextWave();
-  PlayAni(*boy, Boy::M23::HUNGRY, true);
-  co_await Util::Delay(1);
-  Show(*messageBoy);
-  Util::ShowMessage(*boy, *messageBoy, 0.5f, 1.5f);
-  co_await Util::Delay(1);
-  Hide(*messageBoy);
-  co_await Util::Delay(1);
-  ShowOption();
-}
+  void SnakePassed() {
+    Hide(*wind);
+    ShowItem();
+    PlaceAt(*boy, *snake);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { Hungry(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedBoyRun);
+  }
 
-eng::Task Wave2::FailSequence() {
-  TurnInto(*eagle);
-  co_await Util::Delay(1);
-  MoveTo(*eagle, *flagStopEagleFly, kSpeedEagleFly, [this] { EagleCaught(); });
-  co_await Util::Delay(1);
-  MoveTo(MainCamera(), *flagStopCameraMoveWithEagle, kSpeedWind);
-}
+  eng::Task Hungry() {
+    NextWave();
+    PlayAni(*boy, Boy::M23::HUNGRY, true);
+    co_await Util::Delay(1);
+    Show(*messageBoy);
+    Util::ShowMessage(*boy, *messageBoy, 0.5f, 1.5f);
+    co_await Util::Delay(1);
+    Hide(*messageBoy);
+    co_await Util::Delay(1);
+    ShowOption();
+  }
 
-eng::Task Wave2::EagleCaught() {
-  ShowItem();
-  PlayAni(*eagle, Const::Eagle::OUT, true);
-  Show(*wind);
-  MoveTo(*eagle, *flagStopEgleFlyWithWind, kSpeedWind);
-  co_await Util::Delay(2);
-  ShowResult();
-}
+  eng::Task EagleCaught() {
+    ShowItem();
+    PlayAni(*eagle, Const::Eagle::OUT, true);
+    Show(*wind);
+    MoveTo(*eagle, *flagStopEgleFlyWithWind, kSpeedWind);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, snake, eagle, wind, messageBoy, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraveMoveWithBoy, flagStopSnakeMoveToStone, flagStopSnakeMoveToEnd);
+  ENG_OBJECTS(flagStopCameraMoveWithSnake, flagStopEagleFly, flagStopEgleFlyWithWind);
+  ENG_OBJECTS(flagStopCameraMoveWithEagle, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+};
 
 const eng::Registered<Wave2> registered;
 

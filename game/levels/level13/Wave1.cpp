@@ -1,9 +1,8 @@
-#include "game/levels/level13/Wave1.h"
-
 #include "game/const/Boy2.h"
 #include "game/const/Corcodie.h"
 #include "game/const/Snake.h"
 #include "game/waves/Util.h"
+#include "game/waves/WaveMap.h"
 
 namespace Map2::Level13 {
 
@@ -19,48 +18,60 @@ constexpr float kFishLeapUp = 400;
 
 }  // namespace
 
-void Wave1::Start() {
-  if (!IsCurrentWave()) return;
-  Hide(*wood2);
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  PlayAni(*boy, Boy::M27::IDLE, true);
-}
+// The boy stands on the river bank; the cards are up from the start (no ShowOption here). Pass: a
+// snake swims across, the boy sits on a plank, the camera jumps on, his way is blocked and a second
+// plank drifts up (the wave-2 cards). Fail: a fish leaps and a crocodile bites it.
+class Wave1 : public WaveMap {
+ protected:
+  // The introduction, when this is the stored wave.
+  void Start() override {
+    if (!IsCurrentWave()) return;
+    Hide(*wood2);
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M27::IDLE, true);
+  }
 
-eng::Task Wave1::PassSequence() {
-  TurnInto(*snake, 0);
-  PlayAni(*snake, Const::Snake::SWIM_WATER, true);
-  MoveTo(*snake, *flagStopSnakeSwim, kSpeedSwim, [this] { SnakeAcross(); });
-  co_await Util::Delay(1);
-  MoveTo(MainCamera(), *flagStopCameraMoveWithSnake, kSpeedSwim);
-}
+ private:
+  eng::Task PassSequence() override {
+    TurnInto(*snake, 0);
+    PlayAni(*snake, Const::Snake::SWIM_WATER, true);
+    MoveTo(*snake, *flagStopSnakeSwim, kSpeedSwim, [this] { SnakeAcross(); });
+    co_await Util::Delay(1);
+    MoveTo(MainCamera(), *flagStopCameraMoveWithSnake, kSpeedSwim);
+  }
 
-eng::Task Wave1::SnakeAcross() {
-  ShowItem();
-  PlaceAt(*boy, *wood);
-  PlayAni(*boy, Boy::M27::SIT, true);
-  TurnInto(*boy);
-  NextWave();
-  co_await Util::Delay(2);
-  PlaceAt(MainCamera(), *flagCameraPositionNextWave);
-  PlayAni(*boy, Boy::M28::IDLE, true);
-  Show(*wood2);
-  co_await Reach(wood2, flagStopWoodDrift, kSpeedDrift);
-  ShowOption();
-}
+  eng::Task SnakeAcross() {
+    ShowItem();
+    PlaceAt(*boy, *wood);
+    PlayAni(*boy, Boy::M27::SIT, true);
+    TurnInto(*boy);
+    NextWave();
+    co_await Util::Delay(2);
+    PlaceAt(MainCamera(), *flagCameraPositionNextWave);
+    PlayAni(*boy, Boy::M28::IDLE, true);
+    Show(*wood2);
+    co_await Reach(wood2, flagStopWoodDrift, kSpeedDrift);
+    ShowOption();
+  }
 
-eng::Task Wave1::FailSequence() {
-  ShowItem();
-  TurnInto(*fish, 0);
-  MoveTo(*fish, *flagStopFishJump, kSpeedFishJump);
-  Push(*fish, kFishLeapUp, 0);
-  co_await Util::Delay(1);
-  Hide(*fish);
-  Show(*corcodie);
-  PlayAni(*corcodie, Const::Corcodie::BITE, false);
-  co_await Util::Delay(1);
-  ShowResult();
-}
+  eng::Task FailSequence() override {
+    ShowItem();
+    TurnInto(*fish, 0);
+    MoveTo(*fish, *flagStopFishJump, kSpeedFishJump);
+    Push(*fish, kFishLeapUp, 0);
+    co_await Util::Delay(1);
+    Hide(*fish);
+    Show(*corcodie);
+    PlayAni(*corcodie, Const::Corcodie::BITE, false);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, snake, fish, corcodie, wood, wood2, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagStopSnakeSwim, flagStopCameraMoveWithSnake, flagCameraPositionNextWave, flagStopWoodDrift);
+  ENG_OBJECTS(flagStopFishJump);
+};
 
 const eng::Registered<Wave1> registered;
 

@@ -1,7 +1,6 @@
-#include "game/levels/level13/Wave2.h"
-
 #include "game/const/Boy2.h"
 #include "game/const/Kangaroo.h"
+#include "game/levels/level13/DarkWave.h"
 #include "game/waves/Util.h"
 
 namespace Map2::Level13 {
@@ -18,65 +17,77 @@ constexpr float kSpeedKangarooDrop = 1;
 
 }  // namespace
 
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  Show(*wood);
-  PlayAni(*boy, Boy::M28::IDLE, true);
-  MoveTo(*wood, *flagStopWoodDrift, kSpeedDrift, [this] { ShowOption(); });
-}
+// Water blocks the way. Pass: a bird flies up and over to the far side, the boy looks about, runs
+// on and the scene goes dark; he thinks, and the wave-3 cards show. Fail: a kangaroo jumps, falls
+// and drops into the water.
+class Wave2 : public DarkWave {
+ protected:
+  // The introduction, when the level is entered at this wave; the boy stays where he stands.
+  void Start() override {
+    if (!IsCurrentWave()) return;
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    Show(*wood);
+    PlayAni(*boy, Boy::M28::IDLE, true);
+    MoveTo(*wood, *flagStopWoodDrift, kSpeedDrift, [this] { ShowOption(); });
+  }
 
-eng::Task Wave2::PassSequence() {
-  TurnInto(*bird, 0);
-  MoveTo(*bird, *flagStopBirdFlyUp, kSpeedBirdFly, [this] { BirdAtTop(); });
-  co_await Util::Delay(1.5f);
-  MoveTo(MainCamera(), *flagStopCameraMoveWithBird, kSpeedBirdFly);
-}
+ private:
+  eng::Task PassSequence() override {
+    TurnInto(*bird, 0);
+    MoveTo(*bird, *flagStopBirdFlyUp, kSpeedBirdFly, [this] { BirdAtTop(); });
+    co_await Util::Delay(1.5f);
+    MoveTo(MainCamera(), *flagStopCameraMoveWithBird, kSpeedBirdFly);
+  }
 
-eng::Task Wave2::BirdAtTop() {
-  co_await Util::Delay(0.5f);
-  co_await Reach(bird, flagStopBirdFlyDown, kSpeedBirdFly);
-  Landing();
-}
+  eng::Task BirdAtTop() {
+    co_await Util::Delay(0.5f);
+    co_await Reach(bird, flagStopBirdFlyDown, kSpeedBirdFly);
+    Landing();
+  }
 
-eng::Task Wave2::Landing() {
-  PlaceAt(*boy, *bird);
-  PlayAni(*boy, Boy::M20::CONFUSION, true);
-  TurnInto(*boy);
-  ShowItem();
-  co_await Util::Delay(1);
-  NextWave();
-  PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { InTheDark(); });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedBoyRun);
-}
+  eng::Task Landing() {
+    PlaceAt(*boy, *bird);
+    PlayAni(*boy, Boy::M20::CONFUSION, true);
+    TurnInto(*boy);
+    ShowItem();
+    co_await Util::Delay(1);
+    NextWave();
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { InTheDark(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedBoyRun);
+  }
 
-// The overlay is shown here and again by ShowDark, whose fade starts 0.1 s later.
-eng::Task Wave2::InTheDark() {
-  Show(*dark);
-  PlayAni(*boy, Boy::M29::IDLE, true);
-  ShowDark(dark);
-  co_await Util::Delay(1);
-  Show(*messageBoy);
-  Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
-  co_await Util::Delay(1);
-  Hide(*messageBoy);
-  ShowOption();
-}
+  // The overlay is shown here and again by ShowDark, whose fade starts 0.1 s later.
+  eng::Task InTheDark() {
+    Show(*dark);
+    PlayAni(*boy, Boy::M29::IDLE, true);
+    ShowDark(dark);
+    co_await Util::Delay(1);
+    Show(*messageBoy);
+    Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
+    co_await Util::Delay(1);
+    Hide(*messageBoy);
+    ShowOption();
+  }
 
-eng::Task Wave2::FailSequence() {
-  TurnInto(*kangaroo);
-  co_await Util::Delay(0.5f);
-  PlayAni(*kangaroo, Const::Kangaroo::FALL, false);
-  co_await Reach(kangaroo, flagStopKangarooJump, kSpeedKangarooJump);
-  KangarooFell();
-}
+  eng::Task FailSequence() override {
+    TurnInto(*kangaroo);
+    co_await Util::Delay(0.5f);
+    PlayAni(*kangaroo, Const::Kangaroo::FALL, false);
+    co_await Reach(kangaroo, flagStopKangarooJump, kSpeedKangarooJump);
+    KangarooFell();
+  }
 
-eng::Task Wave2::KangarooFell() {
-  ShowItem();
-  co_await Reach(kangaroo, flagDownKangaroo, kSpeedKangarooDrop);
-  ShowResult();
-}
+  eng::Task KangarooFell() {
+    ShowItem();
+    co_await Reach(kangaroo, flagDownKangaroo, kSpeedKangarooDrop);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, bird, kangaroo, wood, dark, messageBoy, flagCameraPosition, flagStopWoodDrift);
+  ENG_OBJECTS(flagStopBirdFlyUp, flagStopBirdFlyDown, flagStopCameraMoveWithBird, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopKangarooJump, flagDownKangaroo);
+};
 
 const eng::Registered<Wave2> registered;
 

@@ -1,10 +1,9 @@
-#include "game/levels/level15/Wave3.h"
-
 #include "game/const/Boy2.h"
 #include "game/const/Dino.h"
 #include "game/const/Dragon.h"
 #include "game/const/Skunk.h"
 #include "game/waves/Util.h"
+#include "game/waves/WaveMap.h"
 
 namespace Map2::Level15 {
 
@@ -17,53 +16,64 @@ constexpr float kSpeedDragonWalk = 2;
 
 }  // namespace
 
-void Wave3::Start() {
-  if (!IsCurrentWave()) return;
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
-    PlayOwnSound(*dragon);
-    PlayAni(*boy, Boy::M20::AFRAID, true);
-    ShowOption();
-  });
-}
+// A dragon is heard and the boy stands afraid. Pass: a skunk deflates and leaves a cloud, the
+// dragon turns and walks away and the boy runs out of the scene. Fail: the dragon's fire kills a
+// dinosaur.
+class Wave3 : public WaveMap {
+ protected:
+  // The introduction, when the level is entered at this wave.
+  void Start() override {
+    if (!IsCurrentWave()) return;
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
+      PlayOwnSound(*dragon);
+      PlayAni(*boy, Boy::M20::AFRAID, true);
+      ShowOption();
+    });
+  }
 
-eng::Task Wave3::PassSequence() {
-  TurnInto(*skunk);
-  co_await Util::Delay(1);
-  ShowItem();
-  Util::SetTurnBack(*skunk, 0);
-  PlayAni(*skunk, Const::Skunk::DEFLATE, false);
-  co_await Util::Delay(0.5f);
-  Show(*smokeSkunk);
-  co_await Util::Delay(0.5f);
-  Util::SetTurnBack(*dragon, 180);
-  PlayAni(*dragon, Const::Dragon::WALK, true);
-  co_await Reach(dragon, flagStopDragonRunOut, kSpeedDragonWalk);
-  BoyRunsOut();
-}
+ private:
+  eng::Task BoyRunsOut() {
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRunOut, kSpeedBoyRun);
+    ShowResult();
+  }
 
-eng::Task Wave3::BoyRunsOut() {
-  TurnInto(*boy);
-  PlayAni(*boy, Boy::M20::RUN, true);
-  co_await Reach(boy, flagStopBoyRunOut, kSpeedBoyRun);
-  ShowResult();
-}
+  eng::Task PassSequence() override {
+    TurnInto(*skunk);
+    co_await Util::Delay(1);
+    ShowItem();
+    Util::SetTurnBack(*skunk, 0);
+    PlayAni(*skunk, Const::Skunk::DEFLATE, false);
+    co_await Util::Delay(0.5f);
+    Show(*smokeSkunk);
+    co_await Util::Delay(0.5f);
+    Util::SetTurnBack(*dragon, 180);
+    PlayAni(*dragon, Const::Dragon::WALK, true);
+    co_await Reach(dragon, flagStopDragonRunOut, kSpeedDragonWalk);
+    BoyRunsOut();
+  }
 
-eng::Task Wave3::FailSequence() {
-  TurnInto(*dino);
-  co_await Util::Delay(1);
-  PlayAni(*dragon, Const::Dragon::FIRE, false);
-  co_await Util::Delay(0.5f);
-  ShowItem();
-  Show(*fireDragon);
-  PlayAni(*dino, Const::Dino::DIE, false);
-  co_await Util::Delay(1);
-  Hide(*fireDragon);
-  co_await Util::Delay(2);
-  ShowResult();
-}
+  eng::Task FailSequence() override {
+    TurnInto(*dino);
+    co_await Util::Delay(1);
+    PlayAni(*dragon, Const::Dragon::FIRE, false);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    Show(*fireDragon);
+    PlayAni(*dino, Const::Dino::DIE, false);
+    co_await Util::Delay(1);
+    Hide(*fireDragon);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, skunk, dino, dragon, smokeSkunk, fireDragon, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagStopBoyRun, flagStopBoyRunOut, flagStopDragonRunOut);
+};
 
 const eng::Registered<Wave3> registered;
 

@@ -1,8 +1,7 @@
-#include "game/levels/level16/Wave2.h"
-
 #include "game/const/Boy2.h"
 #include "game/const/Cheetah.h"
 #include "game/waves/Util.h"
+#include "game/waves/WaveMap.h"
 
 namespace Map2::Level16 {
 
@@ -17,73 +16,84 @@ constexpr float kFall = 1;
 
 }  // namespace
 
-// The cards show with whichever of the boy and the camera arrives first; the second call changes
-// nothing.
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
-    PlayAni(*boy, Boy::M20::AFRAID, true);
-    StonesFall();
+// Stones fall. Pass: a mole digs through two holes and turns back into the boy further on, who
+// runs on to wave 3 and screams. Fail: a cheetah jumps and dies while a fourth stone falls.
+class Wave2 : public WaveMap {
+ protected:
+  // The introduction, when the level is entered at this wave.
+  // The cards show with whichever of the boy and the camera arrives first; the second call changes
+  // nothing.
+  void Start() override {
+    if (!IsCurrentWave()) return;
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
+      PlayAni(*boy, Boy::M20::AFRAID, true);
+      StonesFall();
+      ShowOption();
+    });
+    MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
+  }
+
+ private:
+  void StonesFall() {
+    SetGravity(*stone1, kFall);
+    SetGravity(*stone2, kFall);
+    SetGravity(*stone3, kFall);
+  }
+
+  eng::Task MoleOut() {
+    ShowItem();
+    PlaceAt(*mole, *flagStopMoleOut2);
+    Show(*pit2);
+    Hide(*earthMole);
+    MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera);
+    co_await Reach(mole, flagStopMoleIn2, kSpeedMole);
+    MoleIn();
+  }
+
+  eng::Task MoleIn() {
+    NextWave();
+    Hide(*pit);
+    Hide(*pit2);
+    PlaceAt(*boy, *mole);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRunNextWave, kSpeedBoyRun);
+    BoyAtWaveThree();
+  }
+
+  void BoyAtWaveThree() {
+    Play(AUDIOS::SCREAM);
+    Stop(AUDIOS::MOUNTAIN);
+    PlayAni(*boy, Boy::M26::FALL, true);
     ShowOption();
-  });
-  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
-}
+  }
 
-void Wave2::StonesFall() {
-  SetGravity(*stone1, kFall);
-  SetGravity(*stone2, kFall);
-  SetGravity(*stone3, kFall);
-}
+  void OnPass() override {
+    TurnInto(*mole);
+    Show(*pit);
+    SetGravity(*stone4, kFall);
+    MoveTo(*mole, *flagStopMoleOut, kSpeedMole, [this] { MoleOut(); });
+  }
 
-void Wave2::OnPass() {
-  TurnInto(*mole);
-  Show(*pit);
-  SetGravity(*stone4, kFall);
-  MoveTo(*mole, *flagStopMoleOut, kSpeedMole, [this] { MoleOut(); });
-}
+  eng::Task FailSequence() override {
+    PlaceAt(*cheetah, *boy);
+    TurnInto(*cheetah);
+    SetGravity(*stone4, kFall);
+    PlayAni(*cheetah, Const::Cheetah::JUMP, false);
+    co_await Util::Delay(1);
+    ShowItem();
+    PlayAni(*cheetah, Const::Cheetah::DIE, true);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
 
-eng::Task Wave2::MoleOut() {
-  ShowItem();
-  PlaceAt(*mole, *flagStopMoleOut2);
-  Show(*pit2);
-  Hide(*earthMole);
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera);
-  co_await Reach(mole, flagStopMoleIn2, kSpeedMole);
-  MoleIn();
-}
-
-eng::Task Wave2::MoleIn() {
-  NextWave();
-  Hide(*pit);
-  Hide(*pit2);
-  PlaceAt(*boy, *mole);
-  TurnInto(*boy);
-  PlayAni(*boy, Boy::M20::RUN, true);
-  co_await Reach(boy, flagStopBoyRunNextWave, kSpeedBoyRun);
-  BoyAtWaveThree();
-}
-
-void Wave2::BoyAtWaveThree() {
-  Play(AUDIOS::SCREAM);
-  Stop(AUDIOS::MOUNTAIN);
-  PlayAni(*boy, Boy::M26::FALL, true);
-  ShowOption();
-}
-
-eng::Task Wave2::FailSequence() {
-  PlaceAt(*cheetah, *boy);
-  TurnInto(*cheetah);
-  SetGravity(*stone4, kFall);
-  PlayAni(*cheetah, Const::Cheetah::JUMP, false);
-  co_await Util::Delay(1);
-  ShowItem();
-  PlayAni(*cheetah, Const::Cheetah::DIE, true);
-  co_await Util::Delay(2);
-  ShowResult();
-}
+  ENG_OBJECTS(boy, mole, cheetah, stone1, stone2, stone3, stone4, pit, pit2, earthMole, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopMoleOut, flagStopMoleOut2);
+  ENG_OBJECTS(flagStopMoleIn2, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+};
 
 const eng::Registered<Wave2> registered;
 

@@ -1,8 +1,7 @@
-#include "game/levels/level16/Wave3.h"
-
 #include "game/const/Bird.h"
 #include "game/const/Boy2.h"
 #include "game/waves/Util.h"
+#include "game/waves/WaveMap.h"
 
 namespace Map2::Level16 {
 
@@ -16,41 +15,51 @@ constexpr float kSpeedBird = 2;
 
 }  // namespace
 
-void Wave3::Start() {
-  if (!IsCurrentWave()) return;
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
-    Play(AUDIOS::SCREAM);
-    PlayAni(*boy, Boy::M26::FALL, true);
-    ShowOption();
-  });
-}
+// The boy screams on the height. Pass: an eagle flies off and the level is won. Fail: a small bird
+// flies into a wind and falls away; the result shows without a mark on the bar or the cards.
+class Wave3 : public WaveMap {
+ protected:
+  // The introduction, when the level is entered at this wave.
+  void Start() override {
+    if (!IsCurrentWave()) return;
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
+      Play(AUDIOS::SCREAM);
+      PlayAni(*boy, Boy::M26::FALL, true);
+      ShowOption();
+    });
+  }
 
-eng::Task Wave3::PassSequence() {
-  TurnInto(*eagle);
-  co_await Util::Delay(1);
-  ShowItem();
-  co_await Reach(eagle, flagStopEagleFly, kSpeedEagle);
-  ShowResult();
-}
+ private:
+  // The result comes 1 s into the fall, whether or not the bird is down.
+  eng::Task BirdFalls() {
+    PlayAni(*bird, Const::Bird::FALL, true);
+    MoveTo(*bird, *flagStopBirdFlyOut, kSpeedBird);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
 
-// No ShowItem: the result comes without a mark and without the fail sound.
-eng::Task Wave3::FailSequence() {
-  TurnInto(*bird);
-  MoveTo(*bird, *flagStopBirdFly, kSpeedBird, [this] { BirdFalls(); });
-  co_await Util::Delay(0.5f);
-  Show(*wind);
-}
+  eng::Task PassSequence() override {
+    TurnInto(*eagle);
+    co_await Util::Delay(1);
+    ShowItem();
+    co_await Reach(eagle, flagStopEagleFly, kSpeedEagle);
+    ShowResult();
+  }
 
-// The result comes 1 s into the fall, whether or not the bird is down.
-eng::Task Wave3::BirdFalls() {
-  PlayAni(*bird, Const::Bird::FALL, true);
-  MoveTo(*bird, *flagStopBirdFlyOut, kSpeedBird);
-  co_await Util::Delay(1);
-  ShowResult();
-}
+  // No ShowItem: the result comes without a mark and without the fail sound.
+  eng::Task FailSequence() override {
+    TurnInto(*bird);
+    MoveTo(*bird, *flagStopBirdFly, kSpeedBird, [this] { BirdFalls(); });
+    co_await Util::Delay(0.5f);
+    Show(*wind);
+  }
+
+  ENG_OBJECTS(boy, eagle, bird, wind, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopEagleFly);
+  ENG_OBJECTS(flagStopBirdFly, flagStopBirdFlyOut);
+};
 
 const eng::Registered<Wave3> registered;
 

@@ -1,10 +1,9 @@
-#include "game/levels/level17/Wave2.h"
-
 #include "game/const/Airplane.h"
 #include "game/const/Boy2.h"
 #include "game/const/Dino.h"
 #include "game/const/Elephant.h"
 #include "game/waves/Util.h"
+#include "game/waves/WaveMap.h"
 
 namespace Map2::Level17 {
 
@@ -17,51 +16,61 @@ constexpr float kTilt = 30;
 
 }  // namespace
 
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  PlaceAt(*airplane, *flagAirplanePosition);
-  PlayAni(*airplane, Const::Airplane::ANIM1, true);
-  PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, 2, [this] {
-    PlayAni(*airplane, Const::Airplane::ANIM2, true);
-    PlayAni(*boy, Boy::M20::AFRAID, true);
-  });
-  MoveTo(MainCamera(), *flagStopCameraMove, 2, [this] { ShowOption(); });
-}
-
-eng::Task Wave2::PassSequence() {
-  TurnInto(*dino);
-  PlayAni(*dino, Const::Dino::IDLE, true);
-  co_await Util::Delay(0.5f);
-  PlayAni(*dino, Const::Dino::LASH, true);
-  co_await Util::Delay(0.5f);
-  ShowItem();
-  Util::SetRotate(*airplane, kTilt);
-  MoveTo(*airplane, *flagStopAirplaneOut, 4, [this] {
-    Util::SetRotate(*airplane, -kTilt);
+// The aircraft hovers over the boy. Pass: a dinosaur lashes out, the aircraft tilts away and the
+// boy runs on to wave 3. Fail: an elephant is shocked and dies.
+class Wave2 : public WaveMap {
+ protected:
+  void Start() override {
+    if (!IsCurrentWave()) return;
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceAt(*airplane, *flagAirplanePosition);
     PlayAni(*airplane, Const::Airplane::ANIM1, true);
-  });
-  co_await Util::Delay(2);
-  NextWave();
-  TurnInto(*boy);
-  PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunNextWave, 2, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
-  co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, 2);
-  ChangeAmount(0.01f);
-  ShowOption();
-}
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, 2, [this] {
+      PlayAni(*airplane, Const::Airplane::ANIM2, true);
+      PlayAni(*boy, Boy::M20::AFRAID, true);
+    });
+    MoveTo(MainCamera(), *flagStopCameraMove, 2, [this] { ShowOption(); });
+  }
 
-eng::Task Wave2::FailSequence() {
-  TurnInto(*elephant);
-  co_await Util::Delay(1);
-  ShowItem();
-  PlayAni(*elephant, Const::Elephant::DIE, true);
-  Show(*electric);
-  co_await Util::Delay(2);
-  ShowResult();
-}
+ private:
+  eng::Task PassSequence() override {
+    TurnInto(*dino);
+    PlayAni(*dino, Const::Dino::IDLE, true);
+    co_await Util::Delay(0.5f);
+    PlayAni(*dino, Const::Dino::LASH, true);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    Util::SetRotate(*airplane, kTilt);
+    MoveTo(*airplane, *flagStopAirplaneOut, 4, [this] {
+      Util::SetRotate(*airplane, -kTilt);
+      PlayAni(*airplane, Const::Airplane::ANIM1, true);
+    });
+    co_await Util::Delay(2);
+    NextWave();
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRunNextWave, 2, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
+    co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, 2);
+    ChangeAmount(0.01f);
+    ShowOption();
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*elephant);
+    co_await Util::Delay(1);
+    ShowItem();
+    PlayAni(*elephant, Const::Elephant::DIE, true);
+    Show(*electric);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, dino, elephant, airplane, electric, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagAirplanePosition, flagStopBoyRun, flagStopCameraMove, flagStopAirplaneOut);
+  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+};
 
 const eng::Registered<Wave2> registered;
 

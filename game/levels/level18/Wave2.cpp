@@ -1,9 +1,8 @@
-#include "game/levels/level18/Wave2.h"
-
 #include "game/const/Boy2.h"
 #include "game/const/Monkey.h"
 #include "game/effects/BackgroundInfinite.h"
 #include "game/waves/Util.h"
+#include "game/waves/WaveMap.h"
 
 namespace Map2::Level18 {
 
@@ -14,51 +13,61 @@ using Monkey = Const::Monkey;
 
 }  // namespace
 
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
-  PlayAni(*boy, Boy::M20::AFRAID, true);
-  Util::SetTurnBack(*boy, 180);
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  Show(*airplane);
-  MoveTo(*airplane, *flagStopAirplaneFly, 2, [this] { ShowOption(); });
-}
+// The aircraft flies in at the boy. Pass: a flying dinosaur flies off, the sky starts scrolling
+// and the aircraft turns and follows. Fail: a monkey jumps into the beams and falls.
+class Wave2 : public WaveMap {
+ protected:
+  void Start() override {
+    if (!IsCurrentWave()) return;
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    Util::SetTurnBack(*boy, 180);
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    Show(*airplane);
+    MoveTo(*airplane, *flagStopAirplaneFly, 2, [this] { ShowOption(); });
+  }
 
-void Wave2::OnPass() {
-  TurnInto(*dino);
-  ShowItem();
-  MoveTo(*dino, *flagStopDinoFlyNextWave, 4, [this] { DinoArrived(); });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, 4);
-}
+ private:
+  eng::Task DinoArrived() {
+    NextWave();
+    Need<BackgroundInfinite>(*background).Move();
+    Util::SetTurnBack(*airplane, 180);
+    co_await Reach(airplane, flagStopAirplaneFlyNextWave, 4);
+    ShowOption();
+  }
 
-eng::Task Wave2::DinoArrived() {
-  NextWave();
-  Need<BackgroundInfinite>(*background).Move();
-  Util::SetTurnBack(*airplane, 180);
-  co_await Reach(airplane, flagStopAirplaneFlyNextWave, 4);
-  ShowOption();
-}
+  void OnPass() override {
+    TurnInto(*dino);
+    ShowItem();
+    MoveTo(*dino, *flagStopDinoFlyNextWave, 4, [this] { DinoArrived(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveNextWave, 4);
+  }
 
-// No reveal here: the popup comes without the marks and the fail sound.
-eng::Task Wave2::FailSequence() {
-  TurnInto(*monkey);
-  co_await Util::Delay(1);
-  PlayAni(*monkey, Monkey::JUMP1, false);
-  co_await Util::Delay(0.3f);
-  MoveTo(*monkey, *flagStopMonkeyJump, 2);
-  PlayAni(*monkey, Monkey::JUMP2, false);
-  co_await Util::Delay(0.1f);
-  Show(*laser1);
-  Show(*laser2);
-  PlayAni(*monkey, Monkey::DIE_BLACK, false);
-  co_await Util::Delay(0.1f);
-  Hide(*laser1);
-  Hide(*laser2);
-  PlayAni(*monkey, Monkey::DIE_BLACK2, false);
-  SetGravity(*monkey, 2);
-  co_await Util::Delay(1);
-  ShowResult();
-}
+  // No reveal here: the popup comes without the marks and the fail sound.
+  eng::Task FailSequence() override {
+    TurnInto(*monkey);
+    co_await Util::Delay(1);
+    PlayAni(*monkey, Monkey::JUMP1, false);
+    co_await Util::Delay(0.3f);
+    MoveTo(*monkey, *flagStopMonkeyJump, 2);
+    PlayAni(*monkey, Monkey::JUMP2, false);
+    co_await Util::Delay(0.1f);
+    Show(*laser1);
+    Show(*laser2);
+    PlayAni(*monkey, Monkey::DIE_BLACK, false);
+    co_await Util::Delay(0.1f);
+    Hide(*laser1);
+    Hide(*laser2);
+    PlayAni(*monkey, Monkey::DIE_BLACK2, false);
+    SetGravity(*monkey, 2);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, dino, monkey, airplane, laser1, laser2, background, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagStopAirplaneFly, flagStopDinoFlyNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(flagStopAirplaneFlyNextWave, flagStopMonkeyJump);
+};
 
 const eng::Registered<Wave2> registered;
 

@@ -1,10 +1,9 @@
-#include "game/levels/level20/Wave2.h"
-
 #include "game/const/Bear.h"
 #include "game/const/Boy2.h"
 #include "game/const/Doctor.h"
 #include "game/const/Security.h"
 #include "game/waves/Util.h"
+#include "game/waves/WaveMap.h"
 
 namespace Map2::Level20 {
 
@@ -20,61 +19,75 @@ constexpr float kSpeedNet = 8;
 
 }  // namespace
 
-// The boy runs on the spot while the guards run up.
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera);
-  PlayAni(*boy, Boy::RUN, true);
-  MoveTo(*security, *flagStopSecurityRun, kSpeedSecurityRun, [this] {
-    PlayAni(*boy, Boy::AFRAID, true);
+// The guards stand before the boy. Pass: as a snake he glides away and runs on to the guard and
+// the doctor of wave 3. Fail: as a bear he attacks and dies under a guard's net.
+class Wave2 : public WaveMap {
+ protected:
+  // The introduction, when the level is entered at this wave (after a continue).
+  // The boy runs on the spot while the guards run up.
+  void Start() override {
+    if (!IsCurrentWave()) return;
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera);
+    PlayAni(*boy, Boy::RUN, true);
+    MoveTo(*security, *flagStopSecurityRun, kSpeedSecurityRun, [this] {
+      PlayAni(*boy, Boy::AFRAID, true);
+      PlayAni(*security1, Const::Security::IDLE, true);
+      PlayAni(*security2, Const::Security::IDLE, true);
+      ShowOption();
+    });
+  }
+
+ private:
+  // The snake is away: the boy runs on to the guard and the doctor.
+  eng::Task OnNextWave() {
     PlayAni(*security1, Const::Security::IDLE, true);
-    PlayAni(*security2, Const::Security::IDLE, true);
+    PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true);
+    PlaceAt(*security1, *flagSecurityPositionNextWave);
+    PlaceAt(*net, *flagNetPositionNextWave);
+    PlaceAt(*boy, *flagBoyPositionNextWave);
+    PlaceAt(MainCamera(), *flagCameraPositionNextWave);
+    PlayAni(*boy, Boy::RUN, true);
+    MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::AFRAID, true); });
+    co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCamera);
     ShowOption();
-  });
-}
+  }
 
-eng::Task Wave2::PassSequence() {
-  TurnInto(*snake);
-  co_await Util::Delay(0.5f);
-  ShowItem();
-  co_await Reach(snake, flagStopSnakeMove, kSpeedSnake);
-  NextWave();
-  TurnInto(*boy);
-  PlayAni(*boy, Boy::RUN, true);
-  OnNextWave();
-}
+  eng::Task BearCaught() {
+    ShowItem();
+    PlayAni(*bear, Const::Bear::DIE, false);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
 
-eng::Task Wave2::OnNextWave() {
-  PlayAni(*security1, Const::Security::IDLE, true);
-  PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true);
-  PlaceAt(*security1, *flagSecurityPositionNextWave);
-  PlaceAt(*net, *flagNetPositionNextWave);
-  PlaceAt(*boy, *flagBoyPositionNextWave);
-  PlaceAt(MainCamera(), *flagCameraPositionNextWave);
-  PlayAni(*boy, Boy::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::AFRAID, true); });
-  co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCamera);
-  ShowOption();
-}
+  eng::Task PassSequence() override {
+    TurnInto(*snake);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    co_await Reach(snake, flagStopSnakeMove, kSpeedSnake);
+    NextWave();
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::RUN, true);
+    OnNextWave();
+  }
 
-eng::Task Wave2::FailSequence() {
-  TurnInto(*bear);
-  PlayAni(*bear, Const::Bear::ATTACK, false);
-  PlayAni(*security1, Const::Security::NET, false);
-  co_await Util::Delay(0.5f);
-  Show(*net);
-  co_await Reach(net, flagStopNetMove, kSpeedNet);
-  BearCaught();
-}
+  eng::Task FailSequence() override {
+    TurnInto(*bear);
+    PlayAni(*bear, Const::Bear::ATTACK, false);
+    PlayAni(*security1, Const::Security::NET, false);
+    co_await Util::Delay(0.5f);
+    Show(*net);
+    co_await Reach(net, flagStopNetMove, kSpeedNet);
+    BearCaught();
+  }
 
-eng::Task Wave2::BearCaught() {
-  ShowItem();
-  PlayAni(*bear, Const::Bear::DIE, false);
-  co_await Util::Delay(1);
-  ShowResult();
-}
+  ENG_OBJECTS(boy, snake, bear, security, security1, security2, doctor, net, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopCameraMove, flagStopSecurityRun, flagStopNetMove);
+  ENG_OBJECTS(flagStopSnakeMove, flagSecurityPositionNextWave, flagNetPositionNextWave);
+  ENG_OBJECTS(flagBoyPositionNextWave, flagCameraPositionNextWave, flagStopBoyRunNextWave);
+  ENG_OBJECTS(flagStopCameraMoveNextWave);
+};
 
 const eng::Registered<Wave2> registered;
 
