@@ -39,6 +39,10 @@ eng::Task DestroyAfter(eng::Ref<eng::Object> object, float seconds) {
 
 }  // namespace
 
+void WaveMap::Start() {
+  if (IsCurrentWave()) Introduction();
+}
+
 void WaveMap::ShowProgressBar() {
   RequireLive();
   ProgressBarController::Require().SetActive(true);
@@ -167,6 +171,14 @@ eng::Task WaveMap::Reach(eng::Ref<eng::Object> obj, eng::Ref<eng::Object> flag, 
     co_await eng::NextFrame();
   }
   Stop(Common::AUDIOS::BREATHING);
+}
+
+eng::Task WaveMap::Say(eng::Ref<eng::Object> speaker, eng::Ref<eng::Object> bubble, float offsetX,
+                       float offsetY, float seconds) {
+  Show(*bubble);
+  Util::ShowMessage(*speaker, *bubble, offsetX, offsetY);
+  co_await Util::Delay(seconds);
+  Hide(*bubble);
 }
 
 void WaveMap::Push(eng::Object& obj, float up, float right) {

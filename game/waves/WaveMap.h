@@ -40,6 +40,10 @@ class WaveMap : public eng::Component, public eng::FieldOwner {
   virtual void OnFail() { FailSequence(); }
 
  protected:
+  // Runs the introduction when this is the stored wave (the level was entered at it).
+  void Start() override;
+  // The wave's introduction: what plays before its cards show.
+  virtual eng::Task Introduction() { co_return; }
   virtual eng::Task PassSequence() { co_return; }
   virtual eng::Task FailSequence() { co_return; }
 
@@ -86,6 +90,10 @@ class WaveMap : public eng::Component, public eng::FieldOwner {
   // The same move as a step of a sequence: `co_await Reach(boy, flag, speedBoyRun);` goes on in the
   // frame a Move would run its action. Awaited from a routine of this wave it ends with the wave.
   eng::Task Reach(eng::Ref<eng::Object> obj, eng::Ref<eng::Object> flag, float factor);
+  // A speech bubble beside `speaker` for `seconds`: shown at the offsets from it (Util::ShowMessage),
+  // then hidden; a step of a sequence.
+  eng::Task Say(eng::Ref<eng::Object> speaker, eng::Ref<eng::Object> bubble, float offsetX, float offsetY,
+                float seconds);
   // Two forces on obj's body, once each: `up` along this wave object's up direction, then `right`
   // along its right direction.
   void Push(eng::Object& obj, float up, float right);

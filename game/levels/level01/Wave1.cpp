@@ -219,10 +219,7 @@ eng::Task Wave1::MachineSequence() {
 eng::Task Wave1::BoyAfraidSequence() {
   isBoyWalkNextScene = false;
   PlayAni(*boy, Boy::AFRAID, true);
-  Show(*messageBoy);
-  Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
-  co_await Util::Delay(2);
-  Hide(*messageBoy);
+  co_await Say(boy, messageBoy, 0.3f, 1.2f, 2);
   PlayAni(*boy, Boy::RUN, true);
   isBoyRun = true;
   co_await Util::Delay(0.5f);

@@ -21,10 +21,6 @@ constexpr float kSpeedLaserGun = 4;
 
 }  // namespace
 
-void Wave1::Start() {
-  if (IsCurrentWave()) Introduction();
-}
-
 eng::Task Wave1::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);

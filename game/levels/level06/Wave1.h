@@ -9,11 +9,8 @@ namespace Map2::Level6 {
 // the darkness and a laser gun slides in and shoots it down.
 class Wave1 : public WaveMap {
  protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
-
  private:
-  eng::Task Introduction();
+  eng::Task Introduction() override;
   eng::Task ShowDark();
   void HideDark();
   void BoyFell();

@@ -18,15 +18,15 @@ constexpr eng::ShakeParams kElectrified{.duration = 10, .strength = 0.1f, .vibra
 
 }  // namespace
 
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave2::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
   MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] {
     Play(AUDIOS::SCREAM);
     PlayAni(*boy, Boy::M26::FALL, true);
   });
-  MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun, [this] { ShowOption(); });
+  co_await Reach(&MainCamera(), flagStopCameraMove, speedBoyRun);
+  ShowOption();
 }
 
 eng::Task Wave2::PassSequence() {

@@ -7,8 +7,7 @@ namespace Map2::Level6 {
 // Fail: he becomes a fish that leaps and is struck by electricity.
 class Wave2 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   eng::Task PassSequence() override;

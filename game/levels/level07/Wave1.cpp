@@ -20,13 +20,13 @@ constexpr float kSpeedLaserGun = 4;
 
 }  // namespace
 
-void Wave1::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave1::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
   PlaceAt(*laserGun, *flagLaserGunPosition);
   MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] { PlayAni(*boy, Boy::M20::CONFUSION, true); });
-  MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun, [this] { ShowOption(); });
+  co_await Reach(&MainCamera(), flagStopCameraMove, speedBoyRun);
+  ShowOption();
 }
 
 eng::Task Wave1::PassSequence() {

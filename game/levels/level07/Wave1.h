@@ -9,8 +9,7 @@ namespace Map2::Level7 {
 // bat flies up, the laser gun slides in and shoots it down.
 class Wave1 : public WaveMap {
  protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   eng::Task CrawlIntoWave2();

@@ -15,10 +15,6 @@ constexpr float kSpeedMouseRun = 2;
 
 }  // namespace
 
-void Wave2::Start() {
-  if (IsCurrentWave()) Introduction();
-}
-
 // The crawl is longer than the 2 s wait (the flags), as in Wave1's hand-over.
 eng::Task Wave2::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);

@@ -7,11 +7,8 @@ namespace Map2::Level7 {
 // and the level is won. Fail: he becomes a mouse that walks into the smoke and chokes.
 class Wave2 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
-
  private:
-  eng::Task Introduction();
+  eng::Task Introduction() override;
   eng::Task Choke();
 
   eng::Task PassSequence() override;

@@ -18,11 +18,11 @@ constexpr float kSpeedEagleFlyOut = 1;
 
 }  // namespace
 
-void Wave1::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave1::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
-  MoveTo(*boy, *flagStopBoyCrawl, kSpeedBoyCrawl, [this] { BoyFalls(); });
+  co_await Reach(boy, flagStopBoyCrawl, kSpeedBoyCrawl);
+  BoyFalls();
 }
 
 eng::Task Wave1::BoyFalls() {

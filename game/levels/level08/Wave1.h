@@ -9,8 +9,7 @@ namespace Map2::Level8 {
 // eagle flies up into a gust of wind, flaps and is carried away.
 class Wave1 : public WaveMap {
  protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   eng::Task BoyFalls();

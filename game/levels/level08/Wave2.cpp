@@ -22,8 +22,7 @@ constexpr float kElephantGravity = 2;
 
 }  // namespace
 
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave2::Introduction() {
   PlayOwnSound(*fan);
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
@@ -33,7 +32,8 @@ void Wave2::Start() {
     Play(AUDIOS::SCREAM);
     PlayAni(*boy, Boy::M20::FLY, true);
   });
-  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
+  co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+  ShowOption();
 }
 
 eng::Task Wave2::PassSequence() {

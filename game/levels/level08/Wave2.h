@@ -8,8 +8,7 @@ namespace Map2::Level8 {
 // tips over and falls.
 class Wave2 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   eng::Task StopTheFan();

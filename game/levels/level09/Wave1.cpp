@@ -23,10 +23,6 @@ constexpr float kMachineTurn = 20;
 
 }  // namespace
 
-void Wave1::Start() {
-  if (IsCurrentWave()) Introduction();
-}
-
 eng::Task Wave1::Introduction() {
   SetGravity(*door, 1);
   PlaceAt(*boy, *flagBoyPosition);

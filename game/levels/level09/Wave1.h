@@ -8,11 +8,8 @@ namespace Map2::Level9 {
 // he is torn apart by the machines.
 class Wave1 : public WaveMap {
  protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
-
  private:
-  eng::Task Introduction();
+  eng::Task Introduction() override;
   void ShowBubble();
   // The camera has reached wave 2: the boy stands before the guards as they run up.
   eng::Task OnNextWave();

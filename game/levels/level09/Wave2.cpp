@@ -22,17 +22,15 @@ constexpr eng::ShakeParams kElectrified{.duration = 10, .strength = 0.01f, .vibr
 
 }  // namespace
 
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave2::Introduction() {
   PlayAni(*boy, Boy::AFRAID, true);
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
   Show(*security);
   Play(AUDIOS::BREATHING, true, 0.2f);
-  MoveTo(*security, *flagStopSecurityRun, kSpeedSecurityRun, [this] {
-    GuardsStand();
-    ShowOption();
-  });
+  co_await Reach(security, flagStopSecurityRun, kSpeedSecurityRun);
+  GuardsStand();
+  ShowOption();
 }
 
 void Wave2::GuardsStand() {

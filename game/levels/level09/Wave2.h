@@ -9,8 +9,7 @@ namespace Map2::Level9 {
 // to the laser gate of wave 3. Fail: as a cheetah he is struck by a guard's electricity.
 class Wave2 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   void ShowBubble();

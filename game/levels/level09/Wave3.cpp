@@ -19,10 +19,6 @@ constexpr float kSpeedRunOut = 2;
 
 }  // namespace
 
-void Wave3::Start() {
-  if (IsCurrentWave()) Introduction();
-}
-
 eng::Task Wave3::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);

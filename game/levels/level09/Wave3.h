@@ -8,11 +8,8 @@ namespace Map2::Level9 {
 // the level is won. Fail: as a gorilla he strikes the lasers and is electrocuted.
 class Wave3 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
-
  private:
-  eng::Task Introduction();
+  eng::Task Introduction() override;
   void ShowBubble();
 
   eng::Task PassSequence() override;

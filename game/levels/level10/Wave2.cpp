@@ -27,8 +27,7 @@ constexpr float kSpeedMonkey = 8;
 }  // namespace
 
 // The end of wave 1's pass again, for a level that starts here.
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave2::Introduction() {
   Hide(*doctor1);
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
@@ -38,7 +37,8 @@ void Wave2::Start() {
     ShowOption();
   });
   Play(AUDIOS::ROBOT, true);
-  MoveTo(*team2, *flagStopTeam2Move, kSpeedTeam2, [this] { RobotsStand(); });
+  co_await Reach(team2, flagStopTeam2Move, kSpeedTeam2);
+  RobotsStand();
 }
 
 void Wave2::RobotsStand() {

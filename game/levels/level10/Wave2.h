@@ -8,8 +8,7 @@ namespace Map2::Level10 {
 // caught in the net.
 class Wave2 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   void RobotsStand();

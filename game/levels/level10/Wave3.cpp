@@ -24,10 +24,6 @@ constexpr float kSpeedBulletToDino = 4;
 
 }  // namespace
 
-void Wave3::Start() {
-  if (IsCurrentWave()) Introduction();
-}
-
 // The end of wave 2's pass again, for a level that starts here.
 eng::Task Wave3::Introduction() {
   PlaceAt(*team2, *flagTeam2Position);

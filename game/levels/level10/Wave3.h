@@ -7,11 +7,8 @@ namespace Map2::Level10 {
 // jumps and flies off as a flying dinosaur; the level is won. Fail: as a dinosaur he is blown up.
 class Wave3 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
-
  private:
-  eng::Task Introduction();
+  eng::Task Introduction() override;
   // The mole has dug in: it comes back up to the boy, who jumps and turns into the flyer.
   eng::Task MoleChain();
   void BoyJumped();

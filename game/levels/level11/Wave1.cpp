@@ -21,10 +21,6 @@ constexpr eng::Vec3 kFootPrintOffset{2, 0, 0};
 
 }  // namespace
 
-void Wave1::Start() {
-  if (IsCurrentWave()) Introduction();
-}
-
 eng::Task Wave1::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
@@ -33,10 +29,7 @@ eng::Task Wave1::Introduction() {
   TurnInto(*boy);
   PlayAni(*boy, Boy::M21::LOST, true);
   co_await Util::Delay(1);
-  Show(*messageBoy);
-  Util::ShowMessage(*boy, *messageBoy, 0.5f, 1.5f);
-  co_await Util::Delay(1);
-  Hide(*messageBoy);
+  co_await Say(boy, messageBoy, 0.5f, 1.5f, 1);
   co_await Util::Delay(1);
   ShowOption();
 }

@@ -9,11 +9,8 @@ namespace Map2::Level11 {
 // Fail: a dog sniffs around and faints.
 class Wave1 : public WaveMap {
  protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
-
  private:
-  eng::Task Introduction();
+  eng::Task Introduction() override;
   eng::Task PassSequence() override;
   eng::Task FailSequence() override;
   eng::Task WolfArrived();

@@ -20,14 +20,13 @@ constexpr float kSpeedWind = 1;
 // and the boy runs on and is hungry (wave 3). Fail: an eagle flies up and the wind carries it off.
 class Wave2 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave.
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
     PlayAni(*boy, Boy::M20::RUN, true);
     MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M22::IDLE, true); });
-    MoveTo(MainCamera(), *flagStopCameraveMoveWithBoy, kSpeedBoyRun, [this] { ShowOption(); });
+    co_await Reach(&MainCamera(), flagStopCameraveMoveWithBoy, kSpeedBoyRun);
+    ShowOption();
   }
 
  private:
@@ -66,10 +65,7 @@ class Wave2 : public WaveMap {
     NextWave();
     PlayAni(*boy, Boy::M23::HUNGRY, true);
     co_await Util::Delay(1);
-    Show(*messageBoy);
-    Util::ShowMessage(*boy, *messageBoy, 0.5f, 1.5f);
-    co_await Util::Delay(1);
-    Hide(*messageBoy);
+    co_await Say(boy, messageBoy, 0.5f, 1.5f, 1);
     co_await Util::Delay(1);
     ShowOption();
   }

@@ -33,10 +33,7 @@ void Wave3::Start() {
 eng::Task Wave3::Hungry() {
   PlayAni(*boy, Boy::M23::HUNGRY, true);
   co_await Util::Delay(1);
-  Show(*messageBoy);
-  Util::ShowMessage(*boy, *messageBoy, 0.5f, 1.5f);
-  co_await Util::Delay(1);
-  Hide(*messageBoy);
+  co_await Say(boy, messageBoy, 0.5f, 1.5f, 1);
   co_await Util::Delay(1);
   ShowOption();
 }

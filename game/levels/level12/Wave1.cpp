@@ -20,12 +20,11 @@ constexpr float kSpeedCameraRunOut = 3;
 // he runs on into the mud, where the wave-2 cards show. Fail: an elephant, still caught.
 class Wave1 : public WaveMap {
  protected:
-  // The introduction, when this is the stored wave.
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
-    MoveTo(*boy, *flagTrap, kSpeedBoyRun, [this] { Caught(); });
+    co_await Reach(boy, flagTrap, kSpeedBoyRun);
+    Caught();
   }
 
  private:

@@ -18,11 +18,11 @@ constexpr float kFlingRight = 200;
 
 }  // namespace
 
-void Wave3::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave3::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { BoyFell(); });
+  co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+  BoyFell();
 }
 
 // No waits of its own: the landing (the boy back in his shape) waits for the squirrel, the popup

@@ -7,8 +7,7 @@ namespace Map2::Level12 {
 // valley and turns back into the boy there; the level is won. Fail: a bird is flung up and falls.
 class Wave3 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave.
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   void OnPass() override;

@@ -22,13 +22,12 @@ constexpr float kSpeedKangarooDrop = 1;
 // and drops into the water.
 class Wave2 : public DarkWave {
  protected:
-  // The introduction, when the level is entered at this wave; the boy stays where he stands.
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlaceAt(MainCamera(), *flagCameraPosition);
     Show(*wood);
     PlayAni(*boy, Boy::M28::IDLE, true);
-    MoveTo(*wood, *flagStopWoodDrift, kSpeedDrift, [this] { ShowOption(); });
+    co_await Reach(wood, flagStopWoodDrift, kSpeedDrift);
+    ShowOption();
   }
 
  private:
@@ -63,10 +62,7 @@ class Wave2 : public DarkWave {
     PlayAni(*boy, Boy::M29::IDLE, true);
     ShowDark(dark);
     co_await Util::Delay(1);
-    Show(*messageBoy);
-    Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
-    co_await Util::Delay(1);
-    Hide(*messageBoy);
+    co_await Say(boy, messageBoy, 0.3f, 1.2f, 1);
     ShowOption();
   }
 

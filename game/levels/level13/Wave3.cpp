@@ -17,22 +17,19 @@ constexpr float kSpeedCatRun = 2;
 
 }  // namespace
 
-void Wave3::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave3::Introduction() {
   PlaceAt(MainCamera(), *flagCameraPosition);
   PlaceAt(*boy, *flagBoyPosition);
   PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { Lost(); });
+  co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+  Lost();
 }
 
 eng::Task Wave3::Lost() {
   PlayAni(*boy, Boy::M29::IDLE, true);
   ShowDark(dark);
   co_await Util::Delay(1);
-  Show(*messageBoy);
-  Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
-  co_await Util::Delay(1);
-  Hide(*messageBoy);
+  co_await Say(boy, messageBoy, 0.3f, 1.2f, 1);
   ShowOption();
 }
 

@@ -9,8 +9,7 @@ namespace Map2::Level13 {
 // flies off; the level is won. Fail: a cat; eyes open in the dark and attack, and the cat runs.
 class Wave3 : public DarkWave {
  protected:
-  // The introduction, when the level is entered at this wave.
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   eng::Task Lost();

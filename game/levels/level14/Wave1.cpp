@@ -22,14 +22,13 @@ constexpr float kSpeedFollowElephant = 2;
 // the boy runs on to the plant of wave 2. Fail: a cheetah falls with the bridge and dies.
 class Wave1 : public WaveMap {
  protected:
-  // The introduction, when this is the stored wave.
   // The boy runs with the animation his object starts with.
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
     MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { BoyOnBridge(); });
-    MoveTo(MainCamera(), *flagStopCameraMoveWithBoyRun, kSpeedCameraEntry, [this] { ShowOption(); });
+    co_await Reach(&MainCamera(), flagStopCameraMoveWithBoyRun, kSpeedCameraEntry);
+    ShowOption();
   }
 
  private:

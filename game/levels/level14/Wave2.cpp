@@ -25,13 +25,13 @@ constexpr int kOrderSwallowed = 0;
 
 }  // namespace
 
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave2::Introduction() {
   PlaceAt(MainCamera(), *flagCameraPosition);
   PlaceAt(*boy, *flagBoyPosition);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M211::IDLE, true); });
-  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCameraEntry, [this] { ShowOption(); });
+  co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCameraEntry);
+  ShowOption();
 }
 
 eng::Task Wave2::PassSequence() {

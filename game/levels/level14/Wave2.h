@@ -8,8 +8,7 @@ namespace Map2::Level14 {
 // plant eats a wolf.
 class Wave2 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave.
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   eng::Task PassSequence() override;

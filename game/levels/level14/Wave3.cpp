@@ -21,15 +21,14 @@ constexpr float kSpeedCamera = 2;
 // and the level is won. Fail: he becomes a rabbit at the tree.
 class Wave3 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave.
   // The boy runs with the animation his object starts with.
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
     MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun,
            [this] { Util::SetAni(*boy, std::string(Boy::M214::IDLE), true, 0, 1); });
-    MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
+    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    ShowOption();
   }
 
  private:

@@ -17,16 +17,14 @@ constexpr float kSpeedCamera = 2;
 
 }  // namespace
 
-void Wave1::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave1::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
   PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
-    Play(AUDIOS::SCREAM);
-    PlayAni(*boy, Boy::M20::AFRAID, true);
-    ShowOption();
-  });
+  co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+  Play(AUDIOS::SCREAM);
+  PlayAni(*boy, Boy::M20::AFRAID, true);
+  ShowOption();
 }
 
 // The tree top leaves its tree for the tree's parent, where it stays where it is drawn, and falls

@@ -7,8 +7,7 @@ namespace Map2::Level15 {
 // and falls; he turns back and runs on to wave 2. Fail: he becomes a turtle, which dies.
 class Wave1 : public WaveMap {
  protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   void DropTreeTop();

@@ -22,16 +22,14 @@ constexpr float kSpeedDolphin = 4;
 
 }  // namespace
 
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave2::Introduction() {
   Hide(*tree);
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
   PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
-    PlayAni(*boy, Boy::M27::IDLE, true);
-    ShowOption();
-  });
+  co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+  PlayAni(*boy, Boy::M27::IDLE, true);
+  ShowOption();
 }
 
 // A step in the plane that leaves the rabbit at depth 0; the hop ends when the whole position,

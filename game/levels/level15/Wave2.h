@@ -7,8 +7,7 @@ namespace Map2::Level15 {
 // place and runs on to wave 3, where a dragon is heard. Fail: a dolphin swims off and dies.
 class Wave2 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave.
-  void Start() override;
+  eng::Task Introduction() override;
   // The rabbit's hop while isRabitJump is set.
   void Tick(float dt) override;
 

@@ -21,17 +21,14 @@ constexpr float kSpeedDragonWalk = 2;
 // dinosaur.
 class Wave3 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave.
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
     PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
-      PlayOwnSound(*dragon);
-      PlayAni(*boy, Boy::M20::AFRAID, true);
-      ShowOption();
-    });
+    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    PlayOwnSound(*dragon);
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    ShowOption();
   }
 
  private:

@@ -18,8 +18,7 @@ constexpr float kFall = 1;
 
 }  // namespace
 
-void Wave1::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave1::Introduction() {
   Play(AUDIOS::MOUNTAIN);
   Show(*stone);
   PlaceAt(*boy, *flagBoyPosition);
@@ -27,7 +26,8 @@ void Wave1::Start() {
   PlayAni(*boy, Boy::M20::RUN, true);
   ChangeAmount(kRumble);
   ShakeCamera();
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { BoyStopped(); });
+  co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+  BoyStopped();
 }
 
 eng::Task Wave1::BoyStopped() {

@@ -8,8 +8,7 @@ namespace Map2::Level16 {
 // arrives at wave 2. Fail: a cow butts and goes crazy; the shaking goes on.
 class Wave1 : public WaveMap {
  protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   eng::Task BoyStopped();

@@ -20,11 +20,9 @@ constexpr float kFall = 1;
 // runs on to wave 3 and screams. Fail: a cheetah jumps and dies while a fourth stone falls.
 class Wave2 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave.
   // The cards show with whichever of the boy and the camera arrives first; the second call changes
   // nothing.
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
     PlayAni(*boy, Boy::M20::RUN, true);
@@ -33,7 +31,8 @@ class Wave2 : public WaveMap {
       StonesFall();
       ShowOption();
     });
-    MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
+    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    ShowOption();
   }
 
  private:

@@ -19,17 +19,14 @@ constexpr float kSpeedBird = 2;
 // flies into a wind and falls away; the result shows without a mark on the bar or the cards.
 class Wave3 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave.
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
     PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
-      Play(AUDIOS::SCREAM);
-      PlayAni(*boy, Boy::M26::FALL, true);
-      ShowOption();
-    });
+    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M26::FALL, true);
+    ShowOption();
   }
 
  private:

@@ -13,13 +13,13 @@ constexpr float kSpeedCamera = 2;
 
 }  // namespace
 
-void WaveDemo::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task WaveDemo::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
   PlayAni(*boy, Boy::M20::RUN, true);
   MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
-  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
+  co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+  ShowOption();
 }
 
 void WaveDemo::OnPass() { ShowHippo(); }

@@ -12,8 +12,7 @@ class WaveDemo : public WaveMap {
   void OnFail() override;
 
  protected:
-  // The introduction, when its level is at its wave.
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   // A form switch without the transfigure sound.

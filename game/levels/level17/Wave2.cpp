@@ -20,8 +20,7 @@ constexpr float kTilt = 30;
 // boy runs on to wave 3. Fail: an elephant is shocked and dies.
 class Wave2 : public WaveMap {
  protected:
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
     PlaceAt(*airplane, *flagAirplanePosition);
@@ -31,7 +30,8 @@ class Wave2 : public WaveMap {
       PlayAni(*airplane, Const::Airplane::ANIM2, true);
       PlayAni(*boy, Boy::M20::AFRAID, true);
     });
-    MoveTo(MainCamera(), *flagStopCameraMove, 2, [this] { ShowOption(); });
+    co_await Reach(&MainCamera(), flagStopCameraMove, 2);
+    ShowOption();
   }
 
  private:

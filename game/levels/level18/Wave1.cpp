@@ -12,20 +12,13 @@ using Boy = Const::Boy2;
 
 }  // namespace
 
-void Wave1::Start() {
-  if (IsCurrentWave()) Introduction();
-}
-
 eng::Task Wave1::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
   PlayAni(*boy, Boy::M20::RUN, true);
   co_await Reach(boy, flagStopBoyRun, 2);
   PlayAni(*boy, Boy::M20::AFRAID, true);
-  Show(*messageBoy);
-  Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
-  co_await Util::Delay(2);
-  Hide(*messageBoy);
+  co_await Say(boy, messageBoy, 0.3f, 1.2f, 2);
   ShowOption();
 }
 

@@ -7,10 +7,8 @@ namespace Map2::Level18 {
 // the boy comes back facing the aircraft that flies in. Fail: a bird flies into the beams and falls.
 class Wave1 : public WaveMap {
  protected:
-  void Start() override;
-
  private:
-  eng::Task Introduction();
+  eng::Task Introduction() override;
   eng::Task SpiderArrived();
   // The reveal of this wave's answer, once: at the latest when the spider arrives, because
   // NextWave then loads the next wave's cards and a later reveal would mark those.

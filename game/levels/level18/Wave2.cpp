@@ -17,14 +17,14 @@ using Monkey = Const::Monkey;
 // and the aircraft turns and follows. Fail: a monkey jumps into the beams and falls.
 class Wave2 : public WaveMap {
  protected:
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlayAni(*boy, Boy::M20::AFRAID, true);
     Util::SetTurnBack(*boy, 180);
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
     Show(*airplane);
-    MoveTo(*airplane, *flagStopAirplaneFly, 2, [this] { ShowOption(); });
+    co_await Reach(airplane, flagStopAirplaneFly, 2);
+    ShowOption();
   }
 
  private:

@@ -9,8 +9,7 @@
 
 namespace Map2::Level18 {
 
-void Wave3::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave3::Introduction() {
   Need<BackgroundInfinite>(*background).Move();
   Show(*dino);
   PlaceAt(*dino, *flagDinoPosition);
@@ -19,7 +18,8 @@ void Wave3::Start() {
   Show(*airplane);
   MoveTo(*airplane, *flagStopAirplaneFly, 4);
   MoveTo(*dino, *flagStopDinoFly, 2);
-  MoveTo(MainCamera(), *flagStopCameraMove, 2, [this] { ShowOption(); });
+  co_await Reach(&MainCamera(), flagStopCameraMove, 2);
+  ShowOption();
 }
 
 void Wave3::MoveBirds() {

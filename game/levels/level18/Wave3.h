@@ -10,7 +10,7 @@ namespace Map2::Level18 {
 // laser brings it down.
 class Wave3 : public WaveMap {
  protected:
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   // Sends every flock bird towards a random point to the left, made a target object under the

@@ -13,10 +13,6 @@ using Boy = Const::Boy2;
 
 }  // namespace
 
-void Wave1::Start() {
-  if (IsCurrentWave()) Introduction();
-}
-
 eng::Task Wave1::Introduction() {
   PlaceAt(MainCamera(), *flagCameraPosition);
   co_await Reach(bird, flagBoyPosition, 2);
@@ -25,10 +21,7 @@ eng::Task Wave1::Introduction() {
   co_await Util::Delay(0.5f);
   Show(*hologram);
   co_await Util::Delay(1);
-  Show(*messageHologram);
-  Util::ShowMessage(*hologram, *messageHologram, 0.5f, 0.5f);
-  co_await Util::Delay(2);
-  Hide(*messageHologram);
+  co_await Say(hologram, messageHologram, 0.5f, 0.5f, 2);
   co_await Util::Delay(1);
   ShowOption();
 }

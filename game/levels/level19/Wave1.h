@@ -12,10 +12,8 @@ class Wave1 : public WaveMap {
   eng::Task OnNextWave();
 
  protected:
-  void Start() override;
-
  private:
-  eng::Task Introduction();
+  eng::Task Introduction() override;
   void ShowBoy();
   eng::Task AirplaneIn();
   eng::Task MouseChoked();

@@ -16,17 +16,14 @@ using Boy = Const::Boy2;
 // which opens for the robot. Fail: a tiger attacks and the guards shock it to death.
 class Wave2 : public GateWave {
  protected:
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlaceAt(MainCamera(), *flagCameraPosition);
     MoveTo(MainCamera(), *flagStopCameraMove, 2);
-    MoveTo(*security1, *flagStopSecurity1Run, 2, [this] {
-      PlayAni(*security1, Const::Security::IDLE, true);
-      MoveTo(*security2, *flagStopSecurity2Run, 2, [this] {
-        PlayAni(*security2, Const::Security::IDLE, true);
-        ShowOption();
-      });
-    });
+    co_await Reach(security1, flagStopSecurity1Run, 2);
+    PlayAni(*security1, Const::Security::IDLE, true);
+    co_await Reach(security2, flagStopSecurity2Run, 2);
+    PlayAni(*security2, Const::Security::IDLE, true);
+    ShowOption();
   }
 
  private:

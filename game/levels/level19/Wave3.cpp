@@ -20,14 +20,14 @@ constexpr float kJumpTimeScale = 0.7f;
 // and the boy runs off; the level is won. Fail: a rhino charges and the robot nets it.
 class Wave3 : public GateWave {
  protected:
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     Show(*boy);
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
     PlayAni(*boy, Boy::M20::RUN, true);
     MoveTo(*boy, *flagStopBoyRun, 2, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
-    MoveTo(MainCamera(), *flagStopCameraMove, 2, [this] { OpenGate(); });
+    co_await Reach(&MainCamera(), flagStopCameraMove, 2);
+    OpenGate();
   }
 
  private:

@@ -20,13 +20,13 @@ constexpr float kSpeedSecurityRun = 2;
 
 }  // namespace
 
-void Wave1::Start() {
-  if (!IsCurrentWave()) return;
+eng::Task Wave1::Introduction() {
   PlaceAt(*boy, *flagBoyPosition);
   PlaceAt(MainCamera(), *flagCameraPosition);
   PlayAni(*boy, Boy::RUN, true);
   MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::AFRAID, true); });
-  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
+  co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+  ShowOption();
 }
 
 // The lasers fire at fixed times after the jump starts, wherever the monkey is by then.

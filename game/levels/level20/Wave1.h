@@ -7,8 +7,7 @@ namespace Map2::Level20 {
 // lasers fire, and the guards of wave 2 run up. Fail: as a pangolin he runs at the lasers and dies.
 class Wave1 : public WaveMap {
  protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
+  eng::Task Introduction() override;
 
  private:
   // The monkey has landed: the scene moves on to the guards.

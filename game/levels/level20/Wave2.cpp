@@ -23,20 +23,17 @@ constexpr float kSpeedNet = 8;
 // the doctor of wave 3. Fail: as a bear he attacks and dies under a guard's net.
 class Wave2 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave (after a continue).
   // The boy runs on the spot while the guards run up.
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
     MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera);
     PlayAni(*boy, Boy::RUN, true);
-    MoveTo(*security, *flagStopSecurityRun, kSpeedSecurityRun, [this] {
-      PlayAni(*boy, Boy::AFRAID, true);
-      PlayAni(*security1, Const::Security::IDLE, true);
-      PlayAni(*security2, Const::Security::IDLE, true);
-      ShowOption();
-    });
+    co_await Reach(security, flagStopSecurityRun, kSpeedSecurityRun);
+    PlayAni(*boy, Boy::AFRAID, true);
+    PlayAni(*security1, Const::Security::IDLE, true);
+    PlayAni(*security2, Const::Security::IDLE, true);
+    ShowOption();
   }
 
  private:

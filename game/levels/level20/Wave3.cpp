@@ -25,9 +25,7 @@ constexpr eng::Vec3 kNetScale{1, 0.7f, 0.7f};
 // level, the last of the map, is won. Fail: as a dinosaur he is caught under the guard's net.
 class Wave3 : public WaveMap {
  protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override {
-    if (!IsCurrentWave()) return;
+  eng::Task Introduction() override {
     PlayAni(*security, Const::Security::IDLE, true);
     PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true);
     PlaceAt(*security, *flagSecurityPosition);
@@ -36,7 +34,8 @@ class Wave3 : public WaveMap {
     PlaceAt(MainCamera(), *flagCameraPosition);
     PlayAni(*boy, Boy::RUN, true);
     MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::AFRAID, true); });
-    MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
+    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    ShowOption();
   }
 
  private:
