@@ -13,8 +13,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/tween/ShakeParams.h"
+#include "game/const/Boy2.h"
 #include "game/const/Common.h"
 #include "game/waves/GameObjectMoved.h"
+#include "game/waves/Util.h"
 
 class CameraShake;
 class LevelMap;
@@ -32,6 +34,8 @@ class LevelMap;
 class WaveMap : public eng::Component, public eng::FieldOwner {
  public:
   using AUDIOS = Const::Common::AUDIOS;
+  // The boy's animations by rig, which every wave plays.
+  using Boy = Const::Boy2;
   using Objects = eng::Field<std::vector<eng::Ref<eng::Object>>>;
 
   // The player's answer for this wave, forwarded by LevelMap: the script's pass sequence.

@@ -8,7 +8,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioController.h"
-#include "game/const/Boy2.h"
 #include "game/const/Common.h"
 #include "game/const/Doctor.h"
 #include "game/const/Mosquito.h"
@@ -17,14 +16,12 @@
 #include "game/core/Gamemanager.h"
 #include "game/effects/Dark.h"
 #include "game/effects/Flickering.h"
-#include "game/waves/Util.h"
 
 namespace Map2::Level1 {
 
 namespace {
 
 using AUDIOS = Const::Common::AUDIOS;
-using Boy = Const::Boy2::M20;
 
 // The boy's walk into the doctors' room has a fixed speed of its own.
 constexpr float kSpeedBoyWalkNextScene = 1;
@@ -66,7 +63,7 @@ void Wave1::Start() {
   boy->SetPosition(flagStopBoyWalk->Position());
   ChangeToCamera(2);
   TurnInto(*boy);
-  PlayAni(*boy, Boy::RUN, true);
+  PlayAni(*boy, Boy::M20::RUN, true);
   isBoyRun = true;
 }
 
@@ -210,17 +207,17 @@ eng::Task Wave1::MachineSequence() {
   isBoyJump = true;
   co_await Util::Delay(1);
   Util::SetSpeedAni(*boy, 1);
-  PlayAni(*boy, Boy::AFRAID, true);
+  PlayAni(*boy, Boy::M20::AFRAID, true);
   co_await Util::Delay(2);
-  PlayAni(*boy, Boy::RUN, true);
+  PlayAni(*boy, Boy::M20::RUN, true);
   isBoyWalk = true;
 }
 
 eng::Task Wave1::BoyAfraidSequence() {
   isBoyWalkNextScene = false;
-  PlayAni(*boy, Boy::AFRAID, true);
+  PlayAni(*boy, Boy::M20::AFRAID, true);
   co_await Say(boy, messageBoy, 0.3f, 1.2f, 2);
-  PlayAni(*boy, Boy::RUN, true);
+  PlayAni(*boy, Boy::M20::RUN, true);
   isBoyRun = true;
   co_await Util::Delay(0.5f);
   ShowDark();
@@ -235,7 +232,7 @@ eng::Task Wave1::BoyAfraidSequence() {
 eng::Task Wave1::LaserSequence() {
   isBoyRun = false;
   if (skip) skip->SetActive(false);  // the cards come up where it lay
-  PlayAni(*boy, Boy::AFRAID2, true);
+  PlayAni(*boy, Boy::M20::AFRAID2, true);
   Need<eng::AudioSource>(*earthquake).Stop();
   StopShakeCamera();
   Show(*laser);
@@ -256,7 +253,7 @@ eng::Task Wave1::PassSequence() {
   ShowItem();
   co_await Util::Delay(1);
   TurnInto(*boy);
-  PlayAni(*boy, Boy::RUN, true);
+  PlayAni(*boy, Boy::M20::RUN, true);
   isBoyRun2 = true;
 }
 

@@ -9,20 +9,17 @@
 #include "engine/math/Vec.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioController.h"
-#include "game/const/Boy2.h"
 #include "game/const/Common.h"
 #include "game/const/Doctor.h"
 #include "game/const/Gecko.h"
 #include "game/const/Rhino.h"
 #include "game/const/Security.h"
-#include "game/waves/Util.h"
 
 namespace Map2::Level2 {
 
 namespace {
 
 using AUDIOS = Const::Common::AUDIOS;
-using Boy = Const::Boy2::M20;
 
 constexpr float kShakeAmount = 0.04f;
 // The follow move of the camera has a fixed speed of its own, in units per second.
@@ -127,7 +124,7 @@ void Wave1::ChangeAnimal() {
 
 void Wave1::BoyCornered() {
   isBoyRun = false;
-  PlayAni(*boy, Boy::AFRAID3, true);
+  PlayAni(*boy, Boy::M20::AFRAID3, true);
   ShowProgressBar();
   ShowOption();
 }
@@ -159,7 +156,7 @@ eng::Task Wave1::BoySequence() {
   co_await Util::Delay(1);
   Util::SetTurnBack(*boy, 0);
   Hide(*messageBoy);
-  PlayAni(*boy, Boy::RUN, true);
+  PlayAni(*boy, Boy::M20::RUN, true);
   isBoyRun = true;
   isCameraMoveWithBoy = true;
 }
@@ -185,7 +182,7 @@ eng::Task Wave1::PassSequence() {
   boy->SetPosition(at);
   TurnInto(*boy);
   isBoyRunOut = true;
-  PlayAni(*boy, Boy::RUN_SMILE, true);
+  PlayAni(*boy, Boy::M20::RUN_SMILE, true);
   co_await Util::Delay(3);
   ShowResult();
 }
@@ -209,7 +206,7 @@ eng::Task Wave1::FailSequence() {
   Hide(*electricRhino);
   TurnInto(*boy);
   Util::SetTurnBack(*boy, 0);
-  PlayAni(*boy, Boy::ELECTRIC_DIE, true);
+  PlayAni(*boy, Boy::M20::ELECTRIC_DIE, true);
   Show(*electricBoy);
   isDoctor1Run = true;
   isSecurity1Run = true;

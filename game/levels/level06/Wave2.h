@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/tween/ShakeParams.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level6 {
@@ -6,12 +7,47 @@ namespace Map2::Level6 {
 // The boy has fallen. Pass: he becomes a spider that jumps and walks away, and the level is won.
 // Fail: he becomes a fish that leaps and is struck by electricity.
 class Wave2 : public WaveMap {
+  static constexpr float kSpeedSpiderWalk = 2;
+  // The fish leaps up and to the left: two forces along the wave's own up and right directions.
+  static constexpr float kLeapUp = 150;
+  static constexpr float kLeapRight = -100;
+  static constexpr eng::ShakeParams kElectrified{
+      .duration = 10, .strength = 0.1f, .vibrato = 10, .randomness = 90};
+
  protected:
-  eng::Task Introduction() override;
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] {
+      Play(AUDIOS::SCREAM);
+      PlayAni(*boy, Boy::M26::FALL, true);
+    });
+    co_await Reach(&MainCamera(), flagStopCameraMove, speedBoyRun);
+    ShowOption();
+  }
 
  private:
-  eng::Task PassSequence() override;
-  eng::Task FailSequence() override;
+  eng::Task PassSequence() override {
+    PlayAni(*boy, Boy::M20::JUMP_SPIDER, false);
+    co_await Util::Delay(0.5f);
+    TurnInto(*spider);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    co_await Reach(spider, flagStopSpiderWalk, kSpeedSpiderWalk);
+    ShowResult();
+  }
+
+  eng::Task FailSequence() override {
+    ShowItem();
+    TurnInto(*fish);
+    Push(*fish, kLeapUp, kLeapRight);
+    co_await Util::Delay(1);
+    Play(AUDIOS::ELECTRIC);
+    Show(*electric);
+    Shake(*fish, kElectrified);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
 
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 1.5f};
   ENG_OBJECTS(boy, spider, fish, electric, flagCameraPosition, flagBoyPosition, flagStopCameraMove);

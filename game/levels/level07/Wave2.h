@@ -1,4 +1,5 @@
 #pragma once
+#include "game/const/Mouse.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level7 {
@@ -6,13 +7,46 @@ namespace Map2::Level7 {
 // The boy crawls through the smoke of a fire. Pass: he becomes a cockroach that scurries away,
 // and the level is won. Fail: he becomes a mouse that walks into the smoke and chokes.
 class Wave2 : public WaveMap {
- protected:
- private:
-  eng::Task Introduction() override;
-  eng::Task Choke();
+  static constexpr float kSpeedCockroachRun = 3;
+  static constexpr float kSpeedMouseRun = 2;
 
-  eng::Task PassSequence() override;
-  eng::Task FailSequence() override;
+ private:
+  // The crawl is longer than the 2 s wait (the flags), as in Wave1's hand-over.
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::CREEP, true);
+    MoveTo(*boy, *flagStopBoyCrawl, speedBoyCrawl, [this] {
+      PlayAni(*boy, Boy::M20::IDLE_SMOKE, true);
+      ShowOption();
+    });
+    co_await Util::Delay(2);
+    PlayAni(*boy, Boy::M20::CREEP_SMOKE, true);
+    Show(*smokeFire);
+  }
+
+  eng::Task Choke() {
+    ShowItem();
+    PlayAni(*mouse, Const::Mouse::CHOKE, false);
+    co_await Util::Delay(3);
+    ShowResult();
+  }
+
+  eng::Task PassSequence() override {
+    TurnInto(*cockroach);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    co_await Reach(cockroach, flagStopCockroachRun, kSpeedCockroachRun);
+    ShowResult();
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*mouse);
+    co_await Util::Delay(0.5f);
+    PlayAni(*mouse, Const::Mouse::WALK, true);
+    co_await Reach(mouse, flagStopMouseRun, kSpeedMouseRun);
+    Choke();
+  }
 
   eng::Field<float> speedBoyCrawl{this, "speedBoyCrawl", 1};
   ENG_OBJECTS(boy, cockroach, mouse, smokeFire, flagCameraPosition, flagBoyPosition, flagStopBoyCrawl);

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/const/Eagle.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level8 {
@@ -8,18 +9,76 @@ namespace Map2::Level8 {
 // runs at it and is blown off his feet, which hands over to wave 2 without a popup. Fail: the
 // eagle flies up into a gust of wind, flaps and is carried away.
 class Wave1 : public WaveMap {
+  static constexpr float kSpeedBoyCrawl = 1;
+  static constexpr float kSpeedBoyRunToFan = 3;
+  static constexpr float kSpeedCameraToFan = 10;
+  static constexpr float kSpeedEagleFly = 2;
+  static constexpr float kSpeedEagleFlyOut = 1;
+
  protected:
-  eng::Task Introduction() override;
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    co_await Reach(boy, flagStopBoyCrawl, kSpeedBoyCrawl);
+    BoyFalls();
+  }
 
  private:
-  eng::Task BoyFalls();
-  eng::Task BoyBeforeTheFan();
-  void BoyLanded();
-  void BoyBlownAway();
-  eng::Task CarriedAway();
+  eng::Task BoyFalls() {
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M20::FALL, true);
+    co_await Reach(boy, flagStopBoyFall, speedBoyFall);
+    ShowOption();
+  }
 
-  void OnPass() override;
-  eng::Task FailSequence() override;
+  eng::Task BoyBeforeTheFan() {
+    NextWave();
+    co_await Util::Delay(2);
+    PlaceAt(*boy, *flagBoyPosition2);
+    TurnInto(*boy);
+    Util::SetTurnBack(*boy, 0);
+    co_await Reach(boy, flagStopBoyFallNextWave, speedBoyFall);
+    BoyLanded();
+  }
+
+  void BoyLanded() {
+    PlayOwnSound(*fan);
+    Hide(*backgroundNew);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRunToFan, [this] { BoyBlownAway(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCameraToFan);
+  }
+
+  void BoyBlownAway() {
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M20::FLY, true);
+    ShowOption();
+  }
+
+  eng::Task CarriedAway() {
+    Show(*wind);
+    ShowItem();
+    co_await Util::Delay(0.5f);
+    PlayAni(*eagle, Const::Eagle::OUT, true);
+    MoveTo(*eagle, *flagStopEagleFlyOut, kSpeedEagleFlyOut);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
+
+  void OnPass() override {
+    TurnInto(*elephant);
+    ShowItem();
+    Show(*backgroundNew);
+    MoveTo(MainCamera(), *flagStopCameraMoveWithElephant, speedBoyFall);
+    MoveTo(*elephant, *flagStopElephantFall, speedBoyFall, [this] { BoyBeforeTheFan(); });
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*eagle);
+    co_await Util::Delay(1);
+    co_await Reach(eagle, flagStopEagleFly, kSpeedEagleFly);
+    CarriedAway();
+  }
 
   eng::Field<float> speedBoyFall{this, "speedBoyFall", 2};
   ENG_OBJECTS(boy, elephant, eagle, backgroundNew, fan, wind, flagBoyPosition, flagCameraPosition);

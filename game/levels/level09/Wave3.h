@@ -1,4 +1,9 @@
 #pragma once
+#include "game/const/Cat2.h"
+#include "game/const/Dino.h"
+#include "game/const/Gorilla.h"
+#include "game/const/Monkey.h"
+#include "game/effects/Coop.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level9 {
@@ -7,13 +12,62 @@ namespace Map2::Level9 {
 // the boy stamps, the columns are pushed apart and the lasers stop; he runs out with the cat and
 // the level is won. Fail: as a gorilla he strikes the lasers and is electrocuted.
 class Wave3 : public WaveMap {
- protected:
- private:
-  eng::Task Introduction() override;
-  void ShowBubble();
+  static constexpr float kColumnPush = 100;
+  static constexpr float kSpeedRunOut = 2;
 
-  eng::Task PassSequence() override;
-  eng::Task FailSequence() override;
+ private:
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::OPEN_DOOR, true);
+    ShowBubble();
+    ShowOption();
+    co_await Util::Delay(1);
+    Hide(*messageBoy);
+  }
+
+  void ShowBubble() {
+    Show(*messageBoy);
+    Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
+  }
+
+  eng::Task PassSequence() override {
+    TurnInto(*dino);
+    co_await Util::Delay(1);
+    PlayAni(*dino, Const::Dino::STAMP, true);
+    ShakeCamera();
+    co_await Util::Delay(1);
+    Push(*column1, 0, -kColumnPush);
+    Push(*column2, 0, kColumnPush);
+    co_await Util::Delay(1);
+    PlayAni(*dino, Const::Dino::IDLE, true);
+    StopShakeCamera();
+    ShowItem();
+    Need<Coop>(*coop).StopInvoke();
+    co_await Util::Delay(1);
+    PlayAni(*monkey, Const::Monkey::TURN, true);
+    PlayAni(*cat, Const::Cat2::RUN, true);
+    MoveTo(*cat, *flagStopBoyRunOut, kSpeedRunOut);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRunOut, kSpeedRunOut);
+    ShowResult();
+  }
+
+  eng::Task FailSequence() override {
+    Play(AUDIOS::GORILLA);
+    TurnInto(*gorilla);
+    co_await Util::Delay(1);
+    PlayAni(*gorilla, Const::Gorilla::HIT, false);
+    co_await Util::Delay(1);
+    ShowItem();
+    PlayAni(*gorilla, Const::Gorilla::ELECTRIC, true);
+    Play(AUDIOS::ELECTRIC);
+    Show(*electric);
+    co_await Util::Delay(2);
+    Stop(AUDIOS::GORILLA);
+    ShowResult();
+  }
 
   ENG_OBJECTS(boy, messageBoy, dino, gorilla, monkey, cat, column1, column2, electric, coop, flagBoyPosition);
   ENG_OBJECTS(flagCameraPosition, flagStopBoyRunOut);

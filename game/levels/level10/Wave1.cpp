@@ -1,16 +1,12 @@
-#include "game/const/Boy2.h"
 #include "game/const/Cow.h"
 #include "game/const/Doctor.h"
 #include "game/const/Gecko.h"
 #include "game/const/Robot.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level10 {
 
 namespace {
-
-using Boy = Const::Boy2::M20;
 
 constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedCamera = 2;
@@ -31,7 +27,7 @@ class Wave1 : public WaveMap {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
     MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
-      PlayAni(*boy, Boy::AFRAID, true);
+      PlayAni(*boy, Boy::M20::AFRAID, true);
       ShowOption();
     });
     MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera);
@@ -48,10 +44,10 @@ class Wave1 : public WaveMap {
     co_await Util::Delay(1);
     Hide(*doctor1);
     PlaceAt(MainCamera(), *flagCameraPositionNextWave);
-    PlayAni(*boy, Boy::RUN, true);
+    PlayAni(*boy, Boy::M20::RUN, true);
     TurnInto(*boy);
     MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCameraNextWave, [this] {
-      PlayAni(*boy, Boy::AFRAID, true);
+      PlayAni(*boy, Boy::M20::AFRAID, true);
       ShowOption();
     });
     Play(AUDIOS::ROBOT, true);
@@ -73,7 +69,7 @@ class Wave1 : public WaveMap {
     co_await Util::Delay(1);
     PlayAni(*doctor1, Const::Doctor::RUN_MACHINE, true);
     TurnInto(*boy);
-    PlayAni(*boy, Boy::AFRAID, true);
+    PlayAni(*boy, Boy::M20::AFRAID, true);
     MoveTo(*doctor1, *flagStopDoctorRun, kSpeedDoctorRun,
            [this] { PlayAni(*doctor1, Const::Doctor::SHOUT, true); });
     co_await Util::Delay(1);

@@ -1,13 +1,9 @@
-#include "game/const/Boy2.h"
 #include "game/const/Eagle.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level11 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedSnake = 1;

@@ -1,15 +1,11 @@
 #include <string>
 
-#include "game/const/Boy2.h"
 #include "game/const/Mantis.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level12 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedCameraRunOut = 3;

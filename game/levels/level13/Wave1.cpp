@@ -1,14 +1,10 @@
-#include "game/const/Boy2.h"
 #include "game/const/Corcodie.h"
 #include "game/const/Snake.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level13 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 constexpr float kSpeedSwim = 1;
 constexpr float kSpeedDrift = 1;

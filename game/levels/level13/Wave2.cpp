@@ -1,13 +1,9 @@
-#include "game/const/Boy2.h"
 #include "game/const/Kangaroo.h"
 #include "game/levels/level13/DarkWave.h"
-#include "game/waves/Util.h"
 
 namespace Map2::Level13 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 constexpr float kSpeedDrift = 1;
 constexpr float kSpeedBirdFly = 3;

@@ -1,15 +1,11 @@
-#include "game/const/Boy2.h"
 #include "game/const/Cheetah.h"
 #include "game/const/Elephant.h"
 #include "game/const/WoodBridge.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level14 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedCameraEntry = 1;

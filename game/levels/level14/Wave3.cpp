@@ -1,16 +1,12 @@
 #include <string>
 
-#include "game/const/Boy2.h"
 #include "game/const/Elephant.h"
 #include "game/const/Rabit.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level14 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedCamera = 2;

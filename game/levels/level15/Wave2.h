@@ -1,4 +1,9 @@
 #pragma once
+#include <string>
+
+#include "engine/math/Vec.h"
+#include "game/const/Dolphin.h"
+#include "game/const/Rabit.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level15 {
@@ -6,17 +11,69 @@ namespace Map2::Level15 {
 // The boy runs in and stops. Pass: a rabbit hops away with the camera following; the boy takes its
 // place and runs on to wave 3, where a dragon is heard. Fail: a dolphin swims off and dies.
 class Wave2 : public WaveMap {
+  static constexpr float kSpeedBoyRun = 2;
+  static constexpr float kSpeedCamera = 2;
+  static constexpr float kSpeedRabitJump = 3.5f;
+  static constexpr float kRabitHopTimeScale = 0.5f;
+  static constexpr float kSpeedDolphin = 4;
+
  protected:
-  eng::Task Introduction() override;
+  eng::Task Introduction() override {
+    Hide(*tree);
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    PlayAni(*boy, Boy::M27::IDLE, true);
+    ShowOption();
+  }
   // The rabbit's hop while isRabitJump is set.
-  void Tick(float dt) override;
+  // A step in the plane that leaves the rabbit at depth 0; the hop ends when the whole position,
+  // depth included, meets the flag's, so the flag stands at depth 0.
+  void Tick(float dt) override {
+    if (!isRabitJump) return;
+    const eng::Vec3 at = rabit->Position(), to = flagStopRabitJumpOut->Position();
+    const eng::Vec3 step = eng::MoveTowards({at.x, at.y, 0}, {to.x, to.y, 0}, kSpeedRabitJump * dt);
+    rabit->SetPosition(step);
+    if (eng::SamePoint(rabit->Position(), to)) isRabitJump = false;
+  }
 
  private:
-  eng::Task IntoWaveThree();
+  // The boy takes the rabbit's place wherever its hop has got to.
+  eng::Task IntoWaveThree() {
+    NextWave();
+    PlaceAt(*boy, *rabit);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] {
+      PlayOwnSound(*dragon);
+      PlayAni(*boy, Boy::M20::AFRAID, true);
+    });
+    co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCamera);
+    ShowOption();
+  }
 
-  void OnPass() override;
-  eng::Task FailSequence() override;
-  eng::Task DolphinDies();
+  void OnPass() override {
+    TurnInto(*rabit);
+    Util::SetAni(*rabit, std::string(Const::Rabit::RUN2), true, -1, kRabitHopTimeScale);
+    isRabitJump = true;
+    ShowItem();
+    MoveTo(MainCamera(), *flagStopCameraMoveWithRabit, kSpeedCamera, [this] { IntoWaveThree(); });
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*dolphin);
+    co_await Util::Delay(1);
+    MoveTo(*dolphin, *flagStopDolphinSwim, kSpeedDolphin, [this] { DolphinDies(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveDolphin, kSpeedDolphin);
+  }
+
+  eng::Task DolphinDies() {
+    ShowItem();
+    PlayAni(*dolphin, Const::Dolphin::DIE, true);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
 
   ENG_OBJECTS(boy, rabit, dolphin, tree, dragon, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
   ENG_OBJECTS(flagStopDolphinSwim, flagStopCameraMoveDolphin, flagStopRabitJumpOut);

@@ -1,15 +1,11 @@
-#include "game/const/Boy2.h"
 #include "game/const/Dino.h"
 #include "game/const/Dragon.h"
 #include "game/const/Skunk.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level15 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedDragonWalk = 2;

@@ -1,13 +1,9 @@
-#include "game/const/Boy2.h"
 #include "game/const/Cheetah.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level16 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedCamera = 2;

@@ -1,15 +1,11 @@
 #include "game/const/Airplane.h"
-#include "game/const/Boy2.h"
 #include "game/const/Dino.h"
 #include "game/const/Elephant.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level17 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 // The aircraft's tilt while it flies off.
 constexpr float kTilt = 30;

@@ -1,17 +1,9 @@
 #include "game/const/Airplane.h"
-#include "game/const/Boy2.h"
 #include "game/const/Dino.h"
 #include "game/const/Pangolin.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level17 {
-
-namespace {
-
-using Boy = Const::Boy2;
-
-}  // namespace
 
 // Two rockets wait for the boy. Pass: a pangolin takes both blasts and walks out, and the level
 // is won. Fail: a dinosaur is hit by a rocket and dies.

@@ -1,14 +1,11 @@
-#include "game/const/Boy2.h"
 #include "game/const/Monkey.h"
 #include "game/effects/BackgroundInfinite.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level18 {
 
 namespace {
 
-using Boy = Const::Boy2;
 using Monkey = Const::Monkey;
 
 }  // namespace

@@ -1,4 +1,6 @@
 #pragma once
+#include "game/const/Mouse.h"
+#include "game/const/Security.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level19 {
@@ -9,17 +11,69 @@ namespace Map2::Level19 {
 class Wave1 : public WaveMap {
  public:
   // The move into wave 2 once the aircraft has gone.
-  eng::Task OnNextWave();
+  eng::Task OnNextWave() {
+    Hide(*airplane);
+    PlaceAt(MainCamera(), *flagCameraPositionNextWave);
+    MoveTo(MainCamera(), *flagStopCameraMoveNextWave, 2);
+    co_await Reach(security1, flagStopSecurity1RunNextWave, 2);
+    PlayAni(*security1, Const::Security::IDLE, true);
+    co_await Reach(security2, flagStopSecurity2RunNextWave, 2);
+    PlayAni(*security2, Const::Security::IDLE, true);
+    ShowOption();
+  }
 
- protected:
  private:
-  eng::Task Introduction() override;
-  void ShowBoy();
-  eng::Task AirplaneIn();
-  eng::Task MouseChoked();
+  eng::Task Introduction() override {
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    co_await Reach(bird, flagBoyPosition, 2);
+    ShowBoy();
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    co_await Util::Delay(0.5f);
+    Show(*hologram);
+    co_await Util::Delay(1);
+    co_await Say(hologram, messageHologram, 0.5f, 0.5f, 2);
+    co_await Util::Delay(1);
+    ShowOption();
+  }
 
-  eng::Task PassSequence() override;
-  eng::Task FailSequence() override;
+  // Wave 1's boy also takes the bird's place.
+  void ShowBoy() {
+    TurnInto(*boy);
+    Hide(*bird);
+  }
+
+  eng::Task AirplaneIn();
+
+  eng::Task MouseChoked() {
+    ShowItem();
+    PlayAni(*mouse, Const::Mouse::CHOKE, false);
+    co_await Util::Delay(3);
+    ShowResult();
+  }
+
+  eng::Task PassSequence() override {
+    TurnInto(*cockroach);
+    co_await Util::Delay(1);
+    co_await Reach(cockroach, flagStopToAirplaneDie, 2);
+    Hide(*cockroach);
+    Hide(*hologram);
+    Show(*airplane);
+    co_await Reach(airplane, flagStopAirplaneIn, 3);
+    ShowItem();
+    airplaneDie->SetParent(&*airplane, true);
+    co_await Util::Delay(1);
+    co_await Reach(airplane, flagStopAirplaneOut, 3);
+    NextWave();
+    OnNextWave();
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*mouse);
+    co_await Util::Delay(1);
+    PlayAni(*mouse, Const::Mouse::WALK, true);
+    co_await Reach(mouse, flagStopToAirplaneDie, 2);
+    MouseChoked();
+  }
 
   ENG_OBJECTS(bird, boy, cockroach, mouse, hologram, messageHologram, airplane, airplaneDie, security1);
   ENG_OBJECTS(security2, flagBoyPosition, flagCameraPosition, flagStopToAirplaneDie, flagStopAirplaneIn);

@@ -1,16 +1,8 @@
-#include "game/const/Boy2.h"
 #include "game/const/Security.h"
 #include "game/const/Tiger.h"
 #include "game/levels/level19/GateWave.h"
-#include "game/waves/Util.h"
 
 namespace Map2::Level19 {
-
-namespace {
-
-using Boy = Const::Boy2;
-
-}  // namespace
 
 // Two guards stand at their posts. Pass: a locust flies past them and the boy runs on to the gate,
 // which opens for the robot. Fail: a tiger attacks and the guards shock it to death.

@@ -1,15 +1,11 @@
-#include "game/const/Boy2.h"
 #include "game/const/Mouse.h"
 #include "game/const/Rhino.h"
 #include "game/const/Robot.h"
 #include "game/levels/level19/GateWave.h"
-#include "game/waves/Util.h"
 
 namespace Map2::Level19 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 // The mouse's jump plays slower than authored.
 constexpr float kJumpTimeScale = 0.7f;

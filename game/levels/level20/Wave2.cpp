@@ -1,15 +1,11 @@
 #include "game/const/Bear.h"
-#include "game/const/Boy2.h"
 #include "game/const/Doctor.h"
 #include "game/const/Security.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level20 {
 
 namespace {
-
-using Boy = Const::Boy2::M20;
 
 constexpr float kSpeedCamera = 2;
 constexpr float kSpeedSecurityRun = 2;
@@ -28,9 +24,9 @@ class Wave2 : public WaveMap {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
     MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera);
-    PlayAni(*boy, Boy::RUN, true);
+    PlayAni(*boy, Boy::M20::RUN, true);
     co_await Reach(security, flagStopSecurityRun, kSpeedSecurityRun);
-    PlayAni(*boy, Boy::AFRAID, true);
+    PlayAni(*boy, Boy::M20::AFRAID, true);
     PlayAni(*security1, Const::Security::IDLE, true);
     PlayAni(*security2, Const::Security::IDLE, true);
     ShowOption();
@@ -45,8 +41,8 @@ class Wave2 : public WaveMap {
     PlaceAt(*net, *flagNetPositionNextWave);
     PlaceAt(*boy, *flagBoyPositionNextWave);
     PlaceAt(MainCamera(), *flagCameraPositionNextWave);
-    PlayAni(*boy, Boy::RUN, true);
-    MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::AFRAID, true); });
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
     co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCamera);
     ShowOption();
   }
@@ -65,7 +61,7 @@ class Wave2 : public WaveMap {
     co_await Reach(snake, flagStopSnakeMove, kSpeedSnake);
     NextWave();
     TurnInto(*boy);
-    PlayAni(*boy, Boy::RUN, true);
+    PlayAni(*boy, Boy::M20::RUN, true);
     OnNextWave();
   }
 

@@ -1,16 +1,12 @@
 #include "engine/math/Vec.h"
-#include "game/const/Boy2.h"
 #include "game/const/Doctor.h"
 #include "game/const/Dragon.h"
 #include "game/const/Security.h"
-#include "game/waves/Util.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level20 {
 
 namespace {
-
-using Boy = Const::Boy2::M20;
 
 constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedCamera = 2;
@@ -32,8 +28,8 @@ class Wave3 : public WaveMap {
     PlaceAt(*net, *flagNetPosition);
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::AFRAID, true); });
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
     co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
     ShowOption();
   }
