@@ -30,7 +30,6 @@ class Wave1 : public WaveMap {
   static constexpr float kWallSlowdownPass = 20;
   static constexpr float kWallSlowdownFail = 4;
 
- protected:
   // Checks what the content field declarations cannot: list lengths and components the sequences use.
   void Awake() override {
     const std::string where = "Level 3 wave on '" + object().Name() + "': ";
@@ -40,7 +39,6 @@ class Wave1 : public WaveMap {
   // The run-in: camera and boy, then the wall, then the cards.
   void Start() override { PreparePlay(); }
 
- private:
   eng::Task PreparePlay() {
     MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun);
     co_await Reach(boy, flagStopBoyRun, speedBoyRun);

@@ -24,7 +24,6 @@ namespace Map2::Level4 {
 class Wave1 : public WaveMap {
   using AUDIOS = Const::Common::AUDIOS;
 
- protected:
   // Places the boy and the camera and slides the door open.
   void Start() override {
     PlaceAt(*boy, *flagBoyPosition);
@@ -32,7 +31,6 @@ class Wave1 : public WaveMap {
     MoveTo(*door, *flagStopDoorMove, 1, [this] { DoorOpened(); });
   }
 
- private:
   eng::Task DoorOpened() {
     PlayAni(*boy, Boy::M20::JUMP, false);
     co_await Reach(boy, flagStopBoyJump, speedBoyJump);

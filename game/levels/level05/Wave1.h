@@ -31,7 +31,6 @@ class Wave1 : public WaveMap {
   // Every move of this wave steps twice the frame's duration.
   static constexpr float kSpeed = 2;
 
- protected:
   // Places the boy and the camera and starts the pan and the boy's run.
   void Start() override {
     PlaceAt(*boy, *flagBoyPosition);
@@ -41,7 +40,6 @@ class Wave1 : public WaveMap {
     MoveTo(*boy, *flagStopBoyRun, kSpeed, [this] { BoyStopped(); });
   }
 
- private:
   // The three guards, in field order.
   std::vector<eng::Object*> Guards() const { return {&*security1, &*security2, &*security3}; }
 

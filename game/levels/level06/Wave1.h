@@ -18,7 +18,6 @@ class Wave1 : public WaveMap {
   static constexpr float kSpeedFireFly = 1;
   static constexpr float kSpeedLaserGun = 4;
 
- private:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);

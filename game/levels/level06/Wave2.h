@@ -14,7 +14,6 @@ class Wave2 : public WaveMap {
   static constexpr eng::ShakeParams kElectrified{
       .duration = 10, .strength = 0.1f, .vibrato = 10, .randomness = 90};
 
- protected:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
@@ -26,7 +25,6 @@ class Wave2 : public WaveMap {
     ShowOption();
   }
 
- private:
   eng::Task PassSequence() override {
     PlayAni(*boy, Boy::M20::JUMP_SPIDER, false);
     co_await Util::Delay(0.5f);

@@ -17,7 +17,6 @@ class Wave1 : public WaveMap {
   static constexpr float kSpeedBatFly = 1;
   static constexpr float kSpeedLaserGun = 4;
 
- protected:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
@@ -27,7 +26,6 @@ class Wave1 : public WaveMap {
     ShowOption();
   }
 
- private:
   // The same smoke scene as Wave2's introduction: the flags make the crawl longer than the 2 s wait,
   // so "creepsmoke" and the smoke come during the crawl and "idlesmoke" with the cards on arrival.
   eng::Task CrawlIntoWave2() {

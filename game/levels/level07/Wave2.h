@@ -10,7 +10,6 @@ class Wave2 : public WaveMap {
   static constexpr float kSpeedCockroachRun = 3;
   static constexpr float kSpeedMouseRun = 2;
 
- private:
   // The crawl is longer than the 2 s wait (the flags), as in Wave1's hand-over.
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);

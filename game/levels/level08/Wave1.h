@@ -15,7 +15,6 @@ class Wave1 : public WaveMap {
   static constexpr float kSpeedEagleFly = 2;
   static constexpr float kSpeedEagleFlyOut = 1;
 
- protected:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
@@ -23,7 +22,6 @@ class Wave1 : public WaveMap {
     BoyFalls();
   }
 
- private:
   eng::Task BoyFalls() {
     Play(AUDIOS::SCREAM);
     PlayAni(*boy, Boy::M20::FALL, true);

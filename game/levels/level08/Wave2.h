@@ -18,7 +18,6 @@ class Wave2 : public WaveMap {
   static constexpr float kTipOverMore = -20;
   static constexpr float kElephantGravity = 2;
 
- protected:
   eng::Task Introduction() override {
     PlayOwnSound(*fan);
     PlaceAt(*boy, *flagBoyPosition);
@@ -33,7 +32,6 @@ class Wave2 : public WaveMap {
     ShowOption();
   }
 
- private:
   eng::Task StopTheFan() {
     Util::SetAni(*spider, std::string(Const::Spider::SHOOT_SILK), true, 0, 1);
     co_await Util::Delay(1);

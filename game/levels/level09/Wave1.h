@@ -19,7 +19,6 @@ class Wave1 : public WaveMap {
   // Each machine turns away by this much (degrees) before the group leaves.
   static constexpr float kMachineTurn = 20;
 
- private:
   eng::Task Introduction() override {
     SetGravity(*door, 1);
     PlaceAt(*boy, *flagBoyPosition);

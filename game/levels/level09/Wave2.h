@@ -21,7 +21,6 @@ class Wave2 : public WaveMap {
   static constexpr eng::ShakeParams kElectrified{
       .duration = 10, .strength = 0.01f, .vibrato = 10, .randomness = 90};
 
- protected:
   eng::Task Introduction() override {
     PlayAni(*boy, Boy::M20::AFRAID, true);
     PlaceAt(*boy, *flagBoyPosition);
@@ -33,7 +32,6 @@ class Wave2 : public WaveMap {
     ShowOption();
   }
 
- private:
   void ShowBubble() {
     Show(*messageBoy);
     Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);

@@ -15,7 +15,6 @@ class Wave3 : public WaveMap {
   static constexpr float kColumnPush = 100;
   static constexpr float kSpeedRunOut = 2;
 
- private:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);

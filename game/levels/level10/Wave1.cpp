@@ -19,7 +19,6 @@ constexpr float kSpeedDoctorRun = 1;
 // The boy runs in and stops, afraid, before the doctor. Pass: as a cow he butts the doctor away and
 // the robots roll in for wave 2. Fail: as a gecko he is caught by the doctor.
 class Wave1 : public WaveMap {
- protected:
   // The introduction, when this is the stored wave.
   // The boy runs in with the animation his scene object starts with.
   void Start() override {
@@ -33,7 +32,6 @@ class Wave1 : public WaveMap {
     MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera);
   }
 
- private:
   eng::Task PassSequence() override {
     TurnInto(*cow);
     co_await Util::Delay(1);

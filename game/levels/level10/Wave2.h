@@ -22,7 +22,6 @@ class Wave2 : public WaveMap {
   static constexpr float kSpeedCameraWithBullet = 6;
   static constexpr float kSpeedMonkey = 8;
 
- protected:
   // The end of wave 1's pass again, for a level that starts here.
   eng::Task Introduction() override {
     Hide(*doctor1);
@@ -38,7 +37,6 @@ class Wave2 : public WaveMap {
     RobotsStand();
   }
 
- private:
   void RobotsStand() {
     PlayAni(*robot1, Const::Robot::IDLE, true);
     PlayAni(*robot2, Const::Robot::IDLE, true);

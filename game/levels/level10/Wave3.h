@@ -19,7 +19,6 @@ class Wave3 : public WaveMap {
   static constexpr float kSpeedDino3 = 2;
   static constexpr float kSpeedBulletToDino = 4;
 
- private:
   // The end of wave 2's pass again, for a level that starts here.
   eng::Task Introduction() override {
     PlaceAt(*team2, *flagTeam2Position);

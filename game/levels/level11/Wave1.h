@@ -18,7 +18,6 @@ class Wave1 : public WaveMap {
   // The wolf walks towards -x, so a print 2 units along +x lies on the trail behind it.
   static constexpr eng::Vec3 kFootPrintOffset{2, 0, 0};
 
- private:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);

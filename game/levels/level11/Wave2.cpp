@@ -15,7 +15,6 @@ constexpr float kSpeedWind = 1;
 // The way ahead is a windy pass. Pass: a snake slithers to the stone and on past it in the wind,
 // and the boy runs on and is hungry (wave 3). Fail: an eagle flies up and the wind carries it off.
 class Wave2 : public WaveMap {
- protected:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
@@ -25,7 +24,6 @@ class Wave2 : public WaveMap {
     ShowOption();
   }
 
- private:
   eng::Task PassSequence() override {
     TurnInto(*snake, 0);
     co_await Util::Delay(1);

@@ -18,7 +18,6 @@ class Wave3 : public WaveMap {
   // The throw: one force along the wave's up direction, nothing along its right.
   static constexpr float kStoneThrowUp = 500;
 
- protected:
   // The introduction, when the level is entered at this wave.
   void Start() override {
     if (!IsCurrentWave()) return;
@@ -29,7 +28,6 @@ class Wave3 : public WaveMap {
     MoveTo(MainCamera(), *flagStopCameraMove, kSpeedBoyRun);
   }
 
- private:
   eng::Task Hungry() {
     PlayAni(*boy, Boy::M23::HUNGRY, true);
     co_await Util::Delay(1);

@@ -15,7 +15,6 @@ constexpr float kSpeedCameraRunOut = 3;
 // The boy runs into a snare and is caught; then the cards show. Pass: a mantis cuts him free and
 // he runs on into the mud, where the wave-2 cards show. Fail: an elephant, still caught.
 class Wave1 : public WaveMap {
- protected:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
@@ -23,7 +22,6 @@ class Wave1 : public WaveMap {
     Caught();
   }
 
- private:
   eng::Task Caught() {
     PlayAni(*boy, Boy::M24::BE_TRAPPED_1, false);
     co_await Util::Delay(0.35f);

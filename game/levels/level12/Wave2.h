@@ -14,7 +14,6 @@ class Wave2 : public WaveMap {
   static constexpr float kSpeedDinoWalk = 2;
   static constexpr float kSpeedKangarooSink = 0.5f;
 
- protected:
   // The introduction, when the level is entered at this wave.
   void Start() override {
     if (!IsCurrentWave()) return;
@@ -24,7 +23,6 @@ class Wave2 : public WaveMap {
     MoveTo(MainCamera(), *flagStopCameraMove, kSpeedBoyRun);
   }
 
- private:
   eng::Task StuckInMud() {
     Util::SetAni(*boy, std::string(Boy::M25::IDLE), true, 0, 1);
     co_await Util::Delay(1);

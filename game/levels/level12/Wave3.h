@@ -13,7 +13,6 @@ class Wave3 : public WaveMap {
   static constexpr float kFlingUp = 100;
   static constexpr float kFlingRight = 200;
 
- protected:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
@@ -21,7 +20,6 @@ class Wave3 : public WaveMap {
     BoyFell();
   }
 
- private:
   // No waits of its own: the landing (the boy back in his shape) waits for the squirrel, the popup
   // for the camera, and the flags let the squirrel land first so the result follows the reveal.
   void OnPass() override {

@@ -18,7 +18,6 @@ constexpr float kFishLeapUp = 400;
 // snake swims across, the boy sits on a plank, the camera jumps on, his way is blocked and a second
 // plank drifts up (the wave-2 cards). Fail: a fish leaps and a crocodile bites it.
 class Wave1 : public WaveMap {
- protected:
   // The introduction, when this is the stored wave.
   void Start() override {
     if (!IsCurrentWave()) return;
@@ -28,7 +27,6 @@ class Wave1 : public WaveMap {
     PlayAni(*boy, Boy::M27::IDLE, true);
   }
 
- private:
   eng::Task PassSequence() override {
     TurnInto(*snake, 0);
     PlayAni(*snake, Const::Snake::SWIM_WATER, true);

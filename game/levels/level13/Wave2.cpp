@@ -17,7 +17,6 @@ constexpr float kSpeedKangarooDrop = 1;
 // on and the scene goes dark; he thinks, and the wave-3 cards show. Fail: a kangaroo jumps, falls
 // and drops into the water.
 class Wave2 : public DarkWave {
- protected:
   eng::Task Introduction() override {
     PlaceAt(MainCamera(), *flagCameraPosition);
     Show(*wood);
@@ -26,7 +25,6 @@ class Wave2 : public DarkWave {
     ShowOption();
   }
 
- private:
   eng::Task PassSequence() override {
     TurnInto(*bird, 0);
     MoveTo(*bird, *flagStopBirdFlyUp, kSpeedBirdFly, [this] { BirdAtTop(); });

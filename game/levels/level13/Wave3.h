@@ -14,7 +14,6 @@ class Wave3 : public DarkWave {
   static constexpr float kSpeedFireFly = 3;
   static constexpr float kSpeedCatRun = 2;
 
- protected:
   eng::Task Introduction() override {
     PlaceAt(MainCamera(), *flagCameraPosition);
     PlaceAt(*boy, *flagBoyPosition);
@@ -23,7 +22,6 @@ class Wave3 : public DarkWave {
     Lost();
   }
 
- private:
   eng::Task Lost() {
     PlayAni(*boy, Boy::M29::IDLE, true);
     ShowDark(dark);

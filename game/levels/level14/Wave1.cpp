@@ -17,7 +17,6 @@ constexpr float kSpeedFollowElephant = 2;
 // Pass: an elephant falls with the bridge, crawls up and climbs out with the camera following, and
 // the boy runs on to the plant of wave 2. Fail: a cheetah falls with the bridge and dies.
 class Wave1 : public WaveMap {
- protected:
   // The boy runs with the animation his object starts with.
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
@@ -27,7 +26,6 @@ class Wave1 : public WaveMap {
     ShowOption();
   }
 
- private:
   void BoyOnBridge() {
     Play(AUDIOS::SCREAM);
     PlayAni(*boy, Boy::M210::IDLE, true);

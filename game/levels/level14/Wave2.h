@@ -22,7 +22,6 @@ class Wave2 : public WaveMap {
   // Inside the plant the rabbit is drawn behind it.
   static constexpr int kOrderSwallowed = 0;
 
- protected:
   eng::Task Introduction() override {
     PlaceAt(MainCamera(), *flagCameraPosition);
     PlaceAt(*boy, *flagBoyPosition);
@@ -32,7 +31,6 @@ class Wave2 : public WaveMap {
     ShowOption();
   }
 
- private:
   eng::Task PassSequence() override {
     TurnInto(*rabit, 0);
     Util::SetAniDefault(*rabit);

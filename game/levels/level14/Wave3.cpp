@@ -16,7 +16,6 @@ constexpr float kSpeedCamera = 2;
 // The boy stands before a tree. Pass: he becomes an elephant at the tree, then runs off as the boy
 // and the level is won. Fail: he becomes a rabbit at the tree.
 class Wave3 : public WaveMap {
- protected:
   // The boy runs with the animation his object starts with.
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
@@ -27,7 +26,6 @@ class Wave3 : public WaveMap {
     ShowOption();
   }
 
- private:
   eng::Task PassSequence() override {
     ShowItem();
     PlaceAt(*elephant, *boy);

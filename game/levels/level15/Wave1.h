@@ -12,7 +12,6 @@ class Wave1 : public WaveMap {
   static constexpr float kSpeedBoyRun = 2;
   static constexpr float kSpeedCamera = 2;
 
- protected:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
@@ -23,7 +22,6 @@ class Wave1 : public WaveMap {
     ShowOption();
   }
 
- private:
   // The tree top leaves its tree for the tree's parent, where it stays where it is drawn, and falls
   // as a body whose box fits its drawing; it stays inside the level and goes with it.
   void DropTreeTop() {

@@ -17,7 +17,6 @@ class Wave2 : public WaveMap {
   static constexpr float kRabitHopTimeScale = 0.5f;
   static constexpr float kSpeedDolphin = 4;
 
- protected:
   eng::Task Introduction() override {
     Hide(*tree);
     PlaceAt(*boy, *flagBoyPosition);
@@ -38,7 +37,6 @@ class Wave2 : public WaveMap {
     if (eng::SamePoint(rabit->Position(), to)) isRabitJump = false;
   }
 
- private:
   // The boy takes the rabbit's place wherever its hop has got to.
   eng::Task IntoWaveThree() {
     NextWave();

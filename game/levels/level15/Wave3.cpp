@@ -16,7 +16,6 @@ constexpr float kSpeedDragonWalk = 2;
 // dragon turns and walks away and the boy runs out of the scene. Fail: the dragon's fire kills a
 // dinosaur.
 class Wave3 : public WaveMap {
- protected:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
@@ -27,7 +26,6 @@ class Wave3 : public WaveMap {
     ShowOption();
   }
 
- private:
   eng::Task BoyRunsOut() {
     TurnInto(*boy);
     PlayAni(*boy, Boy::M20::RUN, true);

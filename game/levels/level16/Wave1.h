@@ -14,7 +14,6 @@ class Wave1 : public WaveMap {
   static constexpr float kRumble = 0.02f;
   static constexpr float kFall = 1;
 
- protected:
   eng::Task Introduction() override {
     Play(AUDIOS::MOUNTAIN);
     Show(*stone);
@@ -27,7 +26,6 @@ class Wave1 : public WaveMap {
     BoyStopped();
   }
 
- private:
   eng::Task BoyStopped() {
     Play(AUDIOS::SCREAM);
     PlayAni(*boy, Boy::M20::AFRAID, true);

@@ -15,7 +15,6 @@ constexpr float kFall = 1;
 // Stones fall. Pass: a mole digs through two holes and turns back into the boy further on, who
 // runs on to wave 3 and screams. Fail: a cheetah jumps and dies while a fourth stone falls.
 class Wave2 : public WaveMap {
- protected:
   // The cards show with whichever of the boy and the camera arrives first; the second call changes
   // nothing.
   eng::Task Introduction() override {
@@ -31,7 +30,6 @@ class Wave2 : public WaveMap {
     ShowOption();
   }
 
- private:
   void StonesFall() {
     SetGravity(*stone1, kFall);
     SetGravity(*stone2, kFall);

@@ -14,7 +14,6 @@ constexpr float kSpeedBird = 2;
 // The boy screams on the height. Pass: an eagle flies off and the level is won. Fail: a small bird
 // flies into a wind and falls away; the result shows without a mark on the bar or the cards.
 class Wave3 : public WaveMap {
- protected:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
@@ -25,7 +24,6 @@ class Wave3 : public WaveMap {
     ShowOption();
   }
 
- private:
   // The result comes 1 s into the fall, whether or not the bird is down.
   eng::Task BirdFalls() {
     PlayAni(*bird, Const::Bird::FALL, true);

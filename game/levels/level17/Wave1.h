@@ -14,12 +14,10 @@ namespace Map2::Level17 {
 // lion scares off a tiger, a hippo, the guards and the doctor, and the boy runs on to wave 2.
 // Fail: a gecko fades, the doctor catches it and a guard's shock fells the boy.
 class Wave1 : public WaveMap {
- protected:
   void Start() override {
     if (IsCurrentWave()) BeforeStart();
   }
 
- private:
   eng::Task BeforeStart() {
     HideProgressBar();
     PlaceAt(MainCamera(), *flagCameraPosition2);

@@ -15,7 +15,6 @@ constexpr float kTilt = 30;
 // The aircraft hovers over the boy. Pass: a dinosaur lashes out, the aircraft tilts away and the
 // boy runs on to wave 3. Fail: an elephant is shocked and dies.
 class Wave2 : public WaveMap {
- protected:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
@@ -30,7 +29,6 @@ class Wave2 : public WaveMap {
     ShowOption();
   }
 
- private:
   eng::Task PassSequence() override {
     TurnInto(*dino);
     PlayAni(*dino, Const::Dino::IDLE, true);

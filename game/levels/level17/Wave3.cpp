@@ -8,12 +8,10 @@ namespace Map2::Level17 {
 // Two rockets wait for the boy. Pass: a pangolin takes both blasts and walks out, and the level
 // is won. Fail: a dinosaur is hit by a rocket and dies.
 class Wave3 : public WaveMap {
- protected:
   void Start() override {
     if (IsCurrentWave()) Introduction();
   }
 
- private:
   eng::Task Introduction() {
     PlaceAt(*airplane, *flagAirplanePosition);
     PlaceAt(*boy, *flagBoyPosition);

@@ -7,7 +7,6 @@ namespace Map2::Level18 {
 // The boy runs in between two laser guns and calls out. Pass: a spider walks under the beams and
 // the boy comes back facing the aircraft that flies in. Fail: a bird flies into the beams and falls.
 class Wave1 : public WaveMap {
- private:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);

@@ -13,7 +13,6 @@ using Monkey = Const::Monkey;
 // The aircraft flies in at the boy. Pass: a flying dinosaur flies off, the sky starts scrolling
 // and the aircraft turns and follows. Fail: a monkey jumps into the beams and falls.
 class Wave2 : public WaveMap {
- protected:
   eng::Task Introduction() override {
     PlayAni(*boy, Boy::M20::AFRAID, true);
     Util::SetTurnBack(*boy, 180);
@@ -24,7 +23,6 @@ class Wave2 : public WaveMap {
     ShowOption();
   }
 
- private:
   eng::Task DinoArrived() {
     NextWave();
     Need<BackgroundInfinite>(*background).Move();

@@ -13,7 +13,6 @@ namespace Map2::Level18 {
 // slips away and the aircraft flies off; the level is won. Fail: an eagle scatters a flock and the
 // laser brings it down.
 class Wave3 : public WaveMap {
- protected:
   eng::Task Introduction() override {
     Need<BackgroundInfinite>(*background).Move();
     Show(*dino);
@@ -27,7 +26,6 @@ class Wave3 : public WaveMap {
     ShowOption();
   }
 
- private:
   // Sends every flock bird towards a random point to the left, made a target object under the
   // level so that it goes with the level.
   void MoveBirds() {

@@ -7,7 +7,6 @@ namespace Map2::Level19 {
 // Two guards stand at their posts. Pass: a locust flies past them and the boy runs on to the gate,
 // which opens for the robot. Fail: a tiger attacks and the guards shock it to death.
 class Wave2 : public GateWave {
- protected:
   eng::Task Introduction() override {
     PlaceAt(MainCamera(), *flagCameraPosition);
     MoveTo(MainCamera(), *flagStopCameraMove, 2);
@@ -18,7 +17,6 @@ class Wave2 : public GateWave {
     ShowOption();
   }
 
- private:
   eng::Task LocustArrived() {
     PlaceAt(*boy, *locust);
     TurnInto(*boy);

@@ -15,7 +15,6 @@ constexpr float kJumpTimeScale = 0.7f;
 // The robot walks out of the gate at the boy. Pass: a mouse jumps into it, the robot shorts out
 // and the boy runs off; the level is won. Fail: a rhino charges and the robot nets it.
 class Wave3 : public GateWave {
- protected:
   eng::Task Introduction() override {
     Show(*boy);
     PlaceAt(*boy, *flagBoyPosition);
@@ -26,7 +25,6 @@ class Wave3 : public GateWave {
     OpenGate();
   }
 
- private:
   eng::Task MouseLanded() {
     ShowItem();
     Hide(*mouse);

@@ -15,7 +15,6 @@ class Wave1 : public WaveMap {
   static constexpr float kSpeedPangolin = 2;
   static constexpr float kSpeedSecurityRun = 2;
 
- protected:
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
@@ -25,7 +24,6 @@ class Wave1 : public WaveMap {
     ShowOption();
   }
 
- private:
   // The monkey has landed: the scene moves on to the guards.
   eng::Task OnNextWave() {
     PlaceAt(*boy, *flagBoyPositionNextWave);

@@ -18,7 +18,6 @@ constexpr float kSpeedNet = 8;
 // The guards stand before the boy. Pass: as a snake he glides away and runs on to the guard and
 // the doctor of wave 3. Fail: as a bear he attacks and dies under a guard's net.
 class Wave2 : public WaveMap {
- protected:
   // The boy runs on the spot while the guards run up.
   eng::Task Introduction() override {
     PlaceAt(*boy, *flagBoyPosition);
@@ -32,7 +31,6 @@ class Wave2 : public WaveMap {
     ShowOption();
   }
 
- private:
   // The snake is away: the boy runs on to the guard and the doctor.
   eng::Task OnNextWave() {
     PlayAni(*security1, Const::Security::IDLE, true);

@@ -20,7 +20,6 @@ constexpr eng::Vec3 kNetScale{1, 0.7f, 0.7f};
 // The boy runs in before a guard and the doctor. Pass: as a dragon he burns them both and the
 // level, the last of the map, is won. Fail: as a dinosaur he is caught under the guard's net.
 class Wave3 : public WaveMap {
- protected:
   eng::Task Introduction() override {
     PlayAni(*security, Const::Security::IDLE, true);
     PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true);
@@ -34,7 +33,6 @@ class Wave3 : public WaveMap {
     ShowOption();
   }
 
- private:
   eng::Task NetArrived() {
     ShowItem();
     co_await Util::Delay(1);
