@@ -9,9 +9,7 @@
 // A level made of waves: the answer goes to the wave at the stored wave index.
 class LevelMap : public Level {
  public:
-  // Templated so that a level class declares its own fields on top of these.
-  template <class T>
-  static void Fields(eng::FieldList<T>& f) {
+  static void Fields(eng::FieldList<LevelMap>& f) {
     f.Add("isBreathingWave1", &LevelMap::isBreathingWave1);
     f.Add("isBreathingWave2", &LevelMap::isBreathingWave2);
     f.Add("isBreathingWave3", &LevelMap::isBreathingWave3);
