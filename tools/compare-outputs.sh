@@ -5,8 +5,8 @@
 # For each level of the game data, entered from its start and at each of its waves (--wave): all
 # waves passed, and a fail at each wave, each as OUT_DIR/traces/L-wW-ANSWERS.jsonl with its data
 # folder. For each wave entered with --wave, pictures: four frames from the level's start to its
-# cards, the cards' moment, and four frames of the pass and four of the fail from the tap to the
-# popup (or to the next wave's cards), as the gallery takes them. Content comes from
+# cards, the cards' moment, four frames of the pass and four of the fail from the tap to the
+# popup (or to the next wave's cards), as the gallery takes them, and the first popup of each. Content comes from
 # $BA_CONTENT_DIR, else this tree's content/. The data folders leave out the content check's stamp
 # (it names the binary and the content's hash) and the folder lock (a pid).
 set -euo pipefail
@@ -98,6 +98,13 @@ for line in open(cases):
     for answer, tap, end in (("pass", ptap, pend), ("fail", ftap, fend)):
         for k in range(4):
             print(level, entry, answer, f"{tap + (end - tap - 1 / 60) * k / 3:.3f}", f"{tag}-{answer}{k}.png")
+    # The popup the wave's own answer brings, once it has settled.
+    for answer, name in ((answers, "pass"), ("fail", "fail")):
+        for line in open(f"{traces}/{level}-w{entry}-{answers if name == 'pass' else 'fail'}.jsonl"):
+            e = json.loads(line)
+            if e["ev"] == "popup":
+                print(level, entry, answer, f"{e['t'] + 1.5:.3f}", f"{tag}-{name}-popup.png")
+                break
 PY
 xargs -P "$jobs" -L 1 bash -c 'shot "$0" "$1" "$2" "$3" "$4"' <"$work/shots"
 echo "compare-outputs: $(wc -l <"$work/cases") traces, $(find "$out/shots" -name '*.png' | wc -l) pictures in $out"

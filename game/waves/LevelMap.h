@@ -9,7 +9,9 @@
 // A level made of waves: the answer goes to the wave at the stored wave index.
 class LevelMap : public Level {
  public:
-  static void Fields(eng::FieldList<LevelMap>& f) {
+  // Templated so that a class derived from it binds these too.
+  template <class T>
+  static void Fields(eng::FieldList<T>& f) {
     f.Add("isBreathingWave1", &LevelMap::isBreathingWave1);
     f.Add("isBreathingWave2", &LevelMap::isBreathingWave2);
     f.Add("isBreathingWave3", &LevelMap::isBreathingWave3);
