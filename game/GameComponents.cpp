@@ -1,5 +1,7 @@
 #include "game/GameComponents.h"
 
+#include "engine/content/Factory.h"
+
 void RegisterGameComponents(eng::Factory& factory) {
   RegisterCoreComponents(factory);
   RegisterWaveComponents(factory);
@@ -8,5 +10,6 @@ void RegisterGameComponents(eng::Factory& factory) {
   RegisterPopupComponents(factory);
   RegisterMenuComponents(factory);
   RegisterServiceComponents(factory);
-  RegisterLevelComponents(factory);
+  // The level scripts, each registered beside its own code.
+  factory.RegisterListed();
 }

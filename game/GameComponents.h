@@ -14,4 +14,3 @@ void RegisterEffectComponents(eng::Factory& factory);
 void RegisterPopupComponents(eng::Factory& factory);
 void RegisterMenuComponents(eng::Factory& factory);
 void RegisterServiceComponents(eng::Factory& factory);
-void RegisterLevelComponents(eng::Factory& factory);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/content/Fields.h"
 
@@ -41,17 +42,20 @@ class Factory {
       }
       return *c;
     };
-    copiers_[typeid(T)] = Copier{
-        [](Object& target) -> Component& { return *target.AddComponent<T>(); },
-        [](const Component& original, Component& copy, const CopyMap& map) {
-          if constexpr (HasFields<T>) FieldsOf<T>().Copy(static_cast<const T&>(original), static_cast<T&>(copy), map);
-        }};
+    copiers_[typeid(T)] =
+        Copier{[](Object& target) -> Component& { return *target.AddComponent<T>(); },
+               [](const Component& original, Component& copy, const CopyMap& map) {
+                 if constexpr (HasFields<T>)
+                   FieldsOf<T>().Copy(static_cast<const T&>(original), static_cast<T&>(copy), map);
+               }};
   }
   // Registers each type under its qualified name, so content spells it as the code does.
   template <class... T>
   void Register() {
     (Register<T>(std::string(TypeName<T>())), ...);
   }
+  // Every type listed by a Registered object, wherever it stands.
+  void RegisterListed();
   const Maker* Find(const std::string& typeName) const {
     auto it = makers_.find(typeName);
     return it == makers_.end() ? nullptr : &it->second;
@@ -65,6 +69,26 @@ class Factory {
  private:
   std::map<std::string, Maker, std::less<>> makers_;
   std::unordered_map<std::type_index, Copier> copiers_;
+};
+
+// The registrations that Registered objects list at start-up.
+inline std::vector<void (*)(Factory&)>& ListedRegistrations() {
+  static std::vector<void (*)(Factory&)> list;
+  return list;
+}
+
+inline void Factory::RegisterListed() {
+  for (auto registration : ListedRegistrations()) registration(*this);
+}
+
+// A registration beside the code of the types it names, under their qualified names: a
+// namespace-scope `const eng::Registered<Wave1> registered;` in the type's own source file. That
+// file must be linked whole (a library of such files is linked as a whole archive).
+template <class... T>
+struct Registered {
+  Registered() {
+    ListedRegistrations().push_back([](Factory& f) { f.Register<T...>(); });
+  }
 };
 
 }  // namespace eng

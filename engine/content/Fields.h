@@ -2,16 +2,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdint>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/BindContext.h"
 #include "engine/content/CopyMap.h"
@@ -32,9 +31,56 @@ struct FieldCodec;
 template <class T>
 class FieldList;
 
-// A class that declares its fields: static void Fields(FieldList<T>&).
+class FieldOwner;
+
+// A class that declares its fields: static void Fields(FieldList<T>&), or members that declare
+// themselves (a FieldOwner's Field members, engine/content/Field.h).
 template <class T>
-concept HasFields = requires(FieldList<T>& f) { T::Fields(f); };
+concept HasFields = requires(FieldList<T>& f) {
+  T::Fields(f);
+}
+|| std::is_base_of_v<FieldOwner, T>;
+
+// One field declared by its member: it names its own key and adds itself to its owner's list when
+// it is constructed, so a class states each field once.
+class DeclaredField {
+ public:
+  DeclaredField(FieldOwner& owner, std::string name, bool required);
+  DeclaredField(const DeclaredField&) = delete;
+  DeclaredField& operator=(const DeclaredField&) = delete;
+  virtual ~DeclaredField() = default;
+
+  const std::string& Name() const { return name_; }
+  bool Required() const { return required_; }
+  virtual void Read(const Json& j, BindContext& ctx) = 0;
+  // Binds a field the content leaves out, where its type has a default (object references bind
+  // to the object named like the field); false where it has none.
+  virtual bool ReadDefault(BindContext& ctx) = 0;
+  // Takes the value of the same field of an original (a field of the same class, same place).
+  virtual void CopyFrom(const DeclaredField& original, const CopyMap& map) = 0;
+
+ private:
+  std::string name_;
+  bool required_;
+};
+
+// The holder of DeclaredFields, in declaration order; instances of one class list the same fields.
+class FieldOwner {
+ public:
+  FieldOwner() = default;
+  FieldOwner(const FieldOwner&) = delete;
+  FieldOwner& operator=(const FieldOwner&) = delete;
+  const std::vector<DeclaredField*>& DeclaredFields() const { return fields_; }
+
+ private:
+  friend class DeclaredField;
+  std::vector<DeclaredField*> fields_;
+};
+
+inline DeclaredField::DeclaredField(FieldOwner& owner, std::string name, bool required)
+    : name_(std::move(name)), required_(required) {
+  owner.fields_.push_back(this);
+}
 
 // Names of an enum's members in value order, for enums that content may spell by name.
 template <class E>
@@ -48,11 +94,13 @@ class FieldList {
   using Copier = std::function<void(const T&, T&, const CopyMap&)>;
 
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
+  requires std::is_base_of_v<B, T>
   void Add(std::string name, M B::*member) {
     Entry e;
     e.name = std::move(name);
-    e.read = [member](const Json& j, T& t, BindContext& ctx) { FieldCodec<M>::Read(j, static_cast<B&>(t).*member, ctx); };
+    e.read = [member](const Json& j, T& t, BindContext& ctx) {
+      FieldCodec<M>::Read(j, static_cast<B&>(t).*member, ctx);
+    };
     e.copy = [member](const T& from, T& to, const CopyMap& map) {
       FieldCopy<M>::Copy(static_cast<const B&>(from).*member, static_cast<B&>(to).*member, map);
     };
@@ -66,7 +114,7 @@ class FieldList {
 
   // As Add, for a field the content must give and may not leave null (an object a script needs).
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
+  requires std::is_base_of_v<B, T>
   void Require(std::string name, M B::*member) {
     Add(std::move(name), member);
     entries_.back().required = true;
@@ -79,7 +127,8 @@ class FieldList {
   // Binds every key of `obj` except those in `skip`; unknown keys are errors, so typos show, and
   // so are required fields left out or null. A component's object reference that is left out
   // binds to the object named like the field (see FieldCodec<Ref<T>>::ReadDefault).
-  void Bind(const Json& obj, T& target, BindContext& ctx, std::initializer_list<std::string_view> skip = {}) const {
+  void Bind(const Json& obj, T& target, BindContext& ctx,
+            std::initializer_list<std::string_view> skip = {}) const {
     if (!obj.is_object()) ctx.Fail("expected an object");
     for (const Entry& e : entries_) {
       const bool byDefault = e.byDefault && std::is_base_of_v<Component, T>;
@@ -95,13 +144,37 @@ class FieldList {
         ctx.Fail("required, may not be null");
       }
     }
+    if constexpr (std::is_base_of_v<FieldOwner, T>) {
+      for (DeclaredField* d : target.DeclaredFields()) {
+        auto it = obj.find(d->Name());
+        if (it == obj.end()) {
+          if (!d->ReadDefault(ctx) && d->Required()) ctx.Fail("missing required field '" + d->Name() + "'");
+        } else if (d->Required() && it->is_null()) {
+          auto scope = ctx.At(d->Name());
+          ctx.Fail("required, may not be null");
+        }
+      }
+    }
     for (auto& [key, value] : obj.items()) {
       if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
       auto scope = ctx.At(key);
       const std::string& name = key;
-      auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
-      if (it == entries_.end()) ctx.Fail("unknown field");
-      it->read(value, target, ctx);
+      auto it =
+          std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
+      if (it != entries_.end()) {
+        it->read(value, target, ctx);
+        continue;
+      }
+      if constexpr (std::is_base_of_v<FieldOwner, T>) {
+        const auto& declared = target.DeclaredFields();
+        auto d = std::find_if(declared.begin(), declared.end(),
+                              [&](const DeclaredField* f) { return f->Name() == name; });
+        if (d != declared.end()) {
+          (*d)->Read(value, ctx);
+          continue;
+        }
+      }
+      ctx.Fail("unknown field");
     }
     for (const auto& rule : checks_) rule(target, ctx);
   }
@@ -109,6 +182,11 @@ class FieldList {
   // Gives `to` the current value of every declared field of `from`.
   void Copy(const T& from, T& to, const CopyMap& map) const {
     for (const Entry& e : entries_) e.copy(from, to, map);
+    if constexpr (std::is_base_of_v<FieldOwner, T>) {
+      const auto& original = from.DeclaredFields();
+      const auto& copy = to.DeclaredFields();
+      for (size_t i = 0; i < original.size() && i < copy.size(); ++i) copy[i]->CopyFrom(*original[i], map);
+    }
   }
 
  private:
@@ -128,14 +206,15 @@ template <HasFields T>
 const FieldList<T>& FieldsOf() {
   static const FieldList<T> list = [] {
     FieldList<T> f;
-    T::Fields(f);
+    if constexpr (requires { T::Fields(f); }) T::Fields(f);
     return f;
   }();
   return list;
 }
 
 template <HasFields T>
-void BindFields(const Json& obj, T& target, BindContext& ctx, std::initializer_list<std::string_view> skip = {}) {
+void BindFields(const Json& obj, T& target, BindContext& ctx,
+                std::initializer_list<std::string_view> skip = {}) {
   FieldsOf<T>().Bind(obj, target, ctx, skip);
 }
 
@@ -150,8 +229,7 @@ struct FieldCodec<bool> {
 };
 
 template <class N>
-  requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
-struct FieldCodec<N> {
+requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>) struct FieldCodec<N> {
   static void Read(const Json& j, N& out, BindContext& ctx) {
     if (!j.is_number()) ctx.Fail("expected a number");
     using Limits = std::numeric_limits<N>;
@@ -197,7 +275,8 @@ template <>
 struct FieldCodec<Vec3> {
   static void Read(const Json& j, Vec3& out, BindContext& ctx) {
     if (!j.is_array() || (j.size() != 2 && j.size() != 3)) ctx.Fail("expected [x, y] or [x, y, z]");
-    out = {ReadComponent(j, 0, ctx), ReadComponent(j, 1, ctx), j.size() == 3 ? ReadComponent(j, 2, ctx) : 0.0f};
+    out = {ReadComponent(j, 0, ctx), ReadComponent(j, 1, ctx),
+           j.size() == 3 ? ReadComponent(j, 2, ctx) : 0.0f};
   }
 };
 
@@ -214,7 +293,7 @@ struct FieldCodec<Quat> {
 };
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldCodec<E> {
   static void Read(const Json& j, E& out, BindContext& ctx) {
     if (j.is_number_integer()) {
@@ -259,8 +338,7 @@ struct FieldCodec<std::vector<E>> {
 // name (the carrier's descendants first, then the whole instance); null for none. Component
 // references name the object and take its first component of that type.
 template <class T>
-  requires(std::is_same_v<T, Object> || std::is_base_of_v<Component, T>)
-struct FieldCodec<Ref<T>> {
+requires(std::is_same_v<T, Object> || std::is_base_of_v<Component, T>) struct FieldCodec<Ref<T>> {
   static void Read(const Json& j, Ref<T>& out, BindContext& ctx) {
     if (j.is_null()) {
       out = {};
@@ -315,15 +393,13 @@ struct FieldCodec<Ref<T>> {
 
 // A plain data class with declared fields, written inline as an object.
 template <HasFields T>
-  requires(!std::is_base_of_v<Component, T>)
-struct FieldCodec<T> {
+requires(!std::is_base_of_v<Component, T>) struct FieldCodec<T> {
   static void Read(const Json& j, T& out, BindContext& ctx) { BindFields(j, out, ctx); }
 };
 
 // ... and copied field by field, so references inside it are redirected too.
 template <HasFields T>
-  requires(!std::is_base_of_v<Component, T>)
-struct FieldCopy<T> {
+requires(!std::is_base_of_v<Component, T>) struct FieldCopy<T> {
   static void Copy(const T& from, T& to, const CopyMap& map) { FieldsOf<T>().Copy(from, to, map); }
 };
 

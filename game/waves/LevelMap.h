@@ -9,7 +9,7 @@
 // A level made of waves: the answer goes to the wave at the stored wave index.
 class LevelMap : public Level {
  public:
-  // Templated so that a level class declares its own fields on top of these.
+  // Templated so that a class derived from it binds these too.
   template <class T>
   static void Fields(eng::FieldList<T>& f) {
     f.Add("isBreathingWave1", &LevelMap::isBreathingWave1);

@@ -1,5 +1,6 @@
 #include "game/waves/WaveMap.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -37,6 +38,10 @@ eng::Task DestroyAfter(eng::Ref<eng::Object> object, float seconds) {
 }
 
 }  // namespace
+
+void WaveMap::Start() {
+  if (IsCurrentWave()) Introduction();
+}
 
 void WaveMap::ShowProgressBar() {
   RequireLive();
@@ -116,11 +121,15 @@ void WaveMap::ShowSmoke(eng::Object& obj, int offsetTop, int offsetRight) {
   DestroyAfter(eng::Ref<eng::Object>(&puff), 2);
 }
 
-void WaveMap::TurnInto(std::initializer_list<eng::Object*> forms, eng::Object& form, int smokeOffsetTop,
-                       int smokeOffsetRight) {
+void WaveMap::TurnInto(eng::Object& form, int smokeOffsetTop, int smokeOffsetRight) {
+  RequireLive();
+  const auto& list = forms.Value();
+  if (std::none_of(list.begin(), list.end(),
+                   [&](const eng::Ref<eng::Object>& f) { return f.get() == &form; }))
+    throw std::logic_error("'" + form.Name() + "' is not one of the forms of wave '" + object().Name() + "'");
   Show(form);
-  for (eng::Object* other : forms)
-    if (other != &form) Hide(*other);
+  for (const eng::Ref<eng::Object>& other : list)
+    if (other.get() != &form) Hide(*other);
   ShowSmoke(form, smokeOffsetTop, smokeOffsetRight);
   Play(Common::AUDIOS::TRANSFIGURE, false, 0.1f);
 }
@@ -162,6 +171,14 @@ eng::Task WaveMap::Reach(eng::Ref<eng::Object> obj, eng::Ref<eng::Object> flag, 
     co_await eng::NextFrame();
   }
   Stop(Common::AUDIOS::BREATHING);
+}
+
+eng::Task WaveMap::Say(eng::Ref<eng::Object> speaker, eng::Ref<eng::Object> bubble, float offsetX,
+                       float offsetY, float seconds) {
+  Show(*bubble);
+  Util::ShowMessage(*speaker, *bubble, offsetX, offsetY);
+  co_await Util::Delay(seconds);
+  Hide(*bubble);
 }
 
 void WaveMap::Push(eng::Object& obj, float up, float right) {

@@ -1,40 +1,56 @@
 #pragma once
 #include <functional>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/Content.h"
+#include "engine/content/Factory.h"
+#include "engine/content/Field.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/tween/ShakeParams.h"
+#include "game/const/Boy2.h"
 #include "game/const/Common.h"
 #include "game/waves/GameObjectMoved.h"
+#include "game/waves/Util.h"
 
 class CameraShake;
 class LevelMap;
 
-// Base of every wave script. The script overrides OnPass and OnFail with its sequences and stages
-// them with the protected operations below. Sequences that await Util::Delay are not tied to the
+// Base of every wave script. The script overrides PassSequence and FailSequence and stages them
+// with the protected operations below; its content fields are members that declare themselves
+// (ENG_OBJECTS, eng::Field), and its source file registers it (a `const eng::Registered<Wave1>`
+// under the class). Sequences that await Util::Delay are not tied to the
 // wave: they wake after their wait even when the level has been destroyed meanwhile, and every
 // operation below acts for its wave, so the first one they reach then ends them (quietly, before
 // anything game-wide is touched). Move routines belong to the wave and end with it.
 //
 // Every wave of a level exists from the level's creation; only the current one (IsCurrentWave)
 // plays its introduction, the others wait until the wave before them hands over.
-class WaveMap : public eng::Component {
+class WaveMap : public eng::Component, public eng::FieldOwner {
  public:
   using AUDIOS = Const::Common::AUDIOS;
+  // The boy's animations by rig, which every wave plays.
+  using Boy = Const::Boy2;
+  using Objects = eng::Field<std::vector<eng::Ref<eng::Object>>>;
 
-  // The player's answer for this wave, forwarded by LevelMap; the script's pass sequence.
-  virtual void OnPass() {}
+  // The player's answer for this wave, forwarded by LevelMap: the script's pass sequence.
+  virtual void OnPass() { PassSequence(); }
   // The script's fail sequence.
-  virtual void OnFail() {}
+  virtual void OnFail() { FailSequence(); }
 
  protected:
+  // Runs the introduction when this is the stored wave (the level was entered at it).
+  void Start() override;
+  // The wave's introduction: what plays before its cards show.
+  virtual eng::Task Introduction() { co_return; }
+  virtual eng::Task PassSequence() { co_return; }
+  virtual eng::Task FailSequence() { co_return; }
+
   // Plays `ani` on obj with the skeleton data's mix and normal speed, as the level scripts do.
   void PlayAni(eng::Object& obj, std::string_view ani, bool loop);
   void ShowProgressBar();
@@ -57,10 +73,10 @@ class WaveMap : public eng::Component {
   void Move(GameObjectMoved request);
   // A smoke puff at obj's position now plus the offsets (world units), destroyed 2 s later.
   void ShowSmoke(eng::Object& obj, int offsetTop, int offsetRight);
-  // The boy turns into `form`: it is shown, the rest of `forms` hidden, a smoke puff put at the
-  // offsets from it (world units) and the transfigure sound played.
-  void TurnInto(std::initializer_list<eng::Object*> forms, eng::Object& form, int smokeOffsetTop,
-                int smokeOffsetRight = 0);
+  // The boy turns into `form`, one of this wave's forms: it is shown, the other forms hidden in
+  // their order, a smoke puff put at the offsets from it (world units) and the transfigure sound
+  // played. std::logic_error for an object that is not one of the forms.
+  void TurnInto(eng::Object& form, int smokeOffsetTop = 1, int smokeOffsetRight = 0);
 
   // ---- staging helpers shared by the level scripts
 
@@ -73,10 +89,15 @@ class WaveMap : public eng::Component {
   // Puts obj where flag stands.
   void PlaceAt(eng::Object& obj, const eng::Object& flag);
   // A Move towards flag with a step of this frame's duration times `factor`.
-  void MoveTo(eng::Object& obj, eng::Object& flag, float factor, std::function<void()> onArrive = [] {});
+  void MoveTo(
+      eng::Object& obj, eng::Object& flag, float factor, std::function<void()> onArrive = [] {});
   // The same move as a step of a sequence: `co_await Reach(boy, flag, speedBoyRun);` goes on in the
   // frame a Move would run its action. Awaited from a routine of this wave it ends with the wave.
   eng::Task Reach(eng::Ref<eng::Object> obj, eng::Ref<eng::Object> flag, float factor);
+  // A speech bubble beside `speaker` for `seconds`: shown at the offsets from it (Util::ShowMessage),
+  // then hidden; a step of a sequence.
+  eng::Task Say(eng::Ref<eng::Object> speaker, eng::Ref<eng::Object> bubble, float offsetX, float offsetY,
+                float seconds);
   // Two forces on obj's body, once each: `up` along this wave object's up direction, then `right`
   // along its right direction.
   void Push(eng::Object& obj, float up, float right);
@@ -111,6 +132,9 @@ class WaveMap : public eng::Component {
   virtual void NextWave();
 
  private:
+  // The shapes the boy takes in this wave (himself among them), as its content lists them.
+  Objects forms{this, "forms"};
+
   eng::Task MoveRoutine(GameObjectMoved request);
   CameraShake& MainCameraShake() const;
   LevelMap* OwningLevel() const;

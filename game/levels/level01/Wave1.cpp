@@ -8,7 +8,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioController.h"
-#include "game/const/Boy2.h"
 #include "game/const/Common.h"
 #include "game/const/Doctor.h"
 #include "game/const/Mosquito.h"
@@ -17,69 +16,17 @@
 #include "game/core/Gamemanager.h"
 #include "game/effects/Dark.h"
 #include "game/effects/Flickering.h"
-#include "game/waves/Util.h"
 
 namespace Map2::Level1 {
 
 namespace {
 
 using AUDIOS = Const::Common::AUDIOS;
-using Boy = Const::Boy2::M20;
 
 // The boy's walk into the doctors' room has a fixed speed of its own.
 constexpr float kSpeedBoyWalkNextScene = 1;
 
 }  // namespace
-
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Add("speedMoveBoyShadow", &Wave1::speedMoveBoyShadow);
-  f.Add("speedBoyRun", &Wave1::speedBoyRun);
-  f.Add("speedMosquito", &Wave1::speedMosquito);
-  f.Add("speedBoyJump", &Wave1::speedBoyJump);
-  f.Require("boyShadow", &Wave1::boyShadow);
-  f.Require("boy", &Wave1::boy);
-  f.Require("dark", &Wave1::dark);
-  f.Add("skip", &Wave1::skip);
-  f.Require("demo", &Wave1::demo);
-  f.Require("doctor1", &Wave1::doctor1);
-  f.Require("doctor2", &Wave1::doctor2);
-  f.Require("laser", &Wave1::laser);
-  f.Require("mosquito", &Wave1::mosquito);
-  f.Require("mouse", &Wave1::mouse);
-  f.Require("electricDie", &Wave1::electricDie);
-  f.Require("electricMouse", &Wave1::electricMouse);
-  f.Require("electric1", &Wave1::electric1);
-  f.Require("electric2", &Wave1::electric2);
-  f.Require("messageDoctor1", &Wave1::messageDoctor1);
-  f.Require("messageDoctor2", &Wave1::messageDoctor2);
-  f.Require("messageBoy", &Wave1::messageBoy);
-  f.Require("smokeFire", &Wave1::smokeFire);
-  f.Require("smokeMosquito", &Wave1::smokeMosquito);
-  f.Require("explosion", &Wave1::explosion);
-  f.Require("dust", &Wave1::dust);
-  f.Require("machine1", &Wave1::machine1);
-  f.Require("machine2", &Wave1::machine2);
-  f.Require("earthquake", &Wave1::earthquake);
-  f.Require("flagStopBoyWalk", &Wave1::flagStopBoyWalk);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagBoyShadowPosition", &Wave1::flagBoyShadowPosition);
-  f.Require("flagStopBoyShadowMove", &Wave1::flagStopBoyShadowMove);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopBoyWalk2", &Wave1::flagStopBoyWalk2);
-  f.Require("flagStopFly", &Wave1::flagStopFly);
-  f.Require("flagStopBoyRun2", &Wave1::flagStopBoyRun2);
-  f.Require("flagStopBoyJump", &Wave1::flagStopBoyJump);
-  f.Add("cameras", &Wave1::cameras);
-  f.Add("animals", &Wave1::animals);
-  f.Add("indexAnimal", &Wave1::indexAnimal);
-  f.Add("isMoveBoyShadow", &Wave1::isMoveBoyShadow);
-  f.Add("isBoyWalk", &Wave1::isBoyWalk);
-  f.Add("isBoyRun", &Wave1::isBoyRun);
-  f.Add("isBoyWalkNextScene", &Wave1::isBoyWalkNextScene);
-  f.Add("isMosquitoFly", &Wave1::isMosquitoFly);
-  f.Add("isBoyRun2", &Wave1::isBoyRun2);
-  f.Add("isBoyJump", &Wave1::isBoyJump);
-}
 
 Wave1::Wave1() {
   Expose("ChangeAnimal", [this] { ChangeAnimal(); });
@@ -88,7 +35,8 @@ Wave1::Wave1() {
 
 void Wave1::Awake() {
   const std::string where = "Level 1 wave on '" + object().Name() + "': ";
-  if (cameras.size() < 3) throw std::logic_error(where + "cameras needs the opening, doctors' and laser views");
+  if (cameras.size() < 3)
+    throw std::logic_error(where + "cameras needs the opening, doctors' and laser views");
   if (animals.empty()) throw std::logic_error(where + "animals needs at least one picture");
   for (const auto* list : {&cameras, &animals})
     for (const eng::Ref<eng::Object>& entry : *list)
@@ -96,7 +44,8 @@ void Wave1::Awake() {
 }
 
 bool Wave1::AnyMoveRunning() const {
-  return isMoveBoyShadow || isBoyWalk || isBoyRun || isBoyWalkNextScene || isMosquitoFly || isBoyRun2 || isBoyJump;
+  return isMoveBoyShadow || isBoyWalk || isBoyRun || isBoyWalkNextScene || isMosquitoFly || isBoyRun2 ||
+         isBoyJump;
 }
 
 void Wave1::Start() {
@@ -113,22 +62,25 @@ void Wave1::Start() {
   // The replay after a game over skips the opening: the boy is already running to the laser.
   boy->SetPosition(flagStopBoyWalk->Position());
   ChangeToCamera(2);
-  ShowBoy();
-  PlayAni(*boy, Boy::RUN, true);
+  TurnInto(*boy);
+  PlayAni(*boy, Boy::M20::RUN, true);
   isBoyRun = true;
 }
 
 void Wave1::Tick(float dt) {
   if (isMoveBoyShadow)
-    Util::MoveGameObject(*boyShadow, *flagStopBoyShadowMove, speedMoveBoyShadow * dt, [this] { ShadowArrived(); });
+    Util::MoveGameObject(*boyShadow, *flagStopBoyShadowMove, speedMoveBoyShadow * dt,
+                         [this] { ShadowArrived(); });
   if (isBoyWalk) Util::MoveGameObject(*boy, *flagStopBoyWalk, speedBoyRun * dt, [this] { BoyWalkArrived(); });
   if (isBoyWalkNextScene)
-    Util::MoveGameObject(*boy, *flagStopBoyWalk2, kSpeedBoyWalkNextScene * dt, [this] { BoyAfraidSequence(); });
+    Util::MoveGameObject(*boy, *flagStopBoyWalk2, kSpeedBoyWalkNextScene * dt,
+                         [this] { BoyAfraidSequence(); });
   if (isBoyRun) Util::MoveGameObject(*boy, *flagStopBoyRun, speedBoyRun * dt, [this] { LaserSequence(); });
   if (isMosquitoFly)
     Util::MoveGameObject(*mosquito, *flagStopFly, speedMosquito * dt, [this] { MosquitoDeathSequence(); });
   if (isBoyRun2) Util::MoveGameObject(*boy, *flagStopBoyRun2, speedBoyRun * dt, [this] { BoyRun2Arrived(); });
-  if (isBoyJump) Util::MoveGameObject(*boy, *flagStopBoyJump, speedBoyJump * dt, [this] { isBoyJump = false; });
+  if (isBoyJump)
+    Util::MoveGameObject(*boy, *flagStopBoyJump, speedBoyJump * dt, [this] { isBoyJump = false; });
 }
 
 bool Wave1::IntroductionSeen() {
@@ -137,25 +89,9 @@ bool Wave1::IntroductionSeen() {
   return data.IndexPassed() > 0 || data.IndexIngame() > 1;
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
 // ---- operations
 
-void Wave1::ChangeToCamera(int index) {
-  PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]);
-}
-
-void Wave1::SwitchForm(eng::Object& form, int smokeOffsetTop) {
-  TurnInto({&*boy, &*mosquito, &*mouse}, form, smokeOffsetTop);
-}
-
-void Wave1::ShowBoy() { SwitchForm(*boy, 1); }
-
-void Wave1::ShowMosquito() { SwitchForm(*mosquito, 0); }
-
-void Wave1::ShowMouse() { SwitchForm(*mouse, 1); }
+void Wave1::ChangeToCamera(int index) { PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]); }
 
 void Wave1::ChangeAnimal() {
   for (const eng::Ref<eng::Object>& picture : animals) picture->SetActive(false);
@@ -271,20 +207,17 @@ eng::Task Wave1::MachineSequence() {
   isBoyJump = true;
   co_await Util::Delay(1);
   Util::SetSpeedAni(*boy, 1);
-  PlayAni(*boy, Boy::AFRAID, true);
+  PlayAni(*boy, Boy::M20::AFRAID, true);
   co_await Util::Delay(2);
-  PlayAni(*boy, Boy::RUN, true);
+  PlayAni(*boy, Boy::M20::RUN, true);
   isBoyWalk = true;
 }
 
 eng::Task Wave1::BoyAfraidSequence() {
   isBoyWalkNextScene = false;
-  PlayAni(*boy, Boy::AFRAID, true);
-  Show(*messageBoy);
-  Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
-  co_await Util::Delay(2);
-  Hide(*messageBoy);
-  PlayAni(*boy, Boy::RUN, true);
+  PlayAni(*boy, Boy::M20::AFRAID, true);
+  co_await Say(boy, messageBoy, 0.3f, 1.2f, 2);
+  PlayAni(*boy, Boy::M20::RUN, true);
   isBoyRun = true;
   co_await Util::Delay(0.5f);
   ShowDark();
@@ -299,7 +232,7 @@ eng::Task Wave1::BoyAfraidSequence() {
 eng::Task Wave1::LaserSequence() {
   isBoyRun = false;
   if (skip) skip->SetActive(false);  // the cards come up where it lay
-  PlayAni(*boy, Boy::AFRAID2, true);
+  PlayAni(*boy, Boy::M20::AFRAID2, true);
   Need<eng::AudioSource>(*earthquake).Stop();
   StopShakeCamera();
   Show(*laser);
@@ -309,7 +242,7 @@ eng::Task Wave1::LaserSequence() {
 }
 
 eng::Task Wave1::PassSequence() {
-  ShowMouse();
+  TurnInto(*mouse);
   co_await Util::Delay(1);
   PlayAni(*mouse, Const::Mouse::ATTACK, true);
   co_await Util::Delay(2);
@@ -319,14 +252,14 @@ eng::Task Wave1::PassSequence() {
   Hide(*laser);
   ShowItem();
   co_await Util::Delay(1);
-  ShowBoy();
-  PlayAni(*boy, Boy::RUN, true);
+  TurnInto(*boy);
+  PlayAni(*boy, Boy::M20::RUN, true);
   isBoyRun2 = true;
 }
 
 eng::Task Wave1::FailSequence() {
   Play(AUDIOS::FLY, false, 1);
-  ShowMosquito();
+  TurnInto(*mosquito, 0);
   co_await Util::Delay(1);
   isMosquitoFly = true;
 }
@@ -341,5 +274,7 @@ eng::Task Wave1::MosquitoDeathSequence() {
   co_await Util::Delay(1);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level1

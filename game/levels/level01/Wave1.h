@@ -2,10 +2,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level1 {
@@ -22,12 +18,7 @@ namespace Map2::Level1 {
 // after the level is destroyed until it touches one of the level's objects.
 class Wave1 : public WaveMap {
  public:
-  static void Fields(eng::FieldList<Wave1>& f);
-
   Wave1();
-
-  void OnPass() override;
-  void OnFail() override;
 
   // True while any of the move flags is set.
   bool AnyMoveRunning() const;
@@ -45,11 +36,6 @@ class Wave1 : public WaveMap {
 
  private:
   void ChangeToCamera(int index);
-  // Turns the boy into `form`: the boy, the mosquito or the mouse.
-  void SwitchForm(eng::Object& form, int smokeOffsetTop);
-  void ShowBoy();
-  void ShowMosquito();
-  void ShowMouse();
   void ChangeAnimal();
   // The skip control's tap: the level built again past its opening.
   void SkipIntroduction();
@@ -66,57 +52,31 @@ class Wave1 : public WaveMap {
   eng::Task MachineSequence();
   eng::Task BoyAfraidSequence();
   eng::Task LaserSequence();
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task PassSequence() override;
+  eng::Task FailSequence() override;
   eng::Task MosquitoDeathSequence();
 
-  float speedMoveBoyShadow = 1;
-  float speedBoyRun = 2;
-  float speedMosquito = 2;
-  float speedBoyJump = 2;
-  eng::Ref<eng::Object> boyShadow;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> dark;
-  eng::Ref<eng::Object> skip;  // optional: the tap-anywhere control offered over a seen opening
-  std::vector<eng::Ref<eng::Object>> cameras;
-  eng::Ref<eng::Object> demo;
-  std::vector<eng::Ref<eng::Object>> animals;
-  eng::Ref<eng::Object> doctor1;
-  eng::Ref<eng::Object> doctor2;
-  eng::Ref<eng::Object> laser;
-  eng::Ref<eng::Object> mosquito;
-  eng::Ref<eng::Object> mouse;
-  eng::Ref<eng::Object> electricDie;
-  eng::Ref<eng::Object> electricMouse;
-  eng::Ref<eng::Object> electric1;
-  eng::Ref<eng::Object> electric2;
-  eng::Ref<eng::Object> messageDoctor1;
-  eng::Ref<eng::Object> messageDoctor2;
-  eng::Ref<eng::Object> messageBoy;
-  eng::Ref<eng::Object> smokeFire;
-  eng::Ref<eng::Object> smokeMosquito;
-  eng::Ref<eng::Object> explosion;
-  eng::Ref<eng::Object> dust;
-  eng::Ref<eng::Object> machine1;
-  eng::Ref<eng::Object> machine2;
-  eng::Ref<eng::Object> earthquake;
-  eng::Ref<eng::Object> flagStopBoyWalk;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagBoyShadowPosition;
-  eng::Ref<eng::Object> flagStopBoyShadowMove;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopBoyWalk2;
-  eng::Ref<eng::Object> flagStopFly;
-  eng::Ref<eng::Object> flagStopBoyRun2;
-  eng::Ref<eng::Object> flagStopBoyJump;
-  int indexAnimal = 0;
-  bool isMoveBoyShadow = false;
-  bool isBoyWalk = false;
-  bool isBoyRun = false;
-  bool isBoyWalkNextScene = false;
-  bool isMosquitoFly = false;
-  bool isBoyRun2 = false;
-  bool isBoyJump = false;
+  eng::Field<float> speedMoveBoyShadow{this, "speedMoveBoyShadow", 1};
+  eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
+  eng::Field<float> speedMosquito{this, "speedMosquito", 2};
+  eng::Field<float> speedBoyJump{this, "speedBoyJump", 2};
+  ENG_OBJECTS(boyShadow, boy, dark, demo, doctor1, doctor2, laser, mosquito, mouse, electricDie);
+  ENG_OBJECTS(electricMouse, electric1, electric2, messageDoctor1, messageDoctor2, messageBoy, smokeFire);
+  ENG_OBJECTS(smokeMosquito, explosion, dust, machine1, machine2, earthquake, flagStopBoyWalk);
+  ENG_OBJECTS(flagBoyPosition, flagBoyShadowPosition, flagStopBoyShadowMove, flagStopBoyRun);
+  ENG_OBJECTS(flagStopBoyWalk2, flagStopFly, flagStopBoyRun2, flagStopBoyJump);
+  // Optional: the tap-anywhere control offered over a seen opening.
+  eng::Field<eng::Ref<eng::Object>> skip{this, "skip"};
+  Objects cameras{this, "cameras"};
+  Objects animals{this, "animals"};
+  eng::Field<int> indexAnimal{this, "indexAnimal", 0};
+  eng::Field<bool> isMoveBoyShadow{this, "isMoveBoyShadow", false};
+  eng::Field<bool> isBoyWalk{this, "isBoyWalk", false};
+  eng::Field<bool> isBoyRun{this, "isBoyRun", false};
+  eng::Field<bool> isBoyWalkNextScene{this, "isBoyWalkNextScene", false};
+  eng::Field<bool> isMosquitoFly{this, "isMosquitoFly", false};
+  eng::Field<bool> isBoyRun2{this, "isBoyRun2", false};
+  eng::Field<bool> isBoyJump{this, "isBoyJump", false};
 };
 
 }  // namespace Map2::Level1

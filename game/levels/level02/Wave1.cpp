@@ -9,20 +9,17 @@
 #include "engine/math/Vec.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioController.h"
-#include "game/const/Boy2.h"
 #include "game/const/Common.h"
 #include "game/const/Doctor.h"
 #include "game/const/Gecko.h"
 #include "game/const/Rhino.h"
 #include "game/const/Security.h"
-#include "game/waves/Util.h"
 
 namespace Map2::Level2 {
 
 namespace {
 
 using AUDIOS = Const::Common::AUDIOS;
-using Boy = Const::Boy2::M20;
 
 constexpr float kShakeAmount = 0.04f;
 // The follow move of the camera has a fixed speed of its own, in units per second.
@@ -34,62 +31,21 @@ constexpr float kSpeedCameraMove = 1;
 // reached the meeting point, wherever it is itself.
 const std::vector<Wave1::Runner>& Wave1::Runners() {
   static const std::vector<Runner> runners = {
-      {&Wave1::isDoctor1Run, &Wave1::doctor1, &Wave1::doctor1, &Wave1::speedDoctor, &Wave1::flagStopDoctor1Run2, false},
-      {&Wave1::isSecurity1Run, &Wave1::security1, &Wave1::doctor1, &Wave1::speedSecurity, &Wave1::flagStopSecurity1Run,
-       false},
-      {&Wave1::isSecurity2Run, &Wave1::security2, &Wave1::security2, &Wave1::speedSecurity, &Wave1::flagStopSecurity2Run,
-       false},
-      {&Wave1::isSecurity3Run, &Wave1::security3, &Wave1::security3, &Wave1::speedSecurity, &Wave1::flagStopSecurity3Run,
-       true},
+      {&Wave1::isDoctor1Run, &Wave1::doctor1, &Wave1::doctor1, &Wave1::speedDoctor,
+       &Wave1::flagStopDoctor1Run2, false},
+      {&Wave1::isSecurity1Run, &Wave1::security1, &Wave1::doctor1, &Wave1::speedSecurity,
+       &Wave1::flagStopSecurity1Run, false},
+      {&Wave1::isSecurity2Run, &Wave1::security2, &Wave1::security2, &Wave1::speedSecurity,
+       &Wave1::flagStopSecurity2Run, false},
+      {&Wave1::isSecurity3Run, &Wave1::security3, &Wave1::security3, &Wave1::speedSecurity,
+       &Wave1::flagStopSecurity3Run, true},
   };
   return runners;
 }
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Add("speedSecurity", &Wave1::speedSecurity);
-  f.Add("speedDoctor", &Wave1::speedDoctor);
-  f.Add("speedBoyRun", &Wave1::speedBoyRun);
-  f.Require("boy", &Wave1::boy);
-  f.Require("gateGreen", &Wave1::gateGreen);
-  f.Require("gateRed", &Wave1::gateRed);
-  f.Require("doctor1", &Wave1::doctor1);
-  f.Require("doctor2", &Wave1::doctor2);
-  f.Require("security1", &Wave1::security1);
-  f.Require("security2", &Wave1::security2);
-  f.Require("security3", &Wave1::security3);
-  f.Require("rhino", &Wave1::rhino);
-  f.Require("geckoGreen", &Wave1::geckoGreen);
-  f.Require("geckoBlue", &Wave1::geckoBlue);
-  f.Require("electricRhino", &Wave1::electricRhino);
-  f.Require("electricBoy", &Wave1::electricBoy);
-  f.Require("smokeFire", &Wave1::smokeFire);
-  f.Require("messageBoy", &Wave1::messageBoy);
-  f.Require("messageDoctor1", &Wave1::messageDoctor1);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopDoctor1Run", &Wave1::flagStopDoctor1Run);
-  f.Require("flagStopDoctor1Run2", &Wave1::flagStopDoctor1Run2);
-  f.Require("flagStopSecurity1Run", &Wave1::flagStopSecurity1Run);
-  f.Require("flagStopSecurity2Run", &Wave1::flagStopSecurity2Run);
-  f.Require("flagStopSecurity3Run", &Wave1::flagStopSecurity3Run);
-  f.Require("flagStopRunOut", &Wave1::flagStopRunOut);
-  f.Require("flagStopCameraMoveWithBoy", &Wave1::flagStopCameraMoveWithBoy);
-  f.Add("animals", &Wave1::animals);
-  f.Add("cameras", &Wave1::cameras);
-  f.Add("indexAnimal", &Wave1::indexAnimal);
-  f.Add("isBoyRun", &Wave1::isBoyRun);
-  f.Add("isDoctor1Run", &Wave1::isDoctor1Run);
-  f.Add("isSecurity1Run", &Wave1::isSecurity1Run);
-  f.Add("isSecurity2Run", &Wave1::isSecurity2Run);
-  f.Add("isSecurity3Run", &Wave1::isSecurity3Run);
-  f.Add("isSecurity1RunOut", &Wave1::isSecurity1RunOut);
-  f.Add("isSecurity2RunOut", &Wave1::isSecurity2RunOut);
-  f.Add("isSecurity3RunOut", &Wave1::isSecurity3RunOut);
-  f.Add("isBoyRunOut", &Wave1::isBoyRunOut);
-  f.Add("isCameraMoveWithBoy", &Wave1::isCameraMoveWithBoy);
+Wave1::Wave1() {
+  Expose("ChangeAnimal", [this] { ChangeAnimal(); });
 }
-
-Wave1::Wave1() { Expose("ChangeAnimal", [this] { ChangeAnimal(); }); }
 
 void Wave1::Awake() {
   const std::string where = "Level 2 wave on '" + object().Name() + "': ";
@@ -98,7 +54,8 @@ void Wave1::Awake() {
   for (const auto* list : {&cameras, &animals})
     for (const eng::Ref<eng::Object>& entry : *list)
       if (!entry) throw std::logic_error(where + "cameras and animals must name objects");
-  if (!rhino->GetComponent<eng::AudioSource>()) throw std::logic_error(where + "the rhinoceros has no AudioSource");
+  if (!rhino->GetComponent<eng::AudioSource>())
+    throw std::logic_error(where + "the rhinoceros has no AudioSource");
 }
 
 void Wave1::Start() {
@@ -113,8 +70,9 @@ void Wave1::Tick(float dt) {
   if (isBoyRun) Util::MoveGameObject(*boy, *flagStopBoyRun, speedBoyRun * dt, [this] { BoyCornered(); });
   for (const Runner& r : Runners()) StepRunner(r, dt);
   // The run-out flags stay set: once arrived, every frame stops the breathing loop again.
-  for (const auto& [flag, guard] : {std::pair{isSecurity1RunOut, &security1}, std::pair{isSecurity2RunOut, &security2},
-                                    std::pair{isSecurity3RunOut, &security3}})
+  for (const auto& [flag, guard] :
+       {std::pair{isSecurity1RunOut.Value(), &security1}, std::pair{isSecurity2RunOut.Value(), &security2},
+        std::pair{isSecurity3RunOut.Value(), &security3}})
     if (flag) Util::MoveGameObject(**guard, *flagStopRunOut, speedSecurity * dt, [] {});
   if (isBoyRunOut) Util::MoveGameObject(*boy, *flagStopRunOut, speedBoyRun * dt, [] {});
   if (isCameraMoveWithBoy) {
@@ -151,25 +109,9 @@ void Wave1::ShakeCamera() {
   WaveMap::ShakeCamera();
 }
 
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
 // ---- operations
 
-void Wave1::ChangeToCamera(int index) {
-  PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]);
-}
-
-void Wave1::SwitchForm(eng::Object& form) {
-  TurnInto({&*boy, &*rhino, &*geckoGreen, &*geckoBlue}, form, 1);
-}
-
-void Wave1::ShowBoy() { SwitchForm(*boy); }
-
-void Wave1::ShowRhino() { SwitchForm(*rhino); }
-
-void Wave1::ShowGeckoGreen() { SwitchForm(*geckoGreen); }
+void Wave1::ChangeToCamera(int index) { PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]); }
 
 void Wave1::ChangeAnimal() {
   for (const eng::Ref<eng::Object>& picture : animals) picture->SetActive(false);
@@ -182,7 +124,7 @@ void Wave1::ChangeAnimal() {
 
 void Wave1::BoyCornered() {
   isBoyRun = false;
-  PlayAni(*boy, Boy::AFRAID3, true);
+  PlayAni(*boy, Boy::M20::AFRAID3, true);
   ShowProgressBar();
   ShowOption();
 }
@@ -214,13 +156,13 @@ eng::Task Wave1::BoySequence() {
   co_await Util::Delay(1);
   Util::SetTurnBack(*boy, 0);
   Hide(*messageBoy);
-  PlayAni(*boy, Boy::RUN, true);
+  PlayAni(*boy, Boy::M20::RUN, true);
   isBoyRun = true;
   isCameraMoveWithBoy = true;
 }
 
 eng::Task Wave1::PassSequence() {
-  ShowGeckoGreen();
+  TurnInto(*geckoGreen);
   co_await Util::Delay(1);
   Hide(*geckoGreen);
   Show(*geckoBlue);
@@ -238,15 +180,15 @@ eng::Task Wave1::PassSequence() {
   eng::Vec3 at = boy->Position();
   at.x -= 1;
   boy->SetPosition(at);
-  ShowBoy();
+  TurnInto(*boy);
   isBoyRunOut = true;
-  PlayAni(*boy, Boy::RUN_SMILE, true);
+  PlayAni(*boy, Boy::M20::RUN_SMILE, true);
   co_await Util::Delay(3);
   ShowResult();
 }
 
 eng::Task Wave1::FailSequence() {
-  ShowRhino();
+  TurnInto(*rhino);
   co_await Util::Delay(1);
   PlayAni(*rhino, Const::Rhino::ATTACK, true);
   co_await Util::Delay(0.1f);
@@ -262,9 +204,9 @@ eng::Task Wave1::FailSequence() {
   StopShakeCamera();
   co_await Util::Delay(1.5f);
   Hide(*electricRhino);
-  ShowBoy();
+  TurnInto(*boy);
   Util::SetTurnBack(*boy, 0);
-  PlayAni(*boy, Boy::ELECTRIC_DIE, true);
+  PlayAni(*boy, Boy::M20::ELECTRIC_DIE, true);
   Show(*electricBoy);
   isDoctor1Run = true;
   isSecurity1Run = true;
@@ -273,5 +215,7 @@ eng::Task Wave1::FailSequence() {
   co_await Util::Delay(3);
   ShowResult();
 }
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level2

@@ -2,10 +2,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level2 {
@@ -19,12 +15,7 @@ namespace Map2::Level2 {
 // Moves are frame ticks guarded by the is* flags; the sequences are detached tasks.
 class Wave1 : public WaveMap {
  public:
-  static void Fields(eng::FieldList<Wave1>& f);
-
   Wave1();
-
-  void OnPass() override;
-  void OnFail() override;
 
  protected:
   // Checks what the content field declarations cannot: list lengths and components the sequences use.
@@ -40,71 +31,45 @@ class Wave1 : public WaveMap {
   // One runner: heads for the meeting point while the tested object is left of it, for its own
   // place otherwise; the choice is made again on every call.
   struct Runner {
-    bool Wave1::*flag;
-    eng::Ref<eng::Object> Wave1::*runner;
-    eng::Ref<eng::Object> Wave1::*tested;
-    float Wave1::*speed;
-    eng::Ref<eng::Object> Wave1::*ownPlace;
+    eng::Field<bool> Wave1::*flag;
+    eng::RequiredObject Wave1::*runner;
+    eng::RequiredObject Wave1::*tested;
+    eng::Field<float> Wave1::*speed;
+    eng::RequiredObject Wave1::*ownPlace;
     bool startsBoySequence;  // on its arrival at the meeting point
   };
   static const std::vector<Runner>& Runners();
   void StepRunner(const Runner& r, float dt);
 
   void ChangeToCamera(int index);
-  // Turns the boy into `form`: the boy, the rhinoceros or the green gecko.
-  void SwitchForm(eng::Object& form);
-  void ShowBoy();
-  void ShowRhino();
-  void ShowGeckoGreen();
   void ChangeAnimal();
 
   void BoyCornered();
   eng::Task DoctorsSequence();
   eng::Task BoySequence();
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task PassSequence() override;
+  eng::Task FailSequence() override;
 
-  float speedSecurity = 1;
-  float speedDoctor = 1;
-  float speedBoyRun = 2;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> gateGreen;
-  eng::Ref<eng::Object> gateRed;
-  std::vector<eng::Ref<eng::Object>> animals;
-  eng::Ref<eng::Object> doctor1;
-  eng::Ref<eng::Object> doctor2;
-  std::vector<eng::Ref<eng::Object>> cameras;
-  eng::Ref<eng::Object> security1;
-  eng::Ref<eng::Object> security2;
-  eng::Ref<eng::Object> security3;
-  eng::Ref<eng::Object> rhino;
-  eng::Ref<eng::Object> geckoGreen;
-  eng::Ref<eng::Object> geckoBlue;
-  eng::Ref<eng::Object> electricRhino;
-  eng::Ref<eng::Object> electricBoy;
-  eng::Ref<eng::Object> smokeFire;
-  eng::Ref<eng::Object> messageBoy;
-  eng::Ref<eng::Object> messageDoctor1;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopDoctor1Run;
-  eng::Ref<eng::Object> flagStopDoctor1Run2;
-  eng::Ref<eng::Object> flagStopSecurity1Run;
-  eng::Ref<eng::Object> flagStopSecurity2Run;
-  eng::Ref<eng::Object> flagStopSecurity3Run;
-  eng::Ref<eng::Object> flagStopRunOut;
-  eng::Ref<eng::Object> flagStopCameraMoveWithBoy;
-  int indexAnimal = 0;
-  bool isBoyRun = false;
-  bool isDoctor1Run = false;
-  bool isSecurity1Run = false;
-  bool isSecurity2Run = false;
-  bool isSecurity3Run = false;
-  bool isSecurity1RunOut = false;
-  bool isSecurity2RunOut = false;
-  bool isSecurity3RunOut = false;
-  bool isBoyRunOut = false;
-  bool isCameraMoveWithBoy = false;
+  eng::Field<float> speedSecurity{this, "speedSecurity", 1};
+  eng::Field<float> speedDoctor{this, "speedDoctor", 1};
+  eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
+  ENG_OBJECTS(boy, gateGreen, gateRed, doctor1, doctor2, security1, security2, security3, rhino, geckoGreen);
+  ENG_OBJECTS(geckoBlue, electricRhino, electricBoy, smokeFire, messageBoy, messageDoctor1, flagBoyPosition);
+  ENG_OBJECTS(flagStopBoyRun, flagStopDoctor1Run, flagStopDoctor1Run2, flagStopSecurity1Run);
+  ENG_OBJECTS(flagStopSecurity2Run, flagStopSecurity3Run, flagStopRunOut, flagStopCameraMoveWithBoy);
+  Objects animals{this, "animals"};
+  Objects cameras{this, "cameras"};
+  eng::Field<int> indexAnimal{this, "indexAnimal", 0};
+  eng::Field<bool> isBoyRun{this, "isBoyRun", false};
+  eng::Field<bool> isDoctor1Run{this, "isDoctor1Run", false};
+  eng::Field<bool> isSecurity1Run{this, "isSecurity1Run", false};
+  eng::Field<bool> isSecurity2Run{this, "isSecurity2Run", false};
+  eng::Field<bool> isSecurity3Run{this, "isSecurity3Run", false};
+  eng::Field<bool> isSecurity1RunOut{this, "isSecurity1RunOut", false};
+  eng::Field<bool> isSecurity2RunOut{this, "isSecurity2RunOut", false};
+  eng::Field<bool> isSecurity3RunOut{this, "isSecurity3RunOut", false};
+  eng::Field<bool> isBoyRunOut{this, "isBoyRunOut", false};
+  eng::Field<bool> isCameraMoveWithBoy{this, "isCameraMoveWithBoy", false};
 };
 
 }  // namespace Map2::Level2

@@ -1,11 +1,16 @@
 #pragma once
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "game/audio/AudioController.h"
+#include "game/const/Common.h"
+#include "game/const/Gorilla.h"
+#include "game/const/Turtle.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level3 {
@@ -16,45 +21,77 @@ namespace Map2::Level3 {
 //
 // Every move is a WaveMap::Move routine; the sequences are detached tasks.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
+  using AUDIOS = Const::Common::AUDIOS;
 
-  void OnPass() override;
-  void OnFail() override;
+  // The door's body stays put (gravity scale 0) until the gorilla has climbed to it.
+  static constexpr float kDoorGravityScale = 3;
+  static constexpr float kGorillaTilt = -25;
+  // The side walls creep in after the right answer and close in fast after the wrong one.
+  static constexpr float kWallSlowdownPass = 20;
+  static constexpr float kWallSlowdownFail = 4;
 
- protected:
   // Checks what the content field declarations cannot: list lengths and components the sequences use.
-  void Awake() override;
+  void Awake() override {
+    const std::string where = "Level 3 wave on '" + object().Name() + "': ";
+    if (!door->GetComponent<eng::Rigidbody2D>())
+      throw std::logic_error(where + "the door has no Rigidbody2D");
+  }
   // The run-in: camera and boy, then the wall, then the cards.
-  void Start() override;
+  void Start() override { PreparePlay(); }
 
- private:
-  void PreparePlay();
-  void BoyStopped();
+  eng::Task PreparePlay() {
+    MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun);
+    co_await Reach(boy, flagStopBoyRun, speedBoyRun);
+    BoyStopped();
+  }
+
+  eng::Task BoyStopped() {
+    PlayAni(*boy, Const::Boy2::M20::AFRAID, true);
+    co_await Reach(wall, flagStopWallMove, speedWallMove);
+    ShowOption();
+  }
   // Starts both side walls towards their flags at speedWallMove / decrease.
-  void MoveWall(float decrease);
-  // Turns the boy into `form`: the gorilla or the turtle.
-  void SwitchForm(eng::Object& form);
-  void ShowGorilla();
-  void ShowTurtle();
+  void MoveWall(float decrease) {
+    MoveTo(*wallLeft, *flagStopWallLeftMove, speedWallMove / decrease);
+    MoveTo(*wallRight, *flagStopWallRightMove, speedWallMove / decrease);
+  }
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task PassSequence() override {
+    MoveWall(kWallSlowdownPass);
+    Play(AUDIOS::GORILLA, false, 1);
+    TurnInto(*gorilla);
+    co_await Util::Delay(1);
+    PlayAni(*gorilla, Const::Gorilla::SHOUT, true);
+    co_await Util::Delay(2);
+    ShowItem();
+    PlayAni(*gorilla, Const::Gorilla::CLIMB, false);
+    co_await Util::Delay(0.1f);
+    Play(AUDIOS::DOOR, false, 1);
+    SetGravity(*door, kDoorGravityScale);
+    co_await Util::Delay(0.3f);
+    Util::SetRotate(*gorilla, kGorillaTilt);
+    Stop(AUDIOS::GORILLA);
+    co_await Util::Delay(3);
+    ShowResult();
+  }
 
-  float speedBoyRun = 1.5f;
-  float speedWallMove = 1.5f;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> gorilla;
-  eng::Ref<eng::Object> turtle;
-  eng::Ref<eng::Object> wall;
-  eng::Ref<eng::Object> wallLeft;
-  eng::Ref<eng::Object> wallRight;
-  eng::Ref<eng::Object> door;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopWallMove;
-  eng::Ref<eng::Object> flagStopWallLeftMove;
-  eng::Ref<eng::Object> flagStopWallRightMove;
+  eng::Task FailSequence() override {
+    MoveWall(kWallSlowdownFail);
+    TurnInto(*turtle);
+    PlayAni(*turtle, Const::Turtle::GATHER, false);
+    co_await Util::Delay(0.3f);
+    PlayAni(*turtle, Const::Turtle::RING, true);
+    co_await Util::Delay(3);
+    ShowItem();
+    PlayAni(*turtle, Const::Turtle::BREAK, false);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
+
+  eng::Field<float> speedBoyRun{this, "speedBoyRun", 1.5f};
+  eng::Field<float> speedWallMove{this, "speedWallMove", 1.5f};
+  ENG_OBJECTS(boy, gorilla, turtle, wall, wallLeft, wallRight, door, flagStopCameraMove, flagStopBoyRun);
+  ENG_OBJECTS(flagStopWallMove, flagStopWallLeftMove, flagStopWallRightMove);
 };
 
 }  // namespace Map2::Level3

@@ -1,10 +1,16 @@
 #pragma once
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/audio/AudioController.h"
+#include "game/const/Common.h"
+#include "game/const/Mouse.h"
+#include "game/const/Robot.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level4 {
@@ -16,47 +22,77 @@ namespace Map2::Level4 {
 //
 // Moves are WaveMap::Move routines; the sequences are detached tasks.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
+  using AUDIOS = Const::Common::AUDIOS;
 
-  void OnPass() override;
-  void OnFail() override;
-
- protected:
   // Places the boy and the camera and slides the door open.
-  void Start() override;
+  void Start() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    MoveTo(*door, *flagStopDoorMove, 1, [this] { DoorOpened(); });
+  }
 
- private:
-  // Turns the boy into `form`: the mosquito or the mouse.
-  void SwitchForm(eng::Object& form);
-  void ShowMosquito();
-  void ShowMouse();
+  eng::Task DoorOpened() {
+    PlayAni(*boy, Boy::M20::JUMP, false);
+    co_await Reach(boy, flagStopBoyJump, speedBoyJump);
+    BoyLanded();
+  }
 
-  void DoorOpened();
-  eng::Task BoyLanded();
-  void BoyStopped();
-  eng::Task PassSequence();
-  eng::Task FailSequence();
-  eng::Task RobotArrived();
-  eng::Task MouseFell();
+  eng::Task BoyLanded() {
+    // The cards wait for the camera alone, so they may show before or after the boy stops.
+    MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun, [this] { ShowOption(); });
+    co_await Util::Delay(1);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRun, speedBoyRun);
+    BoyStopped();
+  }
 
-  float speedBoyJump = 1;
-  float speedBoyRun = 2;
-  float speedRobotWalk = 1.5f;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> mouse;
-  eng::Ref<eng::Object> mosquito;
-  eng::Ref<eng::Object> robot;
-  eng::Ref<eng::Object> door;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopDoorMove;
-  eng::Ref<eng::Object> flagStopBoyJump;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopMosquitoFly;
-  eng::Ref<eng::Object> flagStopRobotWalk;
-  eng::Ref<eng::Object> flagStopMouseDie;
+  void BoyStopped() {
+    Play(AUDIOS::ROBOT, true, 1);
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+  }
+
+  eng::Task PassSequence() override {
+    Play(AUDIOS::FLY, false, 1);
+    TurnInto(*mosquito);
+    co_await Util::Delay(1);
+    ShowItem();
+    MoveTo(*mosquito, *flagStopMosquitoFly, speedBoyRun, [this] {
+      Stop(AUDIOS::FLY);
+      ShowResult();
+    });
+    // The robot settles while the mosquito is still on its way.
+    co_await Util::Delay(0.5f);
+    PlayAni(*robot, Const::Robot::IDLE2, false);
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*mouse);
+    co_await Util::Delay(1);
+    PlayAni(*robot, Const::Robot::WALK, true);
+    co_await Reach(robot, flagStopRobotWalk, speedRobotWalk);
+    RobotArrived();
+  }
+
+  eng::Task RobotArrived() {
+    PlayAni(*robot, Const::Robot::ATTACK, false);
+    co_await Util::Delay(0.4f);
+    ShowItem();
+    PlayAni(*mouse, Const::Mouse::DIE, true);
+    co_await Reach(mouse, flagStopMouseDie, speedBoyRun);
+    MouseFell();
+  }
+
+  eng::Task MouseFell() {
+    co_await Util::Delay(1.5f);
+    ShowResult();
+  }
+
+  eng::Field<float> speedBoyJump{this, "speedBoyJump", 1};
+  eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
+  eng::Field<float> speedRobotWalk{this, "speedRobotWalk", 1.5f};
+  ENG_OBJECTS(boy, mouse, mosquito, robot, door, flagBoyPosition, flagCameraPosition, flagStopDoorMove);
+  ENG_OBJECTS(flagStopBoyJump, flagStopCameraMove, flagStopBoyRun, flagStopMosquitoFly, flagStopRobotWalk);
+  ENG_OBJECTS(flagStopMouseDie);
 };
 
 }  // namespace Map2::Level4

@@ -1,11 +1,18 @@
 #pragma once
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/audio/AudioController.h"
+#include "game/const/Common.h"
+#include "game/const/Dino.h"
+#include "game/const/Security.h"
+#include "game/const/Tiger.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level5 {
@@ -18,45 +25,75 @@ namespace Map2::Level5 {
 // Moves are WaveMap::Move routines stepping twice the frame's duration; the sequences are
 // detached tasks.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
+  using AUDIOS = Const::Common::AUDIOS;
+  using Security = Const::Security;
 
-  void OnPass() override;
-  void OnFail() override;
+  // Every move of this wave steps twice the frame's duration.
+  static constexpr float kSpeed = 2;
 
- protected:
   // Places the boy and the camera and starts the pan and the boy's run.
-  void Start() override;
+  void Start() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    // The cards wait for the camera alone, whatever the boy and the guards are doing.
+    MoveTo(MainCamera(), *flagStopCameraMove, kSpeed, [this] { ShowOption(); });
+    MoveTo(*boy, *flagStopBoyRun, kSpeed, [this] { BoyStopped(); });
+  }
 
- private:
-  // Turns the boy into `form`: the boy, the dinosaur or the tiger.
-  void SwitchForm(eng::Object& form);
-  void ShowBoy();
-  void ShowDino();
-  void ShowTiger();
   // The three guards, in field order.
-  std::vector<eng::Object*> Guards() const;
+  std::vector<eng::Object*> Guards() const { return {&*security1, &*security2, &*security3}; }
 
-  void BoyStopped();
-  void GuardsArrived();
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task BoyStopped() {
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    // Ended by the next arrival of any move.
+    Play(AUDIOS::BREATHING, true, 0.2f);
+    co_await Reach(security, flagStopSecurityRun, kSpeed);
+    GuardsArrived();
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> dino;
-  eng::Ref<eng::Object> tiger;
-  eng::Ref<eng::Object> security;
-  eng::Ref<eng::Object> security1;
-  eng::Ref<eng::Object> security2;
-  eng::Ref<eng::Object> security3;
-  eng::Ref<eng::Object> electric;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopSecurityRun;
-  eng::Ref<eng::Object> flagStopBoyRunOut;
-  eng::Ref<eng::Object> flagStopSecurityRunOut;
+  void GuardsArrived() {
+    for (eng::Object* guard : Guards()) PlayAni(*guard, Security::IDLE, true);
+  }
+
+  eng::Task PassSequence() override {
+    TurnInto(*dino);
+    for (eng::Object* guard : Guards()) PlayAni(*guard, Security::AFRAID, true);
+    co_await Util::Delay(1);
+    PlayAni(*dino, Const::Dino::STAMP, false);
+    ShakeCamera();
+    co_await Util::Delay(0.5f);
+    Util::SetTurnBack(*security1, 0);
+    Util::SetTurnBack(*security2, 180);
+    Util::SetTurnBack(*security3, 180);
+    for (eng::Object* guard : Guards()) PlayAni(*guard, Security::RUN_AFRAID, true);
+    MoveTo(*security, *flagStopSecurityRunOut, kSpeed, [] {});
+    ShowItem();
+    co_await Util::Delay(1);
+    PlayAni(*dino, Const::Dino::IDLE, true);
+    co_await Util::Delay(0.5f);
+    StopShakeCamera();
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRunOut, kSpeed);
+    ShowResult();
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*tiger);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    PlayAni(*security1, Security::ELECTRIC2, false);
+    Play(AUDIOS::ELECTRIC, false, 1);
+    co_await Util::Delay(0.5f);
+    PlayAni(*tiger, Const::Tiger::ELECTRIC, true);
+    Show(*electric);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, dino, tiger, security, security1, security2, security3, electric, flagCameraPosition);
+  ENG_OBJECTS(flagBoyPosition, flagStopCameraMove, flagStopBoyRun, flagStopSecurityRun, flagStopBoyRunOut);
+  ENG_OBJECTS(flagStopSecurityRunOut);
 };
 
 }  // namespace Map2::Level5

@@ -1,8 +1,7 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "game/const/Cat2.h"
+#include "game/const/FireFly.h"
+#include "game/effects/Dark.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level6 {
@@ -12,46 +11,83 @@ namespace Map2::Level6 {
 // on until he falls, which hands over to wave 2 without a popup. Fail: the firefly's light lifts
 // the darkness and a laser gun slides in and shoots it down.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
+  // The darkness the introduction fades in to, and the step it then fades by (it stops near 0.65).
+  static constexpr float kDarkness = 0.7f;
+  static constexpr float kDarkFadeTime = 0.05f;
+  static constexpr float kSpeedCatWalk = 1;
+  static constexpr float kSpeedFireFly = 1;
+  static constexpr float kSpeedLaserGun = 4;
 
-  void OnPass() override;
-  void OnFail() override;
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] { PlayAni(*boy, Boy::M29::IDLE, true); });
+    MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun, [this] { ShowOption(); });
+    co_await Util::Delay(0.5f);
+    ShowDark();
+  }
 
- protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
+  eng::Task ShowDark() {
+    Show(*dark);
+    co_await Util::Delay(0.1f);
+    Dark& fade = Need<Dark>(*dark);
+    fade.FadeIn(kDarkness);
+    fade.SetFadeTime(kDarkFadeTime);
+  }
 
- private:
-  eng::Task Introduction();
-  eng::Task ShowDark();
-  void HideDark();
-  void ShowBoy();
-  void ShowCat();
-  void ShowFireFly();
-  void BoyFell();
-  eng::Task LaserShot();
+  void HideDark() { Need<Dark>(*dark).FadeOut(); }
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  void BoyFell() {
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M26::FALL, true);
+    ShowOption();
+  }
 
-  float speedBoyRun = 2;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> cat;
-  eng::Ref<eng::Object> fireFly;
-  eng::Ref<eng::Object> laserGun;
-  eng::Ref<eng::Object> laser1;
-  eng::Ref<eng::Object> laser2;
-  eng::Ref<eng::Object> dark;
-  eng::Ref<eng::Object> smoke;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopLaserGunMove;
-  eng::Ref<eng::Object> flagStopCatWalkOut;
-  eng::Ref<eng::Object> flagStopCameraMoveWithCat;
-  eng::Ref<eng::Object> flagStopFireFly;
+  eng::Task LaserShot() {
+    ShowItem();
+    Show(*laser1);
+    Show(*laser2);
+    co_await Util::Delay(0.2f);
+    PlayAni(*fireFly, Const::FireFly::DIE, false);
+    SetGravity(*fireFly, 1);
+    Show(*smoke);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
+
+  eng::Task PassSequence() override {
+    TurnInto(*cat);
+    co_await Util::Delay(1);
+    ShowItem();
+    PlayAni(*cat, Const::Cat2::IDLE_FLASH, true);
+    co_await Util::Delay(0.5f);
+    PlayAni(*cat, Const::Cat2::WALK_FLASH, true);
+    MoveTo(*cat, *flagStopCatWalkOut, kSpeedCatWalk);
+    MoveTo(MainCamera(), *flagStopCameraMoveWithCat, speedBoyRun);
+    co_await Util::Delay(3);
+    NextWave();
+    HideDark();
+    HideOption();
+    PlaceAt(*boy, *cat);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopCatWalkOut, speedBoyRun);
+    BoyFell();
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*fireFly);
+    co_await Util::Delay(1);
+    HideDark();
+    co_await Reach(fireFly, flagStopFireFly, kSpeedFireFly);
+    co_await Reach(laserGun, flagStopLaserGunMove, kSpeedLaserGun);
+    LaserShot();
+  }
+
+  eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
+  ENG_OBJECTS(boy, cat, fireFly, laserGun, laser1, laser2, dark, smoke, flagCameraPosition, flagBoyPosition);
+  ENG_OBJECTS(flagStopBoyRun, flagStopCameraMove, flagStopLaserGunMove, flagStopCatWalkOut);
+  ENG_OBJECTS(flagStopCameraMoveWithCat, flagStopFireFly);
 };
 
 }  // namespace Map2::Level6

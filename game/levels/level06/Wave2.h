@@ -1,8 +1,5 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "engine/tween/ShakeParams.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level6 {
@@ -10,33 +7,49 @@ namespace Map2::Level6 {
 // The boy has fallen. Pass: he becomes a spider that jumps and walks away, and the level is won.
 // Fail: he becomes a fish that leaps and is struck by electricity.
 class Wave2 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave2>& f);
+  static constexpr float kSpeedSpiderWalk = 2;
+  // The fish leaps up and to the left: two forces along the wave's own up and right directions.
+  static constexpr float kLeapUp = 150;
+  static constexpr float kLeapRight = -100;
+  static constexpr eng::ShakeParams kElectrified{
+      .duration = 10, .strength = 0.1f, .vibrato = 10, .randomness = 90};
 
-  void OnPass() override;
-  void OnFail() override;
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] {
+      Play(AUDIOS::SCREAM);
+      PlayAni(*boy, Boy::M26::FALL, true);
+    });
+    co_await Reach(&MainCamera(), flagStopCameraMove, speedBoyRun);
+    ShowOption();
+  }
 
- protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
+  eng::Task PassSequence() override {
+    PlayAni(*boy, Boy::M20::JUMP_SPIDER, false);
+    co_await Util::Delay(0.5f);
+    TurnInto(*spider);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    co_await Reach(spider, flagStopSpiderWalk, kSpeedSpiderWalk);
+    ShowResult();
+  }
 
- private:
-  void ShowSpider();
-  void ShowFish();
+  eng::Task FailSequence() override {
+    ShowItem();
+    TurnInto(*fish);
+    Push(*fish, kLeapUp, kLeapRight);
+    co_await Util::Delay(1);
+    Play(AUDIOS::ELECTRIC);
+    Show(*electric);
+    Shake(*fish, kElectrified);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
-
-  float speedBoyRun = 1.5f;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> spider;
-  eng::Ref<eng::Object> fish;
-  eng::Ref<eng::Object> electric;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopSpiderWalk;
+  eng::Field<float> speedBoyRun{this, "speedBoyRun", 1.5f};
+  ENG_OBJECTS(boy, spider, fish, electric, flagCameraPosition, flagBoyPosition, flagStopCameraMove);
+  ENG_OBJECTS(flagStopBoyRun, flagStopSpiderWalk);
 };
 
 }  // namespace Map2::Level6

@@ -1,8 +1,6 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "game/const/Bat.h"
+#include "game/const/Dino.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level7 {
@@ -12,47 +10,82 @@ namespace Map2::Level7 {
 // through; the scene passes into wave 2 without a popup, the boy crawling through smoke. Fail: the
 // bat flies up, the laser gun slides in and shoots it down.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
+  // Shake radius of both shakes of the pass; it stays on the camera after the level.
+  static constexpr float kShakeAmount = 0.02f;
+  static constexpr float kJumpTimeScale = 0.7f;
+  static constexpr float kSpeedBoyCrawl = 1;
+  static constexpr float kSpeedBatFly = 1;
+  static constexpr float kSpeedLaserGun = 4;
 
-  void OnPass() override;
-  void OnFail() override;
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceAt(*laserGun, *flagLaserGunPosition);
+    MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] { PlayAni(*boy, Boy::M20::CONFUSION, true); });
+    co_await Reach(&MainCamera(), flagStopCameraMove, speedBoyRun);
+    ShowOption();
+  }
 
- protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
+  // The same smoke scene as Wave2's introduction: the flags make the crawl longer than the 2 s wait,
+  // so "creepsmoke" and the smoke come during the crawl and "idlesmoke" with the cards on arrival.
+  eng::Task CrawlIntoWave2() {
+    co_await Util::Delay(1);
+    NextWave();
+    PlaceAt(MainCamera(), *flagCameraNextWave);
+    PlaceAt(*boy, *flagBoyNextWave);
+    PlayAni(*boy, Boy::M20::CREEP, true);
+    MoveTo(*boy, *flagStopBoyCrawlNextWave, kSpeedBoyCrawl, [this] {
+      PlayAni(*boy, Boy::M20::IDLE_SMOKE, true);
+      ShowOption();
+    });
+    co_await Util::Delay(2);
+    PlayAni(*boy, Boy::M20::CREEP_SMOKE, true);
+    Show(*smokeFire);
+  }
 
- private:
-  void ShowBoy();
-  void ShowDino();
-  void ShowBat();
-  eng::Task CrawlIntoWave2();
-  eng::Task LaserShot();
+  eng::Task LaserShot() {
+    Show(*laser);
+    ShowItem();
+    PlayAni(*bat, Const::Bat::DIE, false);
+    SetGravity(*bat, 1);
+    Show(*smoke);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
 
-  eng::Task PassSequence();
-  void FailSequence();
+  eng::Task PassSequence() override {
+    TurnInto(*dino);
+    Util::SetTurnBack(*dino, 180);
+    co_await Util::Delay(0.5f);
+    PlayAni(*dino, Const::Dino::ATTACK, true);
+    ChangeAmount(kShakeAmount);
+    ShakeCamera();
+    co_await Util::Delay(1.5f);
+    StopShakeCamera();
+    ShowItem();
+    SetGravity(*door, 1);
+    ShakeCamera();
+    co_await Util::Delay(1);
+    StopShakeCamera();
+    TurnInto(*boy);
+    co_await Util::Delay(0.6f);
+    Util::SetAni(*boy, std::string(Boy::M20::JUMP), false, -1, kJumpTimeScale);
+    co_await Util::Delay(0.2f);
+    co_await Reach(boy, flagStopBoyJump, speedBoyJump);
+    CrawlIntoWave2();
+  }
 
-  float speedBoyRun = 2;
-  float speedBoyJump = 1;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> dino;
-  eng::Ref<eng::Object> bat;
-  eng::Ref<eng::Object> laserGun;
-  eng::Ref<eng::Object> laser;
-  eng::Ref<eng::Object> smoke;
-  eng::Ref<eng::Object> door;
-  eng::Ref<eng::Object> smokeFire;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagLaserGunPosition;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopLaserGunMove;
-  eng::Ref<eng::Object> flagStopBoyJump;
-  eng::Ref<eng::Object> flagCameraNextWave;
-  eng::Ref<eng::Object> flagBoyNextWave;
-  eng::Ref<eng::Object> flagStopBoyCrawlNextWave;
-  eng::Ref<eng::Object> flagStopBatFly;
+  void OnFail() override {
+    TurnInto(*bat);
+    MoveTo(*bat, *flagStopBatFly, kSpeedBatFly,
+           [this] { MoveTo(*laserGun, *flagStopLaserGunMove, kSpeedLaserGun, [this] { LaserShot(); }); });
+  }
+
+  eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
+  eng::Field<float> speedBoyJump{this, "speedBoyJump", 1};
+  ENG_OBJECTS(boy, dino, bat, laserGun, laser, smoke, door, smokeFire, flagCameraPosition, flagBoyPosition);
+  ENG_OBJECTS(flagLaserGunPosition, flagStopCameraMove, flagStopBoyRun, flagStopLaserGunMove);
+  ENG_OBJECTS(flagStopBoyJump, flagCameraNextWave, flagBoyNextWave, flagStopBoyCrawlNextWave, flagStopBatFly);
 };
 
 }  // namespace Map2::Level7

@@ -1,8 +1,5 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "game/const/Mouse.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level7 {
@@ -10,35 +7,49 @@ namespace Map2::Level7 {
 // The boy crawls through the smoke of a fire. Pass: he becomes a cockroach that scurries away,
 // and the level is won. Fail: he becomes a mouse that walks into the smoke and chokes.
 class Wave2 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave2>& f);
+  static constexpr float kSpeedCockroachRun = 3;
+  static constexpr float kSpeedMouseRun = 2;
 
-  void OnPass() override;
-  void OnFail() override;
+  // The crawl is longer than the 2 s wait (the flags), as in Wave1's hand-over.
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::CREEP, true);
+    MoveTo(*boy, *flagStopBoyCrawl, speedBoyCrawl, [this] {
+      PlayAni(*boy, Boy::M20::IDLE_SMOKE, true);
+      ShowOption();
+    });
+    co_await Util::Delay(2);
+    PlayAni(*boy, Boy::M20::CREEP_SMOKE, true);
+    Show(*smokeFire);
+  }
 
- protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
+  eng::Task Choke() {
+    ShowItem();
+    PlayAni(*mouse, Const::Mouse::CHOKE, false);
+    co_await Util::Delay(3);
+    ShowResult();
+  }
 
- private:
-  void ShowCockroach();
-  void ShowMouse();
-  eng::Task Introduction();
-  eng::Task Choke();
+  eng::Task PassSequence() override {
+    TurnInto(*cockroach);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    co_await Reach(cockroach, flagStopCockroachRun, kSpeedCockroachRun);
+    ShowResult();
+  }
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task FailSequence() override {
+    TurnInto(*mouse);
+    co_await Util::Delay(0.5f);
+    PlayAni(*mouse, Const::Mouse::WALK, true);
+    co_await Reach(mouse, flagStopMouseRun, kSpeedMouseRun);
+    Choke();
+  }
 
-  float speedBoyCrawl = 1;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> cockroach;
-  eng::Ref<eng::Object> mouse;
-  eng::Ref<eng::Object> smokeFire;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagStopBoyCrawl;
-  eng::Ref<eng::Object> flagStopCockroachRun;
-  eng::Ref<eng::Object> flagStopMouseRun;
+  eng::Field<float> speedBoyCrawl{this, "speedBoyCrawl", 1};
+  ENG_OBJECTS(boy, cockroach, mouse, smokeFire, flagCameraPosition, flagBoyPosition, flagStopBoyCrawl);
+  ENG_OBJECTS(flagStopCockroachRun, flagStopMouseRun);
 };
 
 }  // namespace Map2::Level7

@@ -1,8 +1,5 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "game/const/Eagle.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level8 {
@@ -12,48 +9,80 @@ namespace Map2::Level8 {
 // runs at it and is blown off his feet, which hands over to wave 2 without a popup. Fail: the
 // eagle flies up into a gust of wind, flaps and is carried away.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
+  static constexpr float kSpeedBoyCrawl = 1;
+  static constexpr float kSpeedBoyRunToFan = 3;
+  static constexpr float kSpeedCameraToFan = 10;
+  static constexpr float kSpeedEagleFly = 2;
+  static constexpr float kSpeedEagleFlyOut = 1;
 
-  void OnPass() override;
-  void OnFail() override;
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    co_await Reach(boy, flagStopBoyCrawl, kSpeedBoyCrawl);
+    BoyFalls();
+  }
 
- protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
+  eng::Task BoyFalls() {
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M20::FALL, true);
+    co_await Reach(boy, flagStopBoyFall, speedBoyFall);
+    ShowOption();
+  }
 
- private:
-  void ShowBoy();
-  void ShowElephant();
-  void ShowEagle();
-  void BoyFalls();
-  eng::Task BoyBeforeTheFan();
-  void BoyLanded();
-  void BoyBlownAway();
-  eng::Task CarriedAway();
+  eng::Task BoyBeforeTheFan() {
+    NextWave();
+    co_await Util::Delay(2);
+    PlaceAt(*boy, *flagBoyPosition2);
+    TurnInto(*boy);
+    Util::SetTurnBack(*boy, 0);
+    co_await Reach(boy, flagStopBoyFallNextWave, speedBoyFall);
+    BoyLanded();
+  }
 
-  void PassSequence();
-  eng::Task FailSequence();
+  void BoyLanded() {
+    PlayOwnSound(*fan);
+    Hide(*backgroundNew);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRunToFan, [this] { BoyBlownAway(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCameraToFan);
+  }
 
-  float speedBoyFall = 2;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> elephant;
-  eng::Ref<eng::Object> eagle;
-  eng::Ref<eng::Object> backgroundNew;
-  eng::Ref<eng::Object> fan;
-  eng::Ref<eng::Object> wind;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyCrawl;
-  eng::Ref<eng::Object> flagStopBoyFall;
-  eng::Ref<eng::Object> flagStopEagleFly;
-  eng::Ref<eng::Object> flagStopEagleFlyOut;
-  eng::Ref<eng::Object> flagStopElephantFall;
-  eng::Ref<eng::Object> flagStopCameraMoveWithElephant;
-  eng::Ref<eng::Object> flagBoyPosition2;
-  eng::Ref<eng::Object> flagStopBoyFallNextWave;
-  eng::Ref<eng::Object> flagStopBoyRunNextWave;
-  eng::Ref<eng::Object> flagStopCameraMoveNextWave;
+  void BoyBlownAway() {
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M20::FLY, true);
+    ShowOption();
+  }
+
+  eng::Task CarriedAway() {
+    Show(*wind);
+    ShowItem();
+    co_await Util::Delay(0.5f);
+    PlayAni(*eagle, Const::Eagle::OUT, true);
+    MoveTo(*eagle, *flagStopEagleFlyOut, kSpeedEagleFlyOut);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
+
+  void OnPass() override {
+    TurnInto(*elephant);
+    ShowItem();
+    Show(*backgroundNew);
+    MoveTo(MainCamera(), *flagStopCameraMoveWithElephant, speedBoyFall);
+    MoveTo(*elephant, *flagStopElephantFall, speedBoyFall, [this] { BoyBeforeTheFan(); });
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*eagle);
+    co_await Util::Delay(1);
+    co_await Reach(eagle, flagStopEagleFly, kSpeedEagleFly);
+    CarriedAway();
+  }
+
+  eng::Field<float> speedBoyFall{this, "speedBoyFall", 2};
+  ENG_OBJECTS(boy, elephant, eagle, backgroundNew, fan, wind, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagStopBoyCrawl, flagStopBoyFall, flagStopEagleFly, flagStopEagleFlyOut, flagStopElephantFall);
+  ENG_OBJECTS(flagStopCameraMoveWithElephant, flagBoyPosition2, flagStopBoyFallNextWave);
+  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level8

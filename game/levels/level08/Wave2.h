@@ -1,8 +1,6 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "engine/audio/AudioSource.h"
+#include "game/const/Spider.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level8 {
@@ -11,39 +9,67 @@ namespace Map2::Level8 {
 // stops it with silk; the boy runs off and the level is won. Fail: he becomes an elephant that
 // tips over and falls.
 class Wave2 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave2>& f);
+  static constexpr float kSpeedBoyRun = 3;
+  static constexpr float kSpeedCamera = 5;
+  static constexpr float kSpeedSpiderFly = 8;
+  static constexpr float kSpeedBoyRunOut = 2;
+  // The elephant tips over in two turns, -99 degrees in all.
+  static constexpr float kTipOver = -79;
+  static constexpr float kTipOverMore = -20;
+  static constexpr float kElephantGravity = 2;
 
-  void OnPass() override;
-  void OnFail() override;
+  eng::Task Introduction() override {
+    PlayOwnSound(*fan);
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    Util::SetTurnBack(*boy, 0);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
+      Play(AUDIOS::SCREAM);
+      PlayAni(*boy, Boy::M20::FLY, true);
+    });
+    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    ShowOption();
+  }
 
- protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
+  eng::Task StopTheFan() {
+    Util::SetAni(*spider, std::string(Const::Spider::SHOOT_SILK), true, 0, 1);
+    co_await Util::Delay(1);
+    Util::SetAniDefault(*fan);
+    co_await Util::Delay(1);
+    ShowItem();
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    Hide(*winFan);
+    Need<eng::AudioSource>(*fan).Stop();
+    co_await Reach(boy, flagStopBoyRunOut, kSpeedBoyRunOut);
+    ShowResult();
+  }
 
- private:
-  void ShowBoy();
-  void ShowSpider();
-  void ShowElephant();
-  eng::Task StopTheFan();
+  eng::Task PassSequence() override {
+    TurnInto(*spider);
+    co_await Util::Delay(0.5f);
+    Show(*spiderWeb);
+    co_await Reach(spider, flagStopSpiderFly, kSpeedSpiderFly);
+    StopTheFan();
+  }
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task FailSequence() override {
+    Util::SetRotate(*elephant, kTipOver);
+    TurnInto(*elephant);
+    ShowItem();
+    PlaceAt(*elephant, *flagElephantPosition);
+    SetGravity(*elephant, kElephantGravity);
+    Util::SetRotate(*elephant, kTipOverMore);
+    co_await Util::Delay(0.5f);
+    Show(*backgroundNew);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> spider;
-  eng::Ref<eng::Object> elephant;
-  eng::Ref<eng::Object> fan;
-  eng::Ref<eng::Object> backgroundNew;
-  eng::Ref<eng::Object> spiderWeb;
-  eng::Ref<eng::Object> winFan;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopSpiderFly;
-  eng::Ref<eng::Object> flagStopBoyRunOut;
-  eng::Ref<eng::Object> flagElephantPosition;
+  ENG_OBJECTS(boy, spider, elephant, fan, backgroundNew, spiderWeb, winFan, flagCameraPosition);
+  ENG_OBJECTS(flagBoyPosition, flagStopCameraMove, flagStopBoyRun, flagStopSpiderFly, flagStopBoyRunOut);
+  ENG_OBJECTS(flagElephantPosition);
 };
 
 }  // namespace Map2::Level8

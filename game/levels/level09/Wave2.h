@@ -1,10 +1,10 @@
 #pragma once
 #include <string_view>
 
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "engine/tween/ShakeParams.h"
+#include "game/const/Cheetah.h"
+#include "game/const/Mantis.h"
+#include "game/const/Security.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level9 {
@@ -12,47 +12,111 @@ namespace Map2::Level9 {
 // Three guards stand before the boy. Pass: as a mantis he kicks them down one by one and runs on
 // to the laser gate of wave 3. Fail: as a cheetah he is struck by a guard's electricity.
 class Wave2 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave2>& f);
+  using Guard = Const::Security;
 
-  void OnPass() override;
-  void OnFail() override;
+  static constexpr float kSpeedSecurityRun = 2;
+  static constexpr float kSpeedMantisDart = 20;
+  static constexpr float kSpeedBoyRun = 2;
+  static constexpr float kSpeedCamera = 2;
+  static constexpr eng::ShakeParams kElectrified{
+      .duration = 10, .strength = 0.01f, .vibrato = 10, .randomness = 90};
 
- protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
+  eng::Task Introduction() override {
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    Show(*security);
+    Play(AUDIOS::BREATHING, true, 0.2f);
+    co_await Reach(security, flagStopSecurityRun, kSpeedSecurityRun);
+    GuardsStand();
+    ShowOption();
+  }
 
- private:
-  void ShowBubble();
-  void ShowBoy();
-  void ShowMantis();
-  void ShowCheetah();
-  void GuardsStand();
+  void ShowBubble() {
+    Show(*messageBoy);
+    Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
+  }
+
+  void GuardsStand() {
+    PlayAni(*security1, Guard::IDLE, true);
+    PlayAni(*security2, Guard::IDLE, true);
+    PlayAni(*security3, Guard::IDLE, true);
+  }
   // One of the mantis's kicks: its animation and the kick sound.
-  void Kick(std::string_view hit);
+  void Kick(std::string_view hit) {
+    PlayAni(*mantis, hit, false);
+    Play(AUDIOS::KARATE);
+  }
   // The guards are down: the boy runs on to the gate.
-  void RunToNextWave();
-  eng::Task CameraAtNextWave();
+  eng::Task RunToNextWave() {
+    NextWave();
+    PlaceAt(*boy, *mantis);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] {
+      PlayAni(*boy, Boy::M20::OPEN_DOOR, true);
+      Hide(*security);
+    });
+    co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCamera);
+    CameraAtNextWave();
+  }
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task CameraAtNextWave() {
+    ShowBubble();
+    ShowOption();
+    co_await Util::Delay(1);
+    Hide(*messageBoy);
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> security;
-  eng::Ref<eng::Object> security1;
-  eng::Ref<eng::Object> security2;
-  eng::Ref<eng::Object> security3;
-  eng::Ref<eng::Object> messageBoy;
-  eng::Ref<eng::Object> mantis;
-  eng::Ref<eng::Object> cheetah;
-  eng::Ref<eng::Object> electric;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopSecurityRun;
-  eng::Ref<eng::Object> flagStopMantisFly;
-  eng::Ref<eng::Object> flagStopMantisHit;
-  eng::Ref<eng::Object> flagStopBoyRunNextWave;
-  eng::Ref<eng::Object> flagStopCameraMoveNextWave;
+  eng::Task PassSequence() override {
+    TurnInto(*mantis);
+    PlayAni(*mantis, Const::Mantis::IDLE2, false);
+    co_await Util::Delay(1);
+    Kick(Const::Mantis::HIT1);
+    co_await Reach(mantis, flagStopMantisFly, kSpeedMantisDart);
+    Kick(Const::Mantis::HIT2);
+    PlayAni(*security1, Guard::DIE, false);
+    PlayAni(*security2, Guard::AFRAID, true);
+    Util::SetTurnBack(*security2, 0);
+    co_await Util::Delay(0.5f);
+    Kick(Const::Mantis::HIT3);
+    PlayAni(*security3, Guard::AFRAID, true);
+    co_await Reach(mantis, flagStopMantisHit, kSpeedMantisDart);
+    co_await Util::Delay(0.4f);
+    Kick(Const::Mantis::HIT4);
+    co_await Util::Delay(0.1f);
+    PlayAni(*security3, Guard::DIE, false);
+    co_await Util::Delay(0.4f);
+    Kick(Const::Mantis::HIT5);
+    co_await Util::Delay(0.3f);
+    co_await Reach(mantis, flagStopMantisFly, kSpeedMantisDart);
+    PlayAni(*security2, Guard::DIE, false);
+    co_await Util::Delay(0.1f);
+    PlayAni(*mantis, Const::Mantis::IDLE2, false);
+    ShowItem();
+    co_await Util::Delay(0.1f);
+    co_await Reach(mantis, flagStopMantisHit, kSpeedMantisDart);
+    co_await Util::Delay(2);
+    RunToNextWave();
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*cheetah);
+    co_await Util::Delay(0.5f);
+    PlayAni(*security1, Guard::ELECTRIC2, false);
+    Play(AUDIOS::ELECTRIC);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    PlayAni(*cheetah, Const::Cheetah::DIE, true);
+    Show(*electric);
+    Shake(*cheetah, kElectrified);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, security, security1, security2, security3, messageBoy, mantis, cheetah, electric);
+  ENG_OBJECTS(flagBoyPosition, flagCameraPosition, flagStopSecurityRun, flagStopMantisFly, flagStopMantisHit);
+  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level9

@@ -1,8 +1,9 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "game/const/Cat2.h"
+#include "game/const/Dino.h"
+#include "game/const/Gorilla.h"
+#include "game/const/Monkey.h"
+#include "game/effects/Coop.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level9 {
@@ -11,39 +12,64 @@ namespace Map2::Level9 {
 // the boy stamps, the columns are pushed apart and the lasers stop; he runs out with the cat and
 // the level is won. Fail: as a gorilla he strikes the lasers and is electrocuted.
 class Wave3 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave3>& f);
+  static constexpr float kColumnPush = 100;
+  static constexpr float kSpeedRunOut = 2;
 
-  void OnPass() override;
-  void OnFail() override;
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::OPEN_DOOR, true);
+    ShowBubble();
+    ShowOption();
+    co_await Util::Delay(1);
+    Hide(*messageBoy);
+  }
 
- protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
+  void ShowBubble() {
+    Show(*messageBoy);
+    Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
+  }
 
- private:
-  eng::Task Introduction();
-  void ShowBubble();
-  void ShowBoy();
-  void ShowDino();
-  void ShowGorilla();
+  eng::Task PassSequence() override {
+    TurnInto(*dino);
+    co_await Util::Delay(1);
+    PlayAni(*dino, Const::Dino::STAMP, true);
+    ShakeCamera();
+    co_await Util::Delay(1);
+    Push(*column1, 0, -kColumnPush);
+    Push(*column2, 0, kColumnPush);
+    co_await Util::Delay(1);
+    PlayAni(*dino, Const::Dino::IDLE, true);
+    StopShakeCamera();
+    ShowItem();
+    Need<Coop>(*coop).StopInvoke();
+    co_await Util::Delay(1);
+    PlayAni(*monkey, Const::Monkey::TURN, true);
+    PlayAni(*cat, Const::Cat2::RUN, true);
+    MoveTo(*cat, *flagStopBoyRunOut, kSpeedRunOut);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRunOut, kSpeedRunOut);
+    ShowResult();
+  }
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task FailSequence() override {
+    Play(AUDIOS::GORILLA);
+    TurnInto(*gorilla);
+    co_await Util::Delay(1);
+    PlayAni(*gorilla, Const::Gorilla::HIT, false);
+    co_await Util::Delay(1);
+    ShowItem();
+    PlayAni(*gorilla, Const::Gorilla::ELECTRIC, true);
+    Play(AUDIOS::ELECTRIC);
+    Show(*electric);
+    co_await Util::Delay(2);
+    Stop(AUDIOS::GORILLA);
+    ShowResult();
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> messageBoy;
-  eng::Ref<eng::Object> dino;
-  eng::Ref<eng::Object> gorilla;
-  eng::Ref<eng::Object> monkey;
-  eng::Ref<eng::Object> cat;
-  eng::Ref<eng::Object> column1;
-  eng::Ref<eng::Object> column2;
-  eng::Ref<eng::Object> electric;
-  eng::Ref<eng::Object> coop;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRunOut;
+  ENG_OBJECTS(boy, messageBoy, dino, gorilla, monkey, cat, column1, column2, electric, coop, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopBoyRunOut);
 };
 
 }  // namespace Map2::Level9

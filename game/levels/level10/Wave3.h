@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include <string>
+
+#include "game/const/Dino.h"
+#include "game/const/Robot.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level10 {
@@ -10,53 +10,89 @@ namespace Map2::Level10 {
 // A robot's shot is coming. Pass: as a mole the boy digs down and lets it fly over, comes back up,
 // jumps and flies off as a flying dinosaur; the level is won. Fail: as a dinosaur he is blown up.
 class Wave3 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave3>& f);
+  static constexpr float kSpeedBullet = 6;
+  static constexpr float kSpeedCamera = 6;
+  static constexpr float kSpeedMole = 2;
+  static constexpr float kSpeedBoyJump = 3;
+  static constexpr float kJumpTimeScale = 0.5f;
+  static constexpr float kSpeedCameraWithDino3 = 3;
+  static constexpr float kSpeedDino3 = 2;
+  static constexpr float kSpeedBulletToDino = 4;
 
-  void OnPass() override;
-  void OnFail() override;
-
- protected:
-  // The introduction, when the level is entered at this wave (after a continue).
-  void Start() override;
-
- private:
-  eng::Task Introduction();
-  void ShowBoy();
-  void ShowMole();
-  void ShowDino();
+  // The end of wave 2's pass again, for a level that starts here.
+  eng::Task Introduction() override {
+    PlaceAt(*team2, *flagTeam2Position);
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    Util::SetTurnBack(*boy, 180);
+    Util::SetTurnBack(*robot, 180);
+    PlayAni(*robot, Const::Robot::SHOOT, false);
+    co_await Util::Delay(0.5f);
+    Play(AUDIOS::WALL_FALL);
+    co_await Util::Delay(0.5f);
+    Show(*bullet);
+    MoveTo(*bullet, *flagStopBulletFly, kSpeedBullet);
+    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    Pause(AUDIOS::WALL_FALL);
+    ShowOption();
+  }
   // The mole has dug in: it comes back up to the boy, who jumps and turns into the flyer.
-  void MoleChain();
-  void BoyJumped();
-  eng::Task DinoBlownUp();
+  // The mole goes back up towards the hidden boy's position.
+  eng::Task MoleChain() {
+    co_await Reach(mole, boy, kSpeedMole);
+    ShowItem();
+    TurnInto(*boy);
+    Util::SetTurnBack(*boy, 0);
+    Util::SetAni(*boy, std::string(Boy::M20::JUMP), false, -1, kJumpTimeScale);
+    Hide(*earthMole);
+    co_await Reach(boy, flagStopBoyJump, kSpeedBoyJump);
+    BoyJumped();
+  }
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  void BoyJumped() {
+    Hide(*boy);
+    Show(*dino3);
+    ShowSmoke(*dino3, 1, 0);
+    Play(AUDIOS::TRANSFIGURE, false, 0.1f);
+    MoveTo(MainCamera(), *flagStopCameraMoveWithDino3, kSpeedCameraWithDino3, [this] { ShowResult(); });
+    MoveTo(*dino3, *flagStopDino3Fly, kSpeedDino3);
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> mole;
-  eng::Ref<eng::Object> dino;
-  eng::Ref<eng::Object> dino3;
-  eng::Ref<eng::Object> earthMole;
-  eng::Ref<eng::Object> pit;
-  eng::Ref<eng::Object> robot;
-  eng::Ref<eng::Object> bullet;
-  eng::Ref<eng::Object> bg;
-  eng::Ref<eng::Object> bg2;
-  eng::Ref<eng::Object> smoke;
-  eng::Ref<eng::Object> explosion;
-  eng::Ref<eng::Object> team2;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagTeam2Position;
-  eng::Ref<eng::Object> flagStopBulletFly;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopMoleMove;
-  eng::Ref<eng::Object> flagStopBulletFlyOut;
-  eng::Ref<eng::Object> flagStopBoyJump;
-  eng::Ref<eng::Object> flagStopCameraMoveWithDino3;
-  eng::Ref<eng::Object> flagStopDino3Fly;
-  eng::Ref<eng::Object> flagStopBulletToDino;
+  eng::Task DinoBlownUp() {
+    ShowItem();
+    Hide(*bullet);
+    PlayAni(*dino, Const::Dino::DIE, false);
+    Show(*smoke);
+    Show(*explosion);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
+
+  eng::Task PassSequence() override {
+    TurnInto(*mole);
+    Play(AUDIOS::WALL_FALL);
+    Show(*pit);
+    MoveTo(*mole, *flagStopMoleMove, kSpeedMole, [this] { MoleChain(); });
+    co_await Util::Delay(0.5f);
+    MoveTo(*bullet, *flagStopBulletFlyOut, kSpeedBullet);
+    co_await Util::Delay(0.2f);
+    Hide(*bg);
+    Show(*bg2);
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*dino);
+    Play(AUDIOS::WALL_FALL);
+    co_await Util::Delay(0.5f);
+    co_await Reach(bullet, flagStopBulletToDino, kSpeedBulletToDino);
+    DinoBlownUp();
+  }
+
+  ENG_OBJECTS(boy, mole, dino, dino3, earthMole, pit, robot, bullet, bg, bg2, smoke, explosion, team2);
+  ENG_OBJECTS(flagBoyPosition, flagCameraPosition, flagTeam2Position, flagStopBulletFly, flagStopCameraMove);
+  ENG_OBJECTS(flagStopMoleMove, flagStopBulletFlyOut, flagStopBoyJump, flagStopCameraMoveWithDino3);
+  ENG_OBJECTS(flagStopDino3Fly, flagStopBulletToDino);
 };
 
 }  // namespace Map2::Level10

@@ -1,9 +1,8 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
+#include "engine/content/CopyObject.h"
 #include "engine/core/RoutineHandle.h"
-#include "engine/core/Task.h"
+#include "game/const/DogMain.h"
+#include "game/const/Wolf.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level11 {
@@ -12,46 +11,88 @@ namespace Map2::Level11 {
 // Pass: a wolf sniffs and follows the trail, leaving footprints, and the boy runs on into wave 2.
 // Fail: a dog sniffs around and faints.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
+  static constexpr float kSpeedDinoLand = 2;
+  static constexpr float kSpeedWolf = 1.5f;
+  static constexpr float kSpeedDog = 1;
+  static constexpr float kSpeedBoyRun = 2;
+  // The wolf walks towards -x, so a print 2 units along +x lies on the trail behind it.
+  static constexpr eng::Vec3 kFootPrintOffset{2, 0, 0};
 
-  void OnPass() override;
-  void OnFail() override;
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    TurnInto(*dino3);
+    co_await Reach(dino3, boy, kSpeedDinoLand);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M21::LOST, true);
+    co_await Util::Delay(1);
+    co_await Say(boy, messageBoy, 0.5f, 1.5f, 1);
+    co_await Util::Delay(1);
+    ShowOption();
+  }
 
- protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
+  eng::Task PassSequence() override {
+    TurnInto(*wolf);
+    co_await Util::Delay(1);
+    PlayAni(*wolf, Const::Wolf::M2::SMELL, false);
+    co_await Util::Delay(2);
+    PlayAni(*wolf, Const::Wolf::M2::WALK, true);
+    footPrintRoutine = StartRoutine(ShowFootPrint());
+    MoveTo(MainCamera(), *flagStopCameraMoveWithWolf, kSpeedWolf);
+    co_await Reach(wolf, flagStopWolfSmell, kSpeedWolf);
+    WolfArrived();
+  }
 
- private:
-  eng::Task Introduction();
-  eng::Task PassSequence();
-  eng::Task FailSequence();
-  eng::Task WolfArrived();
-  eng::Task DogFainted();
+  eng::Task FailSequence() override {
+    TurnInto(*dog);
+    co_await Util::Delay(1);
+    PlayAni(*dog, Const::DogMain::M21::SMELL, true);
+    MoveTo(*dog, *flagStopDogSmell, kSpeedDog, [this] { DogFainted(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveWithDog, kSpeedDog);
+  }
+
+  eng::Task WolfArrived() {
+    ShowItem();
+    HideFootPrint();
+    PlayAni(*wolf, Const::Wolf::IDLE, true);
+    co_await Util::Delay(1);
+    NextWave();
+    PlaceAt(*boy, *wolf);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    TurnInto(*boy);
+    MoveTo(*boy, *flagBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M22::IDLE, true); });
+    co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedBoyRun);
+    ShowOption();
+  }
+
+  eng::Task DogFainted() {
+    Show(*messageDog);
+    Util::ShowMessage(*dog, *messageDog, 0.5f, 0.5f);
+    PlayAni(*dog, Const::DogMain::M21::FAINT, false);
+    ShowItem();
+    co_await Util::Delay(2);
+    Hide(*messageDog);
+    ShowResult();
+  }
   // Endless: a footprint copy behind the wolf at once, then every second.
-  eng::Task ShowFootPrint();
-  void HideFootPrint();
-  void ShowBoy();
-  void ShowDog();
-  void ShowWolf();
-  void ShowDino3();
+  eng::Task ShowFootPrint() {
+    while (true) {
+      eng::Object& print = eng::CopyObject(*footPrint, &object());
+      Show(print);
+      print.SetPosition(wolf->Position() + kFootPrintOffset);
+      co_await Util::Delay(1);
+    }
+  }
+
+  void HideFootPrint() {
+    Hide(*footPrint);
+    StopRoutine(footPrintRoutine);
+  }
 
   eng::RoutineHandle footPrintRoutine;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> dog;
-  eng::Ref<eng::Object> wolf;
-  eng::Ref<eng::Object> dino3;
-  eng::Ref<eng::Object> footPrint;
-  eng::Ref<eng::Object> messageBoy;
-  eng::Ref<eng::Object> messageDog;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopDogSmell;
-  eng::Ref<eng::Object> flagStopCameraMoveWithDog;
-  eng::Ref<eng::Object> flagStopWolfSmell;
-  eng::Ref<eng::Object> flagStopCameraMoveWithWolf;
-  eng::Ref<eng::Object> flagBoyRunNextWave;
-  eng::Ref<eng::Object> flagStopCameraMoveNextWave;
+  ENG_OBJECTS(boy, dog, wolf, dino3, footPrint, messageBoy, messageDog, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagStopDogSmell, flagStopCameraMoveWithDog, flagStopWolfSmell, flagStopCameraMoveWithWolf);
+  ENG_OBJECTS(flagBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level11

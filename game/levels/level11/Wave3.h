@@ -1,8 +1,7 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "game/const/Aboriginal.h"
+#include "game/const/Giraffe.h"
+#include "game/const/Monkey.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level11 {
@@ -11,38 +10,76 @@ namespace Map2::Level11 {
 // the level is won. Fail: a monkey jumps for the apple and eats it, a native blocks the way,
 // throws a stone at it and chases it off.
 class Wave3 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave3>& f);
+  using Monkey = Const::Monkey;
 
-  void OnPass() override;
-  void OnFail() override;
+  static constexpr float kSpeedBoyRun = 2;
+  static constexpr float kSpeedMonkeyJump = 4;
+  static constexpr float kSpeedStone = 2;
+  // The throw: one force along the wave's up direction, nothing along its right.
+  static constexpr float kStoneThrowUp = 500;
 
- protected:
   // The introduction, when the level is entered at this wave.
-  void Start() override;
+  void Start() override {
+    if (!IsCurrentWave()) return;
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { Hungry(); });
+    MoveTo(MainCamera(), *flagStopCameraMove, kSpeedBoyRun);
+  }
 
- private:
-  eng::Task Hungry();
-  eng::Task PassSequence();
-  eng::Task FailSequence();
-  void ShowBoy();
-  void ShowGiraffe();
-  void ShowMonkey();
+  eng::Task Hungry() {
+    PlayAni(*boy, Boy::M23::HUNGRY, true);
+    co_await Util::Delay(1);
+    co_await Say(boy, messageBoy, 0.5f, 1.5f, 1);
+    co_await Util::Delay(1);
+    ShowOption();
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> giraffe;
-  eng::Ref<eng::Object> monkey;
-  eng::Ref<eng::Object> apple;
-  eng::Ref<eng::Object> aboriginal;
-  eng::Ref<eng::Object> messageBoy;
-  eng::Ref<eng::Object> stone;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopBoyRunOut;
-  eng::Ref<eng::Object> flagStopMonkeyEatApple;
-  eng::Ref<eng::Object> flagStopMoveStone;
+  eng::Task PassSequence() override {
+    TurnInto(*giraffe, 2);
+    PlayAni(*giraffe, Const::Giraffe::EAT, true);
+    co_await Util::Delay(2);
+    ShowItem();
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN_SMILE, true);
+    co_await Reach(boy, flagStopBoyRunOut, kSpeedBoyRun);
+    ShowResult();
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*monkey);
+    co_await Util::Delay(0.5f);
+    PlayAni(*monkey, Monkey::JUMP1, false);
+    co_await Util::Delay(0.2f);
+    MoveTo(*monkey, *flagStopMonkeyEatApple, kSpeedMonkeyJump);
+    co_await Util::Delay(0.5f);
+    PlayAni(*monkey, Monkey::JUMP2, false);
+    co_await Util::Delay(0.5f);
+    Hide(*apple);
+    PlayAni(*monkey, Monkey::JUMP3, false);
+    Show(*aboriginal);
+    PlayAni(*aboriginal, Const::Aboriginal::PREVENT, true);
+    co_await Util::Delay(0.5f);
+    PlayAni(*monkey, Monkey::EAT_APPLE, true);
+    co_await Util::Delay(1.5f);
+    PlayAni(*aboriginal, Const::Aboriginal::THROW_MONKEY, false);
+    co_await Util::Delay(0.3f);
+    Show(*stone);
+    SetGravity(*stone, 1);
+    Push(*stone, kStoneThrowUp, 0);
+    MoveTo(*stone, *flagStopMoveStone, kSpeedStone);
+    co_await Util::Delay(1);
+    PlayAni(*aboriginal, Const::Aboriginal::IDLE, true);
+    ShowItem();
+    PlayAni(*monkey, Monkey::BE_FIRED, true);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, giraffe, monkey, apple, aboriginal, messageBoy, stone, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopBoyRunOut);
+  ENG_OBJECTS(flagStopMonkeyEatApple, flagStopMoveStone);
 };
 
 }  // namespace Map2::Level11

@@ -1,82 +1,65 @@
-#include "game/levels/level12/Wave1.h"
-
 #include <string>
 
-#include "game/const/Boy2.h"
 #include "game/const/Mantis.h"
-#include "game/waves/Util.h"
+#include "game/waves/WaveMap.h"
 
 namespace Map2::Level12 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedCameraRunOut = 3;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("boy", &Wave1::boy);
-  f.Require("elephant", &Wave1::elephant);
-  f.Require("mantis", &Wave1::mantis);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagTrap", &Wave1::flagTrap);
-  f.Require("flagStopBoyRunOut", &Wave1::flagStopBoyRunOut);
-  f.Require("flagStopCameraMoveWithBoyRunOut", &Wave1::flagStopCameraMoveWithBoyRunOut);
-}
+// The boy runs into a snare and is caught; then the cards show. Pass: a mantis cuts him free and
+// he runs on into the mud, where the wave-2 cards show. Fail: an elephant, still caught.
+class Wave1 : public WaveMap {
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    co_await Reach(boy, flagTrap, kSpeedBoyRun);
+    Caught();
+  }
 
-void Wave1::Start() {
-  if (!IsCurrentWave()) return;
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  MoveTo(*boy, *flagTrap, kSpeedBoyRun, [this] { Caught(); });
-}
+  eng::Task Caught() {
+    PlayAni(*boy, Boy::M24::BE_TRAPPED_1, false);
+    co_await Util::Delay(0.35f);
+    PlayAni(*boy, Boy::M24::BE_TRAPPED_2, true);
+    co_await Util::Delay(1.5f);
+    ShowOption();
+  }
 
-void Wave1::OnPass() { PassSequence(); }
+  eng::Task PassSequence() override {
+    TurnInto(*mantis, 1, 1);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    PlayAni(*mantis, Const::Mantis::CUT_ROPE, false);
+    co_await Util::Delay(1.5f);
+    TurnInto(*boy);
+    Util::SetAni(*boy, std::string(Boy::M20::RUN_SMILE), true, 0, 1);
+    NextWave();
+    MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { StuckInMud(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveWithBoyRunOut, kSpeedCameraRunOut);
+  }
 
-void Wave1::OnFail() { FailSequence(); }
+  eng::Task FailSequence() override {
+    TurnInto(*elephant, 1, 1);
+    ShowItem();
+    co_await Util::Delay(2);
+    ShowResult();
+  }
 
-void Wave1::ShowBoy() { TurnInto({&*boy, &*elephant, &*mantis}, *boy, 1); }
+  eng::Task StuckInMud() {
+    Util::SetAni(*boy, std::string(Boy::M25::IDLE), true, 0, 1);
+    co_await Util::Delay(1);
+    ShowOption();
+  }
 
-void Wave1::ShowElephant() { TurnInto({&*boy, &*elephant, &*mantis}, *elephant, 1, 1); }
+  ENG_OBJECTS(boy, elephant, mantis, flagBoyPosition, flagCameraPosition, flagTrap, flagStopBoyRunOut);
+  ENG_OBJECTS(flagStopCameraMoveWithBoyRunOut);
+};
 
-void Wave1::ShowMantis() { TurnInto({&*boy, &*elephant, &*mantis}, *mantis, 1, 1); }
-
-eng::Task Wave1::Caught() {
-  PlayAni(*boy, Boy::M24::BE_TRAPPED_1, false);
-  co_await Util::Delay(0.35f);
-  PlayAni(*boy, Boy::M24::BE_TRAPPED_2, true);
-  co_await Util::Delay(1.5f);
-  ShowOption();
-}
-
-eng::Task Wave1::PassSequence() {
-  ShowMantis();
-  co_await Util::Delay(0.5f);
-  ShowItem();
-  PlayAni(*mantis, Const::Mantis::CUT_ROPE, false);
-  co_await Util::Delay(1.5f);
-  ShowBoy();
-  Util::SetAni(*boy, std::string(Boy::M20::RUN_SMILE), true, 0, 1);
-  NextWave();
-  MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { StuckInMud(); });
-  MoveTo(MainCamera(), *flagStopCameraMoveWithBoyRunOut, kSpeedCameraRunOut);
-}
-
-eng::Task Wave1::StuckInMud() {
-  Util::SetAni(*boy, std::string(Boy::M25::IDLE), true, 0, 1);
-  co_await Util::Delay(1);
-  ShowOption();
-}
-
-eng::Task Wave1::FailSequence() {
-  ShowElephant();
-  ShowItem();
-  co_await Util::Delay(2);
-  ShowResult();
-}
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level12

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include <string>
+
+#include "game/const/Dino.h"
+#include "game/const/Kangaroo.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level12 {
@@ -10,38 +10,72 @@ namespace Map2::Level12 {
 // The boy is stuck in the mud. Pass: a dinosaur stamps through it with the camera shaking, and the
 // boy runs on to the cliff, screams and falls (wave 3). Fail: a kangaroo jumps, dies and sinks.
 class Wave2 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave2>& f);
+  static constexpr float kSpeedBoyRun = 2;
+  static constexpr float kSpeedDinoWalk = 2;
+  static constexpr float kSpeedKangarooSink = 0.5f;
 
-  void OnPass() override;
-  void OnFail() override;
-
- protected:
   // The introduction, when the level is entered at this wave.
-  void Start() override;
+  void Start() override {
+    if (!IsCurrentWave()) return;
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { StuckInMud(); });
+    MoveTo(MainCamera(), *flagStopCameraMove, kSpeedBoyRun);
+  }
 
- private:
-  eng::Task StuckInMud();
-  eng::Task PassSequence();
-  eng::Task DinoThrough();
-  void BoyFell();
-  eng::Task FailSequence();
-  void ShowBoy();
-  void ShowDino();
-  void ShowKangaroo();
+  eng::Task StuckInMud() {
+    Util::SetAni(*boy, std::string(Boy::M25::IDLE), true, 0, 1);
+    co_await Util::Delay(1);
+    ShowOption();
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> dino;
-  eng::Ref<eng::Object> kangaroo;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopDinoWalk;
-  eng::Ref<eng::Object> flagStopCameraMoveWithDino;
-  eng::Ref<eng::Object> flagStopBoyRunOut;
-  eng::Ref<eng::Object> flagCameraPositionNextWave;
-  eng::Ref<eng::Object> flagStopKangarooMove;
+  // The camera follows the dinosaur to a flag level with the dinosaur's; the shake keeps it from
+  // arriving until the shake stops, and it ends long before the jump into wave 3, so it never pulls
+  // the camera back.
+  eng::Task PassSequence() override {
+    TurnInto(*dino, 2);
+    co_await Util::Delay(1);
+    PlayAni(*dino, Const::Dino::WALK, true);
+    ShakeCamera();
+    MoveTo(*dino, *flagStopDinoWalk, kSpeedDinoWalk, [this] { DinoThrough(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveWithDino, kSpeedDinoWalk);
+  }
+
+  eng::Task DinoThrough() {
+    StopShakeCamera();
+    PlayAni(*dino, Const::Dino::IDLE, false);
+    co_await Util::Delay(1);
+    ShowItem();
+    PlaceAt(*boy, *dino);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    NextWave();
+    MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { BoyFell(); });
+    co_await Util::Delay(2);
+    PlaceAt(MainCamera(), *flagCameraPositionNextWave);
+  }
+
+  void BoyFell() {
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M26::FALL, true);
+    ShowOption();
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*kangaroo);
+    co_await Util::Delay(0.5f);
+    PlayAni(*kangaroo, Const::Kangaroo::JUMP, false);
+    co_await Util::Delay(1);
+    ShowItem();
+    PlayAni(*kangaroo, Const::Kangaroo::DIE, true);
+    MoveTo(*kangaroo, *flagStopKangarooMove, kSpeedKangarooSink);
+    co_await Util::Delay(3);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, dino, kangaroo, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(flagStopDinoWalk, flagStopCameraMoveWithDino, flagStopBoyRunOut, flagCameraPositionNextWave);
+  ENG_OBJECTS(flagStopKangarooMove);
 };
 
 }  // namespace Map2::Level12

@@ -1,8 +1,5 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "game/const/Bird.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level12 {
@@ -10,32 +7,53 @@ namespace Map2::Level12 {
 // The boy has fallen at the cliff edge with a scream. Pass: a flying squirrel glides down to the
 // valley and turns back into the boy there; the level is won. Fail: a bird is flung up and falls.
 class Wave3 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave3>& f);
+  static constexpr float kSpeedBoyRun = 2;
+  static constexpr float kSpeedGlide = 1;
+  // The bird is flung up and out over the edge.
+  static constexpr float kFlingUp = 100;
+  static constexpr float kFlingRight = 200;
 
-  void OnPass() override;
-  void OnFail() override;
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    BoyFell();
+  }
 
- protected:
-  // The introduction, when the level is entered at this wave.
-  void Start() override;
+  // No waits of its own: the landing (the boy back in his shape) waits for the squirrel, the popup
+  // for the camera, and the flags let the squirrel land first so the result follows the reveal.
+  void OnPass() override {
+    TurnInto(*squiltel);
+    MoveTo(*squiltel, *flagStopSquiltelFly, kSpeedGlide, [this] { SquiltelLanded(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveWithSquiltel, kSpeedGlide, [this] { ShowResult(); });
+  }
 
- private:
-  void BoyFell();
-  void SquiltelLanded();
-  eng::Task FailSequence();
-  void ShowBoy();
-  void ShowSquiltel();
-  void ShowBird();
+  void BoyFell() {
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M26::FALL, true);
+    ShowOption();
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> squiltel;
-  eng::Ref<eng::Object> bird;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopSquiltelFly;
-  eng::Ref<eng::Object> flagStopCameraMoveWithSquiltel;
+  void SquiltelLanded() {
+    PlaceAt(*boy, *squiltel);
+    PlayAni(*boy, Boy::M27::IDLE, true);
+    TurnInto(*boy);
+    ShowItem();
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*bird, 0);
+    PlayAni(*bird, Const::Bird::FLY, true);
+    Push(*bird, kFlingUp, kFlingRight);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    PlayAni(*bird, Const::Bird::FALL, true);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, squiltel, bird, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopSquiltelFly);
+  ENG_OBJECTS(flagStopCameraMoveWithSquiltel);
 };
 
 }  // namespace Map2::Level12

@@ -1,7 +1,6 @@
 #include "game/levels/level13/DarkWave.h"
 
 #include "game/effects/Dark.h"
-#include "game/waves/Util.h"
 
 namespace Map2::Level13 {
 

@@ -1,14 +1,9 @@
-#include "game/levels/level13/Wave2.h"
-
-#include "game/const/Boy2.h"
 #include "game/const/Kangaroo.h"
-#include "game/waves/Util.h"
+#include "game/levels/level13/DarkWave.h"
 
 namespace Map2::Level13 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 constexpr float kSpeedDrift = 1;
 constexpr float kSpeedBirdFly = 3;
@@ -18,89 +13,72 @@ constexpr float kSpeedKangarooDrop = 1;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("bird", &Wave2::bird);
-  f.Require("kangaroo", &Wave2::kangaroo);
-  f.Require("wood", &Wave2::wood);
-  f.Require("dark", &Wave2::dark);
-  f.Require("messageBoy", &Wave2::messageBoy);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopWoodDrift", &Wave2::flagStopWoodDrift);
-  f.Require("flagStopBirdFlyUp", &Wave2::flagStopBirdFlyUp);
-  f.Require("flagStopBirdFlyDown", &Wave2::flagStopBirdFlyDown);
-  f.Require("flagStopCameraMoveWithBird", &Wave2::flagStopCameraMoveWithBird);
-  f.Require("flagStopBoyRun", &Wave2::flagStopBoyRun);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-  f.Require("flagStopKangarooJump", &Wave2::flagStopKangarooJump);
-  f.Require("flagDownKangaroo", &Wave2::flagDownKangaroo);
-}
+// Water blocks the way. Pass: a bird flies up and over to the far side, the boy looks about, runs
+// on and the scene goes dark; he thinks, and the wave-3 cards show. Fail: a kangaroo jumps, falls
+// and drops into the water.
+class Wave2 : public DarkWave {
+  eng::Task Introduction() override {
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    Show(*wood);
+    PlayAni(*boy, Boy::M28::IDLE, true);
+    co_await Reach(wood, flagStopWoodDrift, kSpeedDrift);
+    ShowOption();
+  }
 
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  Show(*wood);
-  PlayAni(*boy, Boy::M28::IDLE, true);
-  MoveTo(*wood, *flagStopWoodDrift, kSpeedDrift, [this] { ShowOption(); });
-}
+  eng::Task PassSequence() override {
+    TurnInto(*bird, 0);
+    MoveTo(*bird, *flagStopBirdFlyUp, kSpeedBirdFly, [this] { BirdAtTop(); });
+    co_await Util::Delay(1.5f);
+    MoveTo(MainCamera(), *flagStopCameraMoveWithBird, kSpeedBirdFly);
+  }
 
-void Wave2::OnPass() { PassSequence(); }
+  eng::Task BirdAtTop() {
+    co_await Util::Delay(0.5f);
+    co_await Reach(bird, flagStopBirdFlyDown, kSpeedBirdFly);
+    Landing();
+  }
 
-void Wave2::OnFail() { FailSequence(); }
+  eng::Task Landing() {
+    PlaceAt(*boy, *bird);
+    PlayAni(*boy, Boy::M20::CONFUSION, true);
+    TurnInto(*boy);
+    ShowItem();
+    co_await Util::Delay(1);
+    NextWave();
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { InTheDark(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedBoyRun);
+  }
 
-void Wave2::ShowBoy() { TurnInto({&*boy, &*bird, &*kangaroo}, *boy, 1); }
+  // The overlay is shown here and again by ShowDark, whose fade starts 0.1 s later.
+  eng::Task InTheDark() {
+    Show(*dark);
+    PlayAni(*boy, Boy::M29::IDLE, true);
+    ShowDark(dark);
+    co_await Util::Delay(1);
+    co_await Say(boy, messageBoy, 0.3f, 1.2f, 1);
+    ShowOption();
+  }
 
-void Wave2::ShowBird() { TurnInto({&*boy, &*bird, &*kangaroo}, *bird, 0); }
+  eng::Task FailSequence() override {
+    TurnInto(*kangaroo);
+    co_await Util::Delay(0.5f);
+    PlayAni(*kangaroo, Const::Kangaroo::FALL, false);
+    co_await Reach(kangaroo, flagStopKangarooJump, kSpeedKangarooJump);
+    KangarooFell();
+  }
 
-void Wave2::ShowKangaroo() { TurnInto({&*boy, &*bird, &*kangaroo}, *kangaroo, 1); }
+  eng::Task KangarooFell() {
+    ShowItem();
+    co_await Reach(kangaroo, flagDownKangaroo, kSpeedKangarooDrop);
+    ShowResult();
+  }
 
-eng::Task Wave2::PassSequence() {
-  ShowBird();
-  MoveTo(*bird, *flagStopBirdFlyUp, kSpeedBirdFly, [this] { BirdAtTop(); });
-  co_await Util::Delay(1.5f);
-  MoveTo(MainCamera(), *flagStopCameraMoveWithBird, kSpeedBirdFly);
-}
+  ENG_OBJECTS(boy, bird, kangaroo, wood, dark, messageBoy, flagCameraPosition, flagStopWoodDrift);
+  ENG_OBJECTS(flagStopBirdFlyUp, flagStopBirdFlyDown, flagStopCameraMoveWithBird, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopKangarooJump, flagDownKangaroo);
+};
 
-eng::Task Wave2::BirdAtTop() {
-  co_await Util::Delay(0.5f);
-  MoveTo(*bird, *flagStopBirdFlyDown, kSpeedBirdFly, [this] { Landing(); });
-}
-
-eng::Task Wave2::Landing() {
-  PlaceAt(*boy, *bird);
-  PlayAni(*boy, Boy::M20::CONFUSION, true);
-  ShowBoy();
-  ShowItem();
-  co_await Util::Delay(1);
-  NextWave();
-  PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { InTheDark(); });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedBoyRun);
-}
-
-// The overlay is shown here and again by ShowDark, whose fade starts 0.1 s later.
-eng::Task Wave2::InTheDark() {
-  Show(*dark);
-  PlayAni(*boy, Boy::M29::IDLE, true);
-  ShowDark(dark);
-  co_await Util::Delay(1);
-  Show(*messageBoy);
-  Util::ShowMessage(*boy, *messageBoy, 0.3f, 1.2f);
-  co_await Util::Delay(1);
-  Hide(*messageBoy);
-  ShowOption();
-}
-
-eng::Task Wave2::FailSequence() {
-  ShowKangaroo();
-  co_await Util::Delay(0.5f);
-  PlayAni(*kangaroo, Const::Kangaroo::FALL, false);
-  MoveTo(*kangaroo, *flagStopKangarooJump, kSpeedKangarooJump, [this] { KangarooFell(); });
-}
-
-void Wave2::KangarooFell() {
-  ShowItem();
-  MoveTo(*kangaroo, *flagDownKangaroo, kSpeedKangarooDrop, [this] { ShowResult(); });
-}
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level13

@@ -1,10 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "game/const/Cat2.h"
+#include "game/const/Eyes.h"
 #include "game/levels/level13/DarkWave.h"
 
 namespace Map2::Level13 {
@@ -12,38 +10,65 @@ namespace Map2::Level13 {
 // The boy cannot find his way in the dark. Pass: a firefly's light flickers, the dark lifts and it
 // flies off; the level is won. Fail: a cat; eyes open in the dark and attack, and the cat runs.
 class Wave3 : public DarkWave {
- public:
-  static void Fields(eng::FieldList<Wave3>& f);
+  static constexpr float kSpeedBoyRun = 1;
+  static constexpr float kSpeedFireFly = 3;
+  static constexpr float kSpeedCatRun = 2;
 
-  void OnPass() override;
-  void OnFail() override;
+  eng::Task Introduction() override {
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceAt(*boy, *flagBoyPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    Lost();
+  }
 
- protected:
-  // The introduction, when the level is entered at this wave.
-  void Start() override;
+  eng::Task Lost() {
+    PlayAni(*boy, Boy::M29::IDLE, true);
+    ShowDark(dark);
+    co_await Util::Delay(1);
+    co_await Say(boy, messageBoy, 0.3f, 1.2f, 1);
+    ShowOption();
+  }
 
- private:
-  eng::Task Lost();
-  eng::Task PassSequence();
-  eng::Task FailSequence();
-  void ShowEyes();
-  void SetEyesAttack();
-  void ShowBoy();
-  void ShowCat();
-  void ShowFireFly();
+  // The popup comes when the firefly arrives, however far the fade-out has gone.
+  eng::Task PassSequence() override {
+    TurnInto(*fireFly);
+    co_await Util::Delay(1);
+    Show(*flicker);
+    co_await Util::Delay(1);
+    ShowItem();
+    HideDark(*dark);
+    co_await Util::Delay(1);
+    co_await Reach(fireFly, flagStopFireFly, kSpeedFireFly);
+    ShowResult();
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> fireFly;
-  eng::Ref<eng::Object> cat;
-  std::vector<eng::Ref<eng::Object>> eyes;
-  eng::Ref<eng::Object> dark;
-  eng::Ref<eng::Object> flicker;
-  eng::Ref<eng::Object> messageBoy;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopFireFly;
-  eng::Ref<eng::Object> flagStopCatRun;
+  eng::Task FailSequence() override {
+    TurnInto(*cat);
+    co_await Util::Delay(0.5f);
+    ShowEyes();
+    PlayAni(*cat, Const::Cat2::AFRAID, true);
+    co_await Util::Delay(2);
+    ShowItem();
+    SetEyesAttack();
+    Util::SetTurnBack(*cat, 0);
+    PlayAni(*cat, Const::Cat2::RUN, true);
+    MoveTo(*cat, *flagStopCatRun, kSpeedCatRun);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
+
+  void ShowEyes() {
+    for (const eng::Ref<eng::Object>& pair : eyes) Show(*pair);
+  }
+
+  void SetEyesAttack() {
+    for (const eng::Ref<eng::Object>& pair : eyes) PlayAni(*pair, Const::Eyes::ATTACK, true);
+  }
+
+  ENG_OBJECTS(boy, fireFly, cat, dark, flicker, messageBoy, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagStopBoyRun, flagStopFireFly, flagStopCatRun);
+  Objects eyes{this, "eyes"};
 };
 
 }  // namespace Map2::Level13

@@ -1,16 +1,11 @@
-#include "game/levels/level14/Wave1.h"
-
-#include "game/const/Boy2.h"
 #include "game/const/Cheetah.h"
 #include "game/const/Elephant.h"
 #include "game/const/WoodBridge.h"
-#include "game/waves/Util.h"
+#include "game/waves/WaveMap.h"
 
 namespace Map2::Level14 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedCameraEntry = 1;
@@ -18,86 +13,72 @@ constexpr float kSpeedFollowElephant = 2;
 
 }  // namespace
 
-void Wave1::Fields(eng::FieldList<Wave1>& f) {
-  f.Require("boy", &Wave1::boy);
-  f.Require("elephant", &Wave1::elephant);
-  f.Require("cheetah", &Wave1::cheetah);
-  f.Require("woodBridge", &Wave1::woodBridge);
-  f.Require("mask", &Wave1::mask);
-  f.Require("flagBoyPosition", &Wave1::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave1::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave1::flagStopBoyRun);
-  f.Require("flagStopCameraMoveWithBoyRun", &Wave1::flagStopCameraMoveWithBoyRun);
-  f.Require("flagStopElephantJump", &Wave1::flagStopElephantJump);
-  f.Require("flagStopCameraMoveWithElephantJump", &Wave1::flagStopCameraMoveWithElephantJump);
-  f.Require("flagBoyPositionNextWave", &Wave1::flagBoyPositionNextWave);
-  f.Require("flagStopBoyRunNextWave", &Wave1::flagStopBoyRunNextWave);
-}
-
-// The boy runs with the animation his object starts with.
-void Wave1::Start() {
-  if (!IsCurrentWave()) return;
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { BoyOnBridge(); });
-  MoveTo(MainCamera(), *flagStopCameraMoveWithBoyRun, kSpeedCameraEntry, [this] { ShowOption(); });
-}
-
-void Wave1::BoyOnBridge() {
-  Play(AUDIOS::SCREAM);
-  PlayAni(*boy, Boy::M210::IDLE, true);
-  PlayAni(*woodBridge, Const::WoodBridge::BREAK, true);
-}
-
-void Wave1::OnPass() { PassSequence(); }
-
-void Wave1::OnFail() { FailSequence(); }
-
-void Wave1::ShowBoy() { TurnInto({&*boy, &*elephant, &*cheetah}, *boy, 1); }
-
-void Wave1::ShowElephant() { TurnInto({&*boy, &*elephant, &*cheetah}, *elephant, 2); }
-
-void Wave1::ShowCheetah() { TurnInto({&*boy, &*elephant, &*cheetah}, *cheetah, 1); }
-
-// The camera's arrival loads and shows the wave 2 cards and the elephant's hides the cards of the
-// moment, so the scene lets the elephant arrive first.
-eng::Task Wave1::PassSequence() {
-  PlaceAt(*elephant, *boy);
-  ShowElephant();
-  SetGravity(*woodBridge, 1);
-  PlayAni(*elephant, Const::Elephant::FALL, false);
-  co_await Util::Delay(0.5f);
-  PlayAni(*elephant, Const::Elephant::CRAWL, false);
-  ShowItem();
-  co_await Util::Delay(0.3f);
-  Hide(*mask);
-  MoveTo(MainCamera(), *flagStopCameraMoveWithElephantJump, kSpeedFollowElephant, [this] {
-    NextWave();
+// The boy runs onto a wooden bridge, screams, and the bridge starts to break under him.
+// Pass: an elephant falls with the bridge, crawls up and climbs out with the camera following, and
+// the boy runs on to the plant of wave 2. Fail: a cheetah falls with the bridge and dies.
+class Wave1 : public WaveMap {
+  // The boy runs with the animation his object starts with.
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { BoyOnBridge(); });
+    co_await Reach(&MainCamera(), flagStopCameraMoveWithBoyRun, kSpeedCameraEntry);
     ShowOption();
-  });
-  MoveTo(*elephant, *flagStopElephantJump, kSpeedFollowElephant, [this] { HideOption(); });
-  co_await Util::Delay(0.2f);
-  Util::SetAniDefault(*woodBridge);
-  co_await Util::Delay(1.8f);
-  PlaceAt(*boy, *flagBoyPositionNextWave);
-  ShowBoy();
-  PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M211::IDLE, true); });
-}
+  }
 
-eng::Task Wave1::FailSequence() {
-  ShowCheetah();
-  co_await Util::Delay(0.5f);
-  SetGravity(*cheetah, 1);
-  SetGravity(*woodBridge, 1);
-  co_await Util::Delay(0.5f);
-  Util::SetAniDefault(*woodBridge);
-  co_await Util::Delay(0.2f);
-  ShowItem();
-  PlayAni(*cheetah, Const::Cheetah::FALL, false);
-  co_await Util::Delay(1);
-  PlayAni(*cheetah, Const::Cheetah::DIE, true);
-  ShowResult();
-}
+  void BoyOnBridge() {
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M210::IDLE, true);
+    PlayAni(*woodBridge, Const::WoodBridge::BREAK, true);
+  }
+
+  // The camera's arrival loads and shows the wave 2 cards and the elephant's hides the cards of the
+  // moment, so the scene lets the elephant arrive first.
+  eng::Task PassSequence() override {
+    PlaceAt(*elephant, *boy);
+    TurnInto(*elephant, 2);
+    SetGravity(*woodBridge, 1);
+    PlayAni(*elephant, Const::Elephant::FALL, false);
+    co_await Util::Delay(0.5f);
+    PlayAni(*elephant, Const::Elephant::CRAWL, false);
+    ShowItem();
+    co_await Util::Delay(0.3f);
+    Hide(*mask);
+    MoveTo(MainCamera(), *flagStopCameraMoveWithElephantJump, kSpeedFollowElephant, [this] {
+      NextWave();
+      ShowOption();
+    });
+    MoveTo(*elephant, *flagStopElephantJump, kSpeedFollowElephant, [this] { HideOption(); });
+    co_await Util::Delay(0.2f);
+    Util::SetAniDefault(*woodBridge);
+    co_await Util::Delay(1.8f);
+    PlaceAt(*boy, *flagBoyPositionNextWave);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRunNextWave, kSpeedBoyRun);
+    PlayAni(*boy, Boy::M211::IDLE, true);
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*cheetah);
+    co_await Util::Delay(0.5f);
+    SetGravity(*cheetah, 1);
+    SetGravity(*woodBridge, 1);
+    co_await Util::Delay(0.5f);
+    Util::SetAniDefault(*woodBridge);
+    co_await Util::Delay(0.2f);
+    ShowItem();
+    PlayAni(*cheetah, Const::Cheetah::FALL, false);
+    co_await Util::Delay(1);
+    PlayAni(*cheetah, Const::Cheetah::DIE, true);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, elephant, cheetah, woodBridge, mask, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraMoveWithBoyRun, flagStopElephantJump, flagStopCameraMoveWithElephantJump);
+  ENG_OBJECTS(flagBoyPositionNextWave, flagStopBoyRunNextWave);
+};
+
+const eng::Registered<Wave1> registered;
 
 }  // namespace Map2::Level14

@@ -1,8 +1,9 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include <string>
+
+#include "engine/skeleton/SkeletonAnimator.h"
+#include "game/const/Carnivorous.h"
+#include "game/const/Rabit.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level14 {
@@ -11,37 +12,79 @@ namespace Map2::Level14 {
 // way out, the plant dies, the rabbit drops and the boy runs on to the tree of wave 3. Fail: the
 // plant eats a wolf.
 class Wave2 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave2>& f);
+  using Rabit = Const::Rabit;
+  using Plant = Const::Carnivorous;
 
-  void OnPass() override;
-  void OnFail() override;
+  static constexpr float kSpeedBoyRun = 2;
+  static constexpr float kSpeedCameraEntry = 1;
+  static constexpr float kSpeedRabitRun = 1;
+  static constexpr float kSpeedIntoWave3 = 2;
+  // Inside the plant the rabbit is drawn behind it.
+  static constexpr int kOrderSwallowed = 0;
 
- protected:
-  // The introduction, when the level is entered at this wave.
-  void Start() override;
+  eng::Task Introduction() override {
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceAt(*boy, *flagBoyPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M211::IDLE, true); });
+    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCameraEntry);
+    ShowOption();
+  }
 
- private:
-  void ShowBoy();
-  void ShowWolf();
-  void ShowRabit();
+  eng::Task PassSequence() override {
+    TurnInto(*rabit, 0);
+    Util::SetAniDefault(*rabit);
+    co_await Util::Delay(1);
+    PlayAni(*rabit, Rabit::RUN, true);
+    co_await Reach(rabit, flagStopRabitRun, kSpeedRabitRun);
+    co_await Swallowed();
+  }
 
-  eng::Task PassSequence();
-  eng::Task Swallowed();
-  eng::Task FailSequence();
+  eng::Task Swallowed() {
+    PlayAni(*rabit, Rabit::AFRAID, true);
+    co_await Util::Delay(1);
+    PlayAni(*carnivorous, Plant::EAT, false);
+    co_await Util::Delay(0.3f);
+    Need<eng::SkeletonAnimator>(*rabit).SetOrder(kOrderSwallowed);
+    PlayAni(*rabit, Rabit::IDLE, true);
+    Hide(*rabit);
+    co_await Util::Delay(0.5f);
+    PlayAni(*carnivorous, Plant::CHEW, true);
+    co_await Util::Delay(0.5f);
+    PlaceAt(*rabit, *flagRabitInCarnivorousPosition);
+    Show(*rabit);
+    PlayAni(*rabit, Rabit::EAT, true);
+    PlayAni(*carnivorous, Plant::DIE, false);
+    ShowItem();
+    co_await Util::Delay(1);
+    SetGravity(*rabit, 1);
+    co_await Util::Delay(1);
+    PlaceAt(*boy, *rabit);
+    TurnInto(*boy);
+    NextWave();
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedIntoWave3,
+           [this] { Util::SetAni(*boy, std::string(Boy::M214::IDLE), true, 0, 1); });
+    co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedIntoWave3);
+    SetGravity(*rabit, 0);
+    ShowOption();
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> wolf;
-  eng::Ref<eng::Object> rabit;
-  eng::Ref<eng::Object> carnivorous;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopRabitRun;
-  eng::Ref<eng::Object> flagRabitInCarnivorousPosition;
-  eng::Ref<eng::Object> flagStopBoyRunNextWave;
-  eng::Ref<eng::Object> flagStopCameraMoveNextWave;
+  eng::Task FailSequence() override {
+    TurnInto(*wolf);
+    co_await Util::Delay(1);
+    PlayAni(*carnivorous, Plant::EAT, false);
+    co_await Util::Delay(0.5f);
+    Hide(*wolf);
+    PlayAni(*carnivorous, Plant::CHEW, true);
+    ShowItem();
+    co_await Util::Delay(2);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, wolf, rabit, carnivorous, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraMove, flagStopRabitRun, flagRabitInCarnivorousPosition, flagStopBoyRunNextWave);
+  ENG_OBJECTS(flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level14

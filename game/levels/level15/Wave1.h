@@ -1,8 +1,7 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/const/Turtle.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level15 {
@@ -10,35 +9,54 @@ namespace Map2::Level15 {
 // After a scream the boy stands afraid. Pass: he becomes a deer and the top of a tree breaks off
 // and falls; he turns back and runs on to wave 2. Fail: he becomes a turtle, which dies.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
+  static constexpr float kSpeedBoyRun = 2;
+  static constexpr float kSpeedCamera = 2;
 
-  void OnPass() override;
-  void OnFail() override;
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    ShowOption();
+  }
 
- protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
+  // The tree top leaves its tree for the tree's parent, where it stays where it is drawn, and falls
+  // as a body whose box fits its drawing; it stays inside the level and goes with it.
+  void DropTreeTop() {
+    eng::Object* tree = treeTop->Parent();
+    treeTop->SetParent(tree ? tree->Parent() : nullptr);
+    treeTop->AddComponent<eng::Rigidbody2D>();
+    treeTop->AddComponent<eng::BoxCollider2D>();
+  }
 
- private:
-  void ShowBoy();
-  void ShowDeer();
-  void ShowTurtle();
-  void DropTreeTop();
+  eng::Task PassSequence() override {
+    TurnInto(*deer);
+    DropTreeTop();
+    co_await Util::Delay(1);
+    ShowItem();
+    co_await Util::Delay(1);
+    NextWave();
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
+    co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCamera);
+    ShowOption();
+  }
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task FailSequence() override {
+    Hide(*pointCollider);
+    TurnInto(*turtle);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    PlayAni(*turtle, Const::Turtle::DIE, false);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> deer;
-  eng::Ref<eng::Object> turtle;
-  eng::Ref<eng::Object> treeTop;
-  eng::Ref<eng::Object> pointCollider;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopBoyRunNextWave;
-  eng::Ref<eng::Object> flagStopCameraMoveNextWave;
+  ENG_OBJECTS(boy, deer, turtle, treeTop, pointCollider, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level15

@@ -1,8 +1,9 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include <string>
+
+#include "engine/math/Vec.h"
+#include "game/const/Dolphin.h"
+#include "game/const/Rabit.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level15 {
@@ -10,43 +11,72 @@ namespace Map2::Level15 {
 // The boy runs in and stops. Pass: a rabbit hops away with the camera following; the boy takes its
 // place and runs on to wave 3, where a dragon is heard. Fail: a dolphin swims off and dies.
 class Wave2 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave2>& f);
+  static constexpr float kSpeedBoyRun = 2;
+  static constexpr float kSpeedCamera = 2;
+  static constexpr float kSpeedRabitJump = 3.5f;
+  static constexpr float kRabitHopTimeScale = 0.5f;
+  static constexpr float kSpeedDolphin = 4;
 
-  void OnPass() override;
-  void OnFail() override;
-
- protected:
-  // The introduction, when the level is entered at this wave.
-  void Start() override;
+  eng::Task Introduction() override {
+    Hide(*tree);
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    PlayAni(*boy, Boy::M27::IDLE, true);
+    ShowOption();
+  }
   // The rabbit's hop while isRabitJump is set.
-  void Tick(float dt) override;
+  // A step in the plane that leaves the rabbit at depth 0; the hop ends when the whole position,
+  // depth included, meets the flag's, so the flag stands at depth 0.
+  void Tick(float dt) override {
+    if (!isRabitJump) return;
+    const eng::Vec3 at = rabit->Position(), to = flagStopRabitJumpOut->Position();
+    const eng::Vec3 step = eng::MoveTowards({at.x, at.y, 0}, {to.x, to.y, 0}, kSpeedRabitJump * dt);
+    rabit->SetPosition(step);
+    if (eng::SamePoint(rabit->Position(), to)) isRabitJump = false;
+  }
 
- private:
-  void ShowBoy();
-  void ShowRabit();
-  void ShowDolphin();
-  void IntoWaveThree();
+  // The boy takes the rabbit's place wherever its hop has got to.
+  eng::Task IntoWaveThree() {
+    NextWave();
+    PlaceAt(*boy, *rabit);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] {
+      PlayOwnSound(*dragon);
+      PlayAni(*boy, Boy::M20::AFRAID, true);
+    });
+    co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCamera);
+    ShowOption();
+  }
 
-  void PassSequence();
-  eng::Task FailSequence();
-  eng::Task DolphinDies();
+  void OnPass() override {
+    TurnInto(*rabit);
+    Util::SetAni(*rabit, std::string(Const::Rabit::RUN2), true, -1, kRabitHopTimeScale);
+    isRabitJump = true;
+    ShowItem();
+    MoveTo(MainCamera(), *flagStopCameraMoveWithRabit, kSpeedCamera, [this] { IntoWaveThree(); });
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> rabit;
-  eng::Ref<eng::Object> dolphin;
-  eng::Ref<eng::Object> tree;
-  eng::Ref<eng::Object> dragon;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopDolphinSwim;
-  eng::Ref<eng::Object> flagStopCameraMoveDolphin;
-  eng::Ref<eng::Object> flagStopRabitJumpOut;
-  eng::Ref<eng::Object> flagStopCameraMoveWithRabit;
-  eng::Ref<eng::Object> flagStopBoyRunNextWave;
-  eng::Ref<eng::Object> flagStopCameraMoveNextWave;
-  bool isRabitJump = false;
+  eng::Task FailSequence() override {
+    TurnInto(*dolphin);
+    co_await Util::Delay(1);
+    MoveTo(*dolphin, *flagStopDolphinSwim, kSpeedDolphin, [this] { DolphinDies(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveDolphin, kSpeedDolphin);
+  }
+
+  eng::Task DolphinDies() {
+    ShowItem();
+    PlayAni(*dolphin, Const::Dolphin::DIE, true);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(boy, rabit, dolphin, tree, dragon, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(flagStopDolphinSwim, flagStopCameraMoveDolphin, flagStopRabitJumpOut);
+  ENG_OBJECTS(flagStopCameraMoveWithRabit, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  eng::Field<bool> isRabitJump{this, "isRabitJump", false};
 };
 
 }  // namespace Map2::Level15

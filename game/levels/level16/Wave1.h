@@ -1,8 +1,6 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "game/const/Cow.h"
+#include "game/const/Hippo.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level16 {
@@ -11,39 +9,68 @@ namespace Map2::Level16 {
 // hippo breaks the stone, the boy runs on, the shaking stops and three stones start to fall as he
 // arrives at wave 2. Fail: a cow butts and goes crazy; the shaking goes on.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
+  static constexpr float kSpeedBoyRun = 2;
+  static constexpr float kSpeedCamera = 2;
+  static constexpr float kRumble = 0.02f;
+  static constexpr float kFall = 1;
 
-  void OnPass() override;
-  void OnFail() override;
+  eng::Task Introduction() override {
+    Play(AUDIOS::MOUNTAIN);
+    Show(*stone);
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    ChangeAmount(kRumble);
+    ShakeCamera();
+    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    BoyStopped();
+  }
 
- protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
+  eng::Task BoyStopped() {
+    Play(AUDIOS::SCREAM);
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    co_await Util::Delay(1);
+    ShowOption();
+  }
 
- private:
-  eng::Task BoyStopped();
-  void ShowBoy();
-  void ShowHippo();
-  void ShowCow();
+  eng::Task PassSequence() override {
+    Hide(*collider1);
+    PlaceAt(*hippo, *boy);
+    TurnInto(*hippo);
+    co_await Util::Delay(1);
+    ShowItem();
+    PlayAni(*hippo, Const::Hippo::ANIMATION, false);
+    co_await Util::Delay(0.3f);
+    Show(*stoneBreak);
+    Hide(*stone);
+    co_await Util::Delay(1);
+    NextWave();
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera);
+    StopShakeCamera();
+    co_await Reach(boy, flagStopBoyRunNextWave, kSpeedBoyRun);
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    SetGravity(*stone1, kFall);
+    SetGravity(*stone2, kFall);
+    SetGravity(*stone3, kFall);
+    ShowOption();
+  }
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  // The mountain keeps shaking: nothing here stops it before the level is rebuilt.
+  eng::Task FailSequence() override {
+    PlaceAt(*cow, *boy);
+    TurnInto(*cow);
+    PlayAni(*cow, Const::Cow::BUTT2, false);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    PlayAni(*cow, Const::Cow::CRAZY, true);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> hippo;
-  eng::Ref<eng::Object> cow;
-  eng::Ref<eng::Object> stone;
-  eng::Ref<eng::Object> stoneBreak;
-  eng::Ref<eng::Object> collider1;
-  eng::Ref<eng::Object> stone1;
-  eng::Ref<eng::Object> stone2;
-  eng::Ref<eng::Object> stone3;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopBoyRunNextWave;
-  eng::Ref<eng::Object> flagStopCameraMoveNextWave;
+  ENG_OBJECTS(boy, hippo, cow, stone, stoneBreak, collider1, stone1, stone2, stone3, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level16

@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level16 {
@@ -10,29 +7,38 @@ namespace Map2::Level16 {
 // the cards show, and an answer only turns him into the hippo or the cow, silently. It reveals no
 // result and ends nothing; no level lists it.
 class WaveDemo : public WaveMap {
- public:
-  static void Fields(eng::FieldList<WaveDemo>& f);
+  static constexpr float kSpeedBoyRun = 2;
+  static constexpr float kSpeedCamera = 2;
 
-  void OnPass() override;
-  void OnFail() override;
+ public:
+  void OnPass() override { ShowHippo(); }
+
+  void OnFail() override { ShowCow(); }
 
  protected:
-  // The introduction, when its level is at its wave.
-  void Start() override;
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
+    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    ShowOption();
+  }
 
  private:
   // A form switch without the transfigure sound.
-  void ShowForm(eng::Object& form);
-  void ShowHippo();
-  void ShowCow();
+  void ShowForm(eng::Object& form) {
+    Show(form);
+    for (eng::Object* o : {&*boy, &*hippo, &*cow})
+      if (o != &form) Hide(*o);
+    ShowSmoke(form, 1, 0);
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> hippo;
-  eng::Ref<eng::Object> cow;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopCameraMove;
+  void ShowHippo() { ShowForm(*hippo); }
+
+  void ShowCow() { ShowForm(*cow); }
+
+  ENG_OBJECTS(boy, hippo, cow, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove);
 };
 
 }  // namespace Map2::Level16

@@ -1,8 +1,5 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "game/const/Bird.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level18 {
@@ -10,46 +7,64 @@ namespace Map2::Level18 {
 // The boy runs in between two laser guns and calls out. Pass: a spider walks under the beams and
 // the boy comes back facing the aircraft that flies in. Fail: a bird flies into the beams and falls.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRun, 2);
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    co_await Say(boy, messageBoy, 0.3f, 1.2f, 2);
+    ShowOption();
+  }
 
-  void OnPass() override;
-  void OnFail() override;
-
- protected:
-  void Start() override;
-
- private:
-  eng::Task Introduction();
-  void ShowBoy();
-  void ShowSpider();
-  void ShowBird();
-  void SpiderArrived();
+  eng::Task SpiderArrived() {
+    Reveal();
+    NextWave();
+    PlaceAt(*boy, *flagBoyPositionNextWave);
+    Util::SetTurnBack(*boy, 180);
+    TurnInto(*boy);
+    Show(*airplane);
+    co_await Reach(airplane, flagStopAirplaneFly, 2);
+    ShowOption();
+  }
   // The reveal of this wave's answer, once: at the latest when the spider arrives, because
   // NextWave then loads the next wave's cards and a later reveal would mark those.
-  void Reveal();
-  eng::Task BirdShot();
+  void Reveal() {
+    if (revealed) return;
+    revealed = true;
+    ShowItem();
+  }
 
-  eng::Task PassSequence();
-  void FailSequence();
+  eng::Task BirdShot() {
+    ShowItem();
+    Show(*laser1);
+    Show(*laser2);
+    PlayAni(*bird, Const::Bird::DIE, true);
+    SetGravity(*bird, 1);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
+
+  eng::Task PassSequence() override {
+    TurnInto(*spider);
+    MoveTo(*spider, *flagStopSpiderWalk, 2, [this] { SpiderArrived(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveWithSpider, 2);
+    co_await Util::Delay(2);
+    Show(*laser1);
+    Show(*laser2);
+    Reveal();
+  }
+
+  void OnFail() override {
+    TurnInto(*bird);
+    MoveTo(*bird, *flagStopBirdFly, 2, [this] { BirdShot(); });
+    MoveTo(MainCamera(), *flagStopCameraMoveWithBird, 2, [this] { ShowOption(); });
+  }
 
   bool revealed = false;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> spider;
-  eng::Ref<eng::Object> bird;
-  eng::Ref<eng::Object> laser1;
-  eng::Ref<eng::Object> laser2;
-  eng::Ref<eng::Object> airplane;
-  eng::Ref<eng::Object> messageBoy;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopSpiderWalk;
-  eng::Ref<eng::Object> flagStopCameraMoveWithSpider;
-  eng::Ref<eng::Object> flagStopBirdFly;
-  eng::Ref<eng::Object> flagStopCameraMoveWithBird;
-  eng::Ref<eng::Object> flagBoyPositionNextWave;
-  eng::Ref<eng::Object> flagStopAirplaneFly;
+  ENG_OBJECTS(boy, spider, bird, laser1, laser2, airplane, messageBoy, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagStopBoyRun, flagStopSpiderWalk, flagStopCameraMoveWithSpider, flagStopBirdFly);
+  ENG_OBJECTS(flagStopCameraMoveWithBird, flagBoyPositionNextWave, flagStopAirplaneFly);
 };
 
 }  // namespace Map2::Level18

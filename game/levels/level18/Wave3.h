@@ -1,10 +1,10 @@
 #pragma once
+#include <string>
 #include <vector>
 
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "engine/core/World.h"
+#include "game/const/Eagle.h"
+#include "game/effects/BackgroundInfinite.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level18 {
@@ -13,39 +13,59 @@ namespace Map2::Level18 {
 // slips away and the aircraft flies off; the level is won. Fail: an eagle scatters a flock and the
 // laser brings it down.
 class Wave3 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave3>& f);
+  eng::Task Introduction() override {
+    Need<BackgroundInfinite>(*background).Move();
+    Show(*dino);
+    PlaceAt(*dino, *flagDinoPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    Util::SetTurnBack(*airplane, 180);
+    Show(*airplane);
+    MoveTo(*airplane, *flagStopAirplaneFly, 4);
+    MoveTo(*dino, *flagStopDinoFly, 2);
+    co_await Reach(&MainCamera(), flagStopCameraMove, 2);
+    ShowOption();
+  }
 
-  void OnPass() override;
-  void OnFail() override;
-
- protected:
-  void Start() override;
-
- private:
-  void ShowDino();
-  void ShowBird();
-  void ShowEgale();
   // Sends every flock bird towards a random point to the left, made a target object under the
   // level so that it goes with the level.
-  void MoveBirds();
+  void MoveBirds() {
+    for (const eng::Ref<eng::Object>& flockBird : birds) {
+      if (!flockBird) continue;
+      const auto x = static_cast<float>(world().random().Range(-5, -20));
+      const auto y = static_cast<float>(world().random().Range(-20, 20));
+      world().trace().Write(
+          "log", {{"text", std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y))}});
+      eng::Object& target = Spawn("Target", {x, y, 0});
+      MoveTo(*flockBird, target, 4);
+    }
+  }
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task PassSequence() override {
+    PlaceAt(*bird, *dino);
+    Util::SetTurnBack(*bird, 180);
+    TurnInto(*bird);
+    co_await Util::Delay(1);
+    ShowItem();
+    co_await Reach(airplane, flagStopAirplaneFlyOut, 4);
+    ShowResult();
+  }
 
-  eng::Ref<eng::Object> dino;
-  eng::Ref<eng::Object> bird;
-  eng::Ref<eng::Object> eagle;
-  eng::Ref<eng::Object> airplane;
-  eng::Ref<eng::Object> laser;
-  eng::Ref<eng::Object> background;
-  std::vector<eng::Ref<eng::Object>> birds;
-  eng::Ref<eng::Object> flagDinoPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopDinoFly;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopAirplaneFly;
-  eng::Ref<eng::Object> flagStopAirplaneFlyOut;
+  eng::Task FailSequence() override {
+    TurnInto(*eagle);
+    MoveBirds();
+    co_await Util::Delay(0.5f);
+    Show(*laser);
+    co_await Util::Delay(0.2f);
+    ShowItem();
+    PlayAni(*eagle, Const::Eagle::DIE, true);
+    SetGravity(*eagle, 1);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
+
+  ENG_OBJECTS(dino, bird, eagle, airplane, laser, background, flagDinoPosition, flagCameraPosition);
+  ENG_OBJECTS(flagStopDinoFly, flagStopCameraMove, flagStopAirplaneFly, flagStopAirplaneFlyOut);
+  Objects birds{this, "birds"};
 };
 
 }  // namespace Map2::Level18

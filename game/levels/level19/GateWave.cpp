@@ -1,7 +1,6 @@
 #include "game/levels/level19/GateWave.h"
 
 #include "game/const/Robot.h"
-#include "game/waves/Util.h"
 
 namespace Map2::Level19 {
 

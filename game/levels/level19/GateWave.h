@@ -1,8 +1,4 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level19 {
@@ -11,21 +7,10 @@ namespace Map2::Level19 {
 // sends out its own robot, and the wave 3 cards show when the robot stands.
 class GateWave : public WaveMap {
  protected:
-  template <class T>
-  static void GateFields(eng::FieldList<T>& f) {
-    f.Require("gateGreen", &GateWave::gateGreen);
-    f.Require("gateRed", &GateWave::gateRed);
-    f.Require("robot", &GateWave::robot);
-    f.Require("flagStopRobotRun", &GateWave::flagStopRobotRun);
-  }
-
   // The robot's loop sound and the gate's own source are left playing: both end with the level.
   eng::Task OpenGate();
 
-  eng::Ref<eng::Object> gateGreen;
-  eng::Ref<eng::Object> gateRed;
-  eng::Ref<eng::Object> robot;
-  eng::Ref<eng::Object> flagStopRobotRun;
+  ENG_OBJECTS(gateGreen, gateRed, robot, flagStopRobotRun);
 };
 
 }  // namespace Map2::Level19

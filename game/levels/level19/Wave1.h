@@ -1,8 +1,6 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "game/const/Mouse.h"
+#include "game/const/Security.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level19 {
@@ -12,46 +10,75 @@ namespace Map2::Level19 {
 // off and chokes.
 class Wave1 : public WaveMap {
  public:
-  static void Fields(eng::FieldList<Wave1>& f);
-
-  void OnPass() override;
-  void OnFail() override;
   // The move into wave 2 once the aircraft has gone.
-  void OnNextWave();
-
- protected:
-  void Start() override;
+  eng::Task OnNextWave() {
+    Hide(*airplane);
+    PlaceAt(MainCamera(), *flagCameraPositionNextWave);
+    MoveTo(MainCamera(), *flagStopCameraMoveNextWave, 2);
+    co_await Reach(security1, flagStopSecurity1RunNextWave, 2);
+    PlayAni(*security1, Const::Security::IDLE, true);
+    co_await Reach(security2, flagStopSecurity2RunNextWave, 2);
+    PlayAni(*security2, Const::Security::IDLE, true);
+    ShowOption();
+  }
 
  private:
-  eng::Task Introduction();
-  void ShowBoy();
-  void ShowCockroach();
-  void ShowMouse();
+  eng::Task Introduction() override {
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    co_await Reach(bird, flagBoyPosition, 2);
+    ShowBoy();
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    co_await Util::Delay(0.5f);
+    Show(*hologram);
+    co_await Util::Delay(1);
+    co_await Say(hologram, messageHologram, 0.5f, 0.5f, 2);
+    co_await Util::Delay(1);
+    ShowOption();
+  }
+
+  // Wave 1's boy also takes the bird's place.
+  void ShowBoy() {
+    TurnInto(*boy);
+    Hide(*bird);
+  }
+
   eng::Task AirplaneIn();
-  eng::Task MouseChoked();
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task MouseChoked() {
+    ShowItem();
+    PlayAni(*mouse, Const::Mouse::CHOKE, false);
+    co_await Util::Delay(3);
+    ShowResult();
+  }
 
-  eng::Ref<eng::Object> bird;
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> cockroach;
-  eng::Ref<eng::Object> mouse;
-  eng::Ref<eng::Object> hologram;
-  eng::Ref<eng::Object> messageHologram;
-  eng::Ref<eng::Object> airplane;
-  eng::Ref<eng::Object> airplaneDie;
-  eng::Ref<eng::Object> security1;
-  eng::Ref<eng::Object> security2;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopToAirplaneDie;
-  eng::Ref<eng::Object> flagStopAirplaneIn;
-  eng::Ref<eng::Object> flagStopAirplaneOut;
-  eng::Ref<eng::Object> flagCameraPositionNextWave;
-  eng::Ref<eng::Object> flagStopCameraMoveNextWave;
-  eng::Ref<eng::Object> flagStopSecurity1RunNextWave;
-  eng::Ref<eng::Object> flagStopSecurity2RunNextWave;
+  eng::Task PassSequence() override {
+    TurnInto(*cockroach);
+    co_await Util::Delay(1);
+    co_await Reach(cockroach, flagStopToAirplaneDie, 2);
+    Hide(*cockroach);
+    Hide(*hologram);
+    Show(*airplane);
+    co_await Reach(airplane, flagStopAirplaneIn, 3);
+    ShowItem();
+    airplaneDie->SetParent(&*airplane, true);
+    co_await Util::Delay(1);
+    co_await Reach(airplane, flagStopAirplaneOut, 3);
+    NextWave();
+    OnNextWave();
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*mouse);
+    co_await Util::Delay(1);
+    PlayAni(*mouse, Const::Mouse::WALK, true);
+    co_await Reach(mouse, flagStopToAirplaneDie, 2);
+    MouseChoked();
+  }
+
+  ENG_OBJECTS(bird, boy, cockroach, mouse, hologram, messageHologram, airplane, airplaneDie, security1);
+  ENG_OBJECTS(security2, flagBoyPosition, flagCameraPosition, flagStopToAirplaneDie, flagStopAirplaneIn);
+  ENG_OBJECTS(flagStopAirplaneOut, flagCameraPositionNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(flagStopSecurity1RunNextWave, flagStopSecurity2RunNextWave);
 };
 
 }  // namespace Map2::Level19

@@ -1,94 +1,76 @@
-#include "game/levels/level19/Wave3.h"
-
-#include "game/const/Boy2.h"
 #include "game/const/Mouse.h"
 #include "game/const/Rhino.h"
 #include "game/const/Robot.h"
-#include "game/waves/Util.h"
+#include "game/levels/level19/GateWave.h"
 
 namespace Map2::Level19 {
 
 namespace {
-
-using Boy = Const::Boy2;
 
 // The mouse's jump plays slower than authored.
 constexpr float kJumpTimeScale = 0.7f;
 
 }  // namespace
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  GateFields(f);
-  f.Require("boy", &Wave3::boy);
-  f.Require("mouse", &Wave3::mouse);
-  f.Require("rhino", &Wave3::rhino);
-  f.Require("net", &Wave3::net);
-  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagStopBoyRun", &Wave3::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &Wave3::flagStopCameraMove);
-  f.Require("flagStopMouseJump", &Wave3::flagStopMouseJump);
-  f.Require("flagStopNetMove", &Wave3::flagStopNetMove);
-  f.Require("flagStopBoyRunOut", &Wave3::flagStopBoyRunOut);
-}
+// The robot walks out of the gate at the boy. Pass: a mouse jumps into it, the robot shorts out
+// and the boy runs off; the level is won. Fail: a rhino charges and the robot nets it.
+class Wave3 : public GateWave {
+  eng::Task Introduction() override {
+    Show(*boy);
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, 2, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
+    co_await Reach(&MainCamera(), flagStopCameraMove, 2);
+    OpenGate();
+  }
 
-void Wave3::Start() {
-  if (!IsCurrentWave()) return;
-  Show(*boy);
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, 2, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
-  MoveTo(MainCamera(), *flagStopCameraMove, 2, [this] { OpenGate(); });
-}
+  eng::Task MouseLanded() {
+    ShowItem();
+    Hide(*mouse);
+    PlayAni(*robot, Const::Robot::SUDDEN, false);
+    co_await Util::Delay(0.5f);
+    Play(AUDIOS::ELECTRIC, false, 1);
+    PlayAni(*robot, Const::Robot::DIE, false);
+    co_await Util::Delay(2);
+    PlaceAt(*boy, *mouse);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(boy, flagStopBoyRunOut, 2);
+    ShowResult();
+  }
 
-void Wave3::OnPass() { PassSequence(); }
+  eng::Task NetLanded() {
+    ShowItem();
+    PlayAni(*robot, Const::Robot::IDLE, true);
+    PlayAni(*rhino, Const::Rhino::DIE2, false);
+    co_await Util::Delay(2);
+    ShowResult();
+  }
 
-void Wave3::OnFail() { FailSequence(); }
+  eng::Task PassSequence() override {
+    PlaceAt(*mouse, *boy);
+    TurnInto(*mouse);
+    co_await Util::Delay(0.5f);
+    Util::SetAni(*mouse, std::string(Const::Mouse::JUMP), true, -1, kJumpTimeScale);
+    co_await Util::Delay(0.2f);
+    co_await Reach(mouse, flagStopMouseJump, 4);
+    MouseLanded();
+  }
 
-void Wave3::ShowBoy() { TurnInto({&*boy, &*mouse, &*rhino}, *boy, 1); }
+  eng::Task FailSequence() override {
+    TurnInto(*rhino);
+    PlayAni(*robot, Const::Robot::SHOOT, false);
+    co_await Util::Delay(0.5f);
+    Show(*net);
+    co_await Reach(net, flagStopNetMove, 4);
+    NetLanded();
+  }
 
-void Wave3::ShowMouse() { TurnInto({&*boy, &*mouse, &*rhino}, *mouse, 1); }
+  ENG_OBJECTS(boy, mouse, rhino, net, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraMove, flagStopMouseJump, flagStopNetMove, flagStopBoyRunOut);
+};
 
-void Wave3::ShowRhino() { TurnInto({&*boy, &*mouse, &*rhino}, *rhino, 1); }
-
-eng::Task Wave3::PassSequence() {
-  PlaceAt(*mouse, *boy);
-  ShowMouse();
-  co_await Util::Delay(0.5f);
-  Util::SetAni(*mouse, std::string(Const::Mouse::JUMP), true, -1, kJumpTimeScale);
-  co_await Util::Delay(0.2f);
-  MoveTo(*mouse, *flagStopMouseJump, 4, [this] { MouseLanded(); });
-}
-
-eng::Task Wave3::MouseLanded() {
-  ShowItem();
-  Hide(*mouse);
-  PlayAni(*robot, Const::Robot::SUDDEN, false);
-  co_await Util::Delay(0.5f);
-  Play(AUDIOS::ELECTRIC, false, 1);
-  PlayAni(*robot, Const::Robot::DIE, false);
-  co_await Util::Delay(2);
-  PlaceAt(*boy, *mouse);
-  ShowBoy();
-  PlayAni(*boy, Boy::M20::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunOut, 2, [this] { ShowResult(); });
-}
-
-eng::Task Wave3::FailSequence() {
-  ShowRhino();
-  PlayAni(*robot, Const::Robot::SHOOT, false);
-  co_await Util::Delay(0.5f);
-  Show(*net);
-  MoveTo(*net, *flagStopNetMove, 4, [this] { NetLanded(); });
-}
-
-eng::Task Wave3::NetLanded() {
-  ShowItem();
-  PlayAni(*robot, Const::Robot::IDLE, true);
-  PlayAni(*rhino, Const::Rhino::DIE2, false);
-  co_await Util::Delay(2);
-  ShowResult();
-}
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level19

@@ -1,8 +1,7 @@
 #pragma once
-#include "engine/content/Fields.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "game/const/Monkey.h"
+#include "game/const/Pangolin.h"
+#include "game/const/Security.h"
 #include "game/waves/WaveMap.h"
 
 namespace Map2::Level20 {
@@ -10,46 +9,73 @@ namespace Map2::Level20 {
 // The boy runs in and stands afraid before two lasers. Pass: as a monkey he jumps away while the
 // lasers fire, and the guards of wave 2 run up. Fail: as a pangolin he runs at the lasers and dies.
 class Wave1 : public WaveMap {
- public:
-  static void Fields(eng::FieldList<Wave1>& f);
+  static constexpr float kSpeedBoyRun = 2;
+  static constexpr float kSpeedCamera = 2;
+  static constexpr float kSpeedMonkeyJump = 3;
+  static constexpr float kSpeedPangolin = 2;
+  static constexpr float kSpeedSecurityRun = 2;
 
-  void OnPass() override;
-  void OnFail() override;
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
+    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    ShowOption();
+  }
 
- protected:
-  // The introduction, when this is the stored wave.
-  void Start() override;
-
- private:
-  void ShowBoy();
-  void ShowMonkey();
-  void ShowPangolin();
   // The monkey has landed: the scene moves on to the guards.
-  void OnNextWave();
-  eng::Task PangolinHit();
+  eng::Task OnNextWave() {
+    PlaceAt(*boy, *flagBoyPositionNextWave);
+    PlaceAt(MainCamera(), *flagCameraPositionNextWave);
+    MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(security, flagStopSecurityRunNextWave, kSpeedSecurityRun);
+    PlayAni(*boy, Boy::M20::AFRAID, true);
+    PlayAni(*security1, Const::Security::IDLE, true);
+    PlayAni(*security2, Const::Security::IDLE, true);
+    ShowOption();
+  }
 
-  eng::Task PassSequence();
-  eng::Task FailSequence();
+  eng::Task PangolinHit() {
+    ShowItem();
+    Show(*smoke);
+    PlayAni(*pangolin, Const::Pangolin::DIE2, false);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
 
-  eng::Ref<eng::Object> boy;
-  eng::Ref<eng::Object> monkey;
-  eng::Ref<eng::Object> pangolin;
-  eng::Ref<eng::Object> laser1;
-  eng::Ref<eng::Object> laser2;
-  eng::Ref<eng::Object> security;
-  eng::Ref<eng::Object> security1;
-  eng::Ref<eng::Object> security2;
-  eng::Ref<eng::Object> smoke;
-  eng::Ref<eng::Object> flagBoyPosition;
-  eng::Ref<eng::Object> flagCameraPosition;
-  eng::Ref<eng::Object> flagStopBoyRun;
-  eng::Ref<eng::Object> flagStopCameraMove;
-  eng::Ref<eng::Object> flagStopMonkeyJump;
-  eng::Ref<eng::Object> flagStopPangolinMove;
-  eng::Ref<eng::Object> flagBoyPositionNextWave;
-  eng::Ref<eng::Object> flagCameraPositionNextWave;
-  eng::Ref<eng::Object> flagStopCameraMoveNextWave;
-  eng::Ref<eng::Object> flagStopSecurityRunNextWave;
+  // The lasers fire at fixed times after the jump starts, wherever the monkey is by then.
+  eng::Task PassSequence() override {
+    TurnInto(*monkey);
+    co_await Util::Delay(1);
+    PlayAni(*monkey, Const::Monkey::TURN, true);
+    ShowItem();
+    MoveTo(*monkey, *flagStopMonkeyJump, kSpeedMonkeyJump, [this] {
+      PlaceAt(*boy, *monkey);
+      TurnInto(*boy);
+      NextWave();
+      OnNextWave();
+    });
+    co_await Util::Delay(0.5f);
+    Show(*laser1);
+    co_await Util::Delay(0.8f);
+    Show(*laser2);
+  }
+
+  eng::Task FailSequence() override {
+    TurnInto(*pangolin);
+    PlayAni(*pangolin, Const::Pangolin::ATTACK, true);
+    MoveTo(*pangolin, *flagStopPangolinMove, kSpeedPangolin, [this] { PangolinHit(); });
+    Show(*laser1);
+    co_await Util::Delay(1);
+    Show(*laser2);
+  }
+
+  ENG_OBJECTS(boy, monkey, pangolin, laser1, laser2, security, security1, security2, smoke, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopMonkeyJump);
+  ENG_OBJECTS(flagStopPangolinMove, flagBoyPositionNextWave, flagCameraPositionNextWave);
+  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopSecurityRunNextWave);
 };
 
 }  // namespace Map2::Level20

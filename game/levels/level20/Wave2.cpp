@@ -1,16 +1,11 @@
-#include "game/levels/level20/Wave2.h"
-
 #include "game/const/Bear.h"
-#include "game/const/Boy2.h"
 #include "game/const/Doctor.h"
 #include "game/const/Security.h"
-#include "game/waves/Util.h"
+#include "game/waves/WaveMap.h"
 
 namespace Map2::Level20 {
 
 namespace {
-
-using Boy = Const::Boy2::M20;
 
 constexpr float kSpeedCamera = 2;
 constexpr float kSpeedSecurityRun = 2;
@@ -20,92 +15,71 @@ constexpr float kSpeedNet = 8;
 
 }  // namespace
 
-void Wave2::Fields(eng::FieldList<Wave2>& f) {
-  f.Require("boy", &Wave2::boy);
-  f.Require("snake", &Wave2::snake);
-  f.Require("bear", &Wave2::bear);
-  f.Require("security", &Wave2::security);
-  f.Require("security1", &Wave2::security1);
-  f.Require("security2", &Wave2::security2);
-  f.Require("doctor", &Wave2::doctor);
-  f.Require("net", &Wave2::net);
-  f.Require("flagBoyPosition", &Wave2::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave2::flagCameraPosition);
-  f.Require("flagStopCameraMove", &Wave2::flagStopCameraMove);
-  f.Require("flagStopSecurityRun", &Wave2::flagStopSecurityRun);
-  f.Require("flagStopNetMove", &Wave2::flagStopNetMove);
-  f.Require("flagStopSnakeMove", &Wave2::flagStopSnakeMove);
-  f.Require("flagSecurityPositionNextWave", &Wave2::flagSecurityPositionNextWave);
-  f.Require("flagNetPositionNextWave", &Wave2::flagNetPositionNextWave);
-  f.Require("flagBoyPositionNextWave", &Wave2::flagBoyPositionNextWave);
-  f.Require("flagCameraPositionNextWave", &Wave2::flagCameraPositionNextWave);
-  f.Require("flagStopBoyRunNextWave", &Wave2::flagStopBoyRunNextWave);
-  f.Require("flagStopCameraMoveNextWave", &Wave2::flagStopCameraMoveNextWave);
-}
-
-// The boy runs on the spot while the guards run up.
-void Wave2::Start() {
-  if (!IsCurrentWave()) return;
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera);
-  PlayAni(*boy, Boy::RUN, true);
-  MoveTo(*security, *flagStopSecurityRun, kSpeedSecurityRun, [this] {
-    PlayAni(*boy, Boy::AFRAID, true);
+// The guards stand before the boy. Pass: as a snake he glides away and runs on to the guard and
+// the doctor of wave 3. Fail: as a bear he attacks and dies under a guard's net.
+class Wave2 : public WaveMap {
+  // The boy runs on the spot while the guards run up.
+  eng::Task Introduction() override {
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    co_await Reach(security, flagStopSecurityRun, kSpeedSecurityRun);
+    PlayAni(*boy, Boy::M20::AFRAID, true);
     PlayAni(*security1, Const::Security::IDLE, true);
     PlayAni(*security2, Const::Security::IDLE, true);
     ShowOption();
-  });
-}
+  }
 
-void Wave2::OnPass() { PassSequence(); }
+  // The snake is away: the boy runs on to the guard and the doctor.
+  eng::Task OnNextWave() {
+    PlayAni(*security1, Const::Security::IDLE, true);
+    PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true);
+    PlaceAt(*security1, *flagSecurityPositionNextWave);
+    PlaceAt(*net, *flagNetPositionNextWave);
+    PlaceAt(*boy, *flagBoyPositionNextWave);
+    PlaceAt(MainCamera(), *flagCameraPositionNextWave);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
+    co_await Reach(&MainCamera(), flagStopCameraMoveNextWave, kSpeedCamera);
+    ShowOption();
+  }
 
-void Wave2::OnFail() { FailSequence(); }
+  eng::Task BearCaught() {
+    ShowItem();
+    PlayAni(*bear, Const::Bear::DIE, false);
+    co_await Util::Delay(1);
+    ShowResult();
+  }
 
-void Wave2::ShowBoy() { TurnInto({&*boy, &*snake, &*bear}, *boy, 1); }
-
-void Wave2::ShowSnake() { TurnInto({&*boy, &*snake, &*bear}, *snake, 1); }
-
-void Wave2::ShowBear() { TurnInto({&*boy, &*snake, &*bear}, *bear, 1); }
-
-eng::Task Wave2::PassSequence() {
-  ShowSnake();
-  co_await Util::Delay(0.5f);
-  ShowItem();
-  MoveTo(*snake, *flagStopSnakeMove, kSpeedSnake, [this] {
+  eng::Task PassSequence() override {
+    TurnInto(*snake);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    co_await Reach(snake, flagStopSnakeMove, kSpeedSnake);
     NextWave();
-    ShowBoy();
-    PlayAni(*boy, Boy::RUN, true);
+    TurnInto(*boy);
+    PlayAni(*boy, Boy::M20::RUN, true);
     OnNextWave();
-  });
-}
+  }
 
-void Wave2::OnNextWave() {
-  PlayAni(*security1, Const::Security::IDLE, true);
-  PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true);
-  PlaceAt(*security1, *flagSecurityPositionNextWave);
-  PlaceAt(*net, *flagNetPositionNextWave);
-  PlaceAt(*boy, *flagBoyPositionNextWave);
-  PlaceAt(MainCamera(), *flagCameraPositionNextWave);
-  PlayAni(*boy, Boy::RUN, true);
-  MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::AFRAID, true); });
-  MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedCamera, [this] { ShowOption(); });
-}
+  eng::Task FailSequence() override {
+    TurnInto(*bear);
+    PlayAni(*bear, Const::Bear::ATTACK, false);
+    PlayAni(*security1, Const::Security::NET, false);
+    co_await Util::Delay(0.5f);
+    Show(*net);
+    co_await Reach(net, flagStopNetMove, kSpeedNet);
+    BearCaught();
+  }
 
-eng::Task Wave2::FailSequence() {
-  ShowBear();
-  PlayAni(*bear, Const::Bear::ATTACK, false);
-  PlayAni(*security1, Const::Security::NET, false);
-  co_await Util::Delay(0.5f);
-  Show(*net);
-  MoveTo(*net, *flagStopNetMove, kSpeedNet, [this] { BearCaught(); });
-}
+  ENG_OBJECTS(boy, snake, bear, security, security1, security2, doctor, net, flagBoyPosition);
+  ENG_OBJECTS(flagCameraPosition, flagStopCameraMove, flagStopSecurityRun, flagStopNetMove);
+  ENG_OBJECTS(flagStopSnakeMove, flagSecurityPositionNextWave, flagNetPositionNextWave);
+  ENG_OBJECTS(flagBoyPositionNextWave, flagCameraPositionNextWave, flagStopBoyRunNextWave);
+  ENG_OBJECTS(flagStopCameraMoveNextWave);
+};
 
-eng::Task Wave2::BearCaught() {
-  ShowItem();
-  PlayAni(*bear, Const::Bear::DIE, false);
-  co_await Util::Delay(1);
-  ShowResult();
-}
+const eng::Registered<Wave2> registered;
 
 }  // namespace Map2::Level20

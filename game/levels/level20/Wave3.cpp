@@ -1,17 +1,12 @@
-#include "game/levels/level20/Wave3.h"
-
 #include "engine/math/Vec.h"
-#include "game/const/Boy2.h"
 #include "game/const/Doctor.h"
 #include "game/const/Dragon.h"
 #include "game/const/Security.h"
-#include "game/waves/Util.h"
+#include "game/waves/WaveMap.h"
 
 namespace Map2::Level20 {
 
 namespace {
-
-using Boy = Const::Boy2::M20;
 
 constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedCamera = 2;
@@ -22,76 +17,60 @@ constexpr eng::Vec3 kNetScale{1, 0.7f, 0.7f};
 
 }  // namespace
 
-void Wave3::Fields(eng::FieldList<Wave3>& f) {
-  f.Require("boy", &Wave3::boy);
-  f.Require("dragon", &Wave3::dragon);
-  f.Require("dino", &Wave3::dino);
-  f.Require("security", &Wave3::security);
-  f.Require("doctor", &Wave3::doctor);
-  f.Require("net", &Wave3::net);
-  f.Require("fire", &Wave3::fire);
-  f.Require("flagBoyPosition", &Wave3::flagBoyPosition);
-  f.Require("flagCameraPosition", &Wave3::flagCameraPosition);
-  f.Require("flagSecurityPosition", &Wave3::flagSecurityPosition);
-  f.Require("flagNetPosition", &Wave3::flagNetPosition);
-  f.Require("flagStopBoyRun", &Wave3::flagStopBoyRun);
-  f.Require("flagStopCameraMove", &Wave3::flagStopCameraMove);
-  f.Require("flagStopNetMove", &Wave3::flagStopNetMove);
-}
+// The boy runs in before a guard and the doctor. Pass: as a dragon he burns them both and the
+// level, the last of the map, is won. Fail: as a dinosaur he is caught under the guard's net.
+class Wave3 : public WaveMap {
+  eng::Task Introduction() override {
+    PlayAni(*security, Const::Security::IDLE, true);
+    PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true);
+    PlaceAt(*security, *flagSecurityPosition);
+    PlaceAt(*net, *flagNetPosition);
+    PlaceAt(*boy, *flagBoyPosition);
+    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlayAni(*boy, Boy::M20::RUN, true);
+    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
+    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    ShowOption();
+  }
 
-void Wave3::Start() {
-  if (!IsCurrentWave()) return;
-  PlayAni(*security, Const::Security::IDLE, true);
-  PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true);
-  PlaceAt(*security, *flagSecurityPosition);
-  PlaceAt(*net, *flagNetPosition);
-  PlaceAt(*boy, *flagBoyPosition);
-  PlaceAt(MainCamera(), *flagCameraPosition);
-  PlayAni(*boy, Boy::RUN, true);
-  MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::AFRAID, true); });
-  MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] { ShowOption(); });
-}
+  eng::Task NetArrived() {
+    ShowItem();
+    co_await Util::Delay(1);
+    ShowResult();
+  }
 
-void Wave3::OnPass() { PassSequence(); }
+  eng::Task PassSequence() override {
+    TurnInto(*dragon);
+    co_await Util::Delay(1);
+    PlayAni(*dragon, Const::Dragon::FIRE2, false);
+    co_await Util::Delay(0.5f);
+    ShowItem();
+    Show(*fire);
+    PlayAni(*doctor, Const::Doctor::DIE_FIRE, false);
+    PlayAni(*security, Const::Security::DIE, false);
+    co_await Util::Delay(1);
+    Hide(*fire);
+    ShowResult();
+  }
 
-void Wave3::OnFail() { FailSequence(); }
+  // No death animation: the net lands, the result shows and the popup follows.
+  eng::Task FailSequence() override {
+    TurnInto(*dino);
+    co_await Util::Delay(1);
+    PlayAni(*security, Const::Security::NET, false);
+    co_await Util::Delay(0.3f);
+    Show(*net);
+    Util::SetRotate(*net, kNetTilt);
+    net->SetLocalScale(kNetScale);
+    co_await Reach(net, flagStopNetMove, kSpeedNet);
+    NetArrived();
+  }
 
-void Wave3::ShowBoy() { TurnInto({&*boy, &*dragon, &*dino}, *boy, 1); }
+  ENG_OBJECTS(boy, dragon, dino, security, doctor, net, fire, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(flagSecurityPosition, flagNetPosition, flagStopBoyRun, flagStopCameraMove, flagStopNetMove);
+  // The one animated guard of this wave (the guards' group is Wave1's and Wave2's `security`).
+};
 
-void Wave3::ShowDragon() { TurnInto({&*boy, &*dragon, &*dino}, *dragon, 1); }
-
-void Wave3::ShowDino() { TurnInto({&*boy, &*dragon, &*dino}, *dino, 1); }
-
-eng::Task Wave3::PassSequence() {
-  ShowDragon();
-  co_await Util::Delay(1);
-  PlayAni(*dragon, Const::Dragon::FIRE2, false);
-  co_await Util::Delay(0.5f);
-  ShowItem();
-  Show(*fire);
-  PlayAni(*doctor, Const::Doctor::DIE_FIRE, false);
-  PlayAni(*security, Const::Security::DIE, false);
-  co_await Util::Delay(1);
-  Hide(*fire);
-  ShowResult();
-}
-
-// No death animation: the net lands, the result shows and the popup follows.
-eng::Task Wave3::FailSequence() {
-  ShowDino();
-  co_await Util::Delay(1);
-  PlayAni(*security, Const::Security::NET, false);
-  co_await Util::Delay(0.3f);
-  Show(*net);
-  Util::SetRotate(*net, kNetTilt);
-  net->SetLocalScale(kNetScale);
-  MoveTo(*net, *flagStopNetMove, kSpeedNet, [this] { NetArrived(); });
-}
-
-eng::Task Wave3::NetArrived() {
-  ShowItem();
-  co_await Util::Delay(1);
-  ShowResult();
-}
+const eng::Registered<Wave3> registered;
 
 }  // namespace Map2::Level20

@@ -7,9 +7,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/Gamemanager.h"
-#include "game/levels/level15/Level15.h"
 #include "game/levels/level15/Wave1.h"
 #include "game/levels/level15/Wave2.h"
+#include "game/waves/LevelMap.h"
 #include "tests/game/levels/LevelRun.h"
 #include "tests/game/levels/LevelTimings.h"
 #include "tests/game/PlayWorld.h"
@@ -85,7 +85,7 @@ TEST(Level15, TreeTopFallsAsABodyInsideTheLevel) {
   g.Play(0.5);
   g.Tap(true);
   g.Play(3);
-  EXPECT_NE(top.Parent()->GetComponent<Map2::Level15::Level15>(), nullptr);
+  EXPECT_NE(top.Parent()->GetComponent<LevelMap>(), nullptr);
   ASSERT_NE(top.GetComponent<eng::Rigidbody2D>(), nullptr);
   const auto* box = top.GetComponent<eng::BoxCollider2D>();
   ASSERT_NE(box, nullptr);
