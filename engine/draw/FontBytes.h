@@ -21,7 +21,7 @@ class FontBytes {
  private:
   const char* data_ = nullptr;
   size_t size_ = 0;
-  bool mapped_ = false;
+  [[maybe_unused]] bool mapped_ = false;  // never, where files are not mapped (the web build)
   std::vector<char> read_;  // where the file is not mapped
 };
 

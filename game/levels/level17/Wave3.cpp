@@ -8,11 +8,7 @@ namespace Map2::Level17 {
 // Two rockets wait for the boy. Pass: a pangolin takes both blasts and walks out, and the level
 // is won. Fail: a dinosaur is hit by a rocket and dies.
 class Wave3 : public WaveMap {
-  void Start() override {
-    if (IsCurrentWave()) Introduction();
-  }
-
-  eng::Task Introduction() {
+  eng::Task Introduction() override {
     PlaceAt(*airplane, *flagAirplanePosition);
     PlaceAt(*boy, *flagBoyPosition);
     PlaceAt(MainCamera(), *flagCameraPosition);
