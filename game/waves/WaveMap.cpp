@@ -89,6 +89,13 @@ void WaveMap::ShowResult() {
   Gamemanager::Require().ShowPopup();
 }
 
+eng::Task WaveMap::EndWith(eng::Object& actor, std::string_view ani, bool loop, float seconds) {
+  ShowItem();
+  PlayAni(actor, ani, loop);
+  co_await Util::Delay(seconds);
+  ShowResult();
+}
+
 void WaveMap::Move(GameObjectMoved request) {
   RequireLive();
   eng::Task routine = MoveRoutine(std::move(request));

@@ -82,10 +82,7 @@ class Wave1 : public WaveMap {
     co_await Util::Delay(0.3f);
     PlayAni(*turtle, Const::Turtle::RING, true);
     co_await Util::Delay(3);
-    ShowItem();
-    PlayAni(*turtle, Const::Turtle::BREAK, false);
-    co_await Util::Delay(2);
-    ShowResult();
+    co_await EndWith(*turtle, Const::Turtle::BREAK, false, 2);
   }
 
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 1.5f};

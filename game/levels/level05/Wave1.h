@@ -13,7 +13,7 @@
 #include "game/const/Dino.h"
 #include "game/const/Security.h"
 #include "game/const/Tiger.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level5 {
 
@@ -24,7 +24,7 @@ namespace Map2::Level5 {
 //
 // Moves are WaveMap::Move routines stepping twice the frame's duration; the sequences are
 // detached tasks.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
   using AUDIOS = Const::Common::AUDIOS;
   using Security = Const::Security;
 
@@ -33,8 +33,7 @@ class Wave1 : public WaveMap {
 
   // Places the boy and the camera and starts the pan and the boy's run.
   void Start() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     // The cards wait for the camera alone, whatever the boy and the guards are doing.
     MoveTo(MainCamera(), *flagStopCameraMove, kSpeed, [this] { ShowOption(); });
     MoveTo(*boy, *flagStopBoyRun, kSpeed, [this] { BoyStopped(); });
@@ -72,10 +71,7 @@ class Wave1 : public WaveMap {
     PlayAni(*dino, Const::Dino::IDLE, true);
     co_await Util::Delay(0.5f);
     StopShakeCamera();
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    co_await Reach(boy, flagStopBoyRunOut, kSpeed);
-    ShowResult();
+    co_await RunOff(flagStopBoyRunOut, kSpeed);
   }
 
   eng::Task FailSequence() override {
@@ -91,8 +87,8 @@ class Wave1 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, dino, tiger, security, security1, security2, security3, electric, flagCameraPosition);
-  ENG_OBJECTS(flagBoyPosition, flagStopCameraMove, flagStopBoyRun, flagStopSecurityRun, flagStopBoyRunOut);
+  ENG_OBJECTS(dino, tiger, security, security1, security2, security3, electric);
+  ENG_OBJECTS(flagStopCameraMove, flagStopBoyRun, flagStopSecurityRun, flagStopBoyRunOut);
   ENG_OBJECTS(flagStopSecurityRunOut);
 };
 

@@ -1,19 +1,18 @@
 #pragma once
 #include "game/const/Mouse.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level7 {
 
 // The boy crawls through the smoke of a fire. Pass: he becomes a cockroach that scurries away,
 // and the level is won. Fail: he becomes a mouse that walks into the smoke and chokes.
-class Wave2 : public WaveMap {
+class Wave2 : public BoyWave {
   static constexpr float kSpeedCockroachRun = 3;
   static constexpr float kSpeedMouseRun = 2;
 
   // The crawl is longer than the 2 s wait (the flags), as in Wave1's hand-over.
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     PlayAni(*boy, Boy::M20::CREEP, true);
     MoveTo(*boy, *flagStopBoyCrawl, speedBoyCrawl, [this] {
       PlayAni(*boy, Boy::M20::IDLE_SMOKE, true);
@@ -24,12 +23,7 @@ class Wave2 : public WaveMap {
     Show(*smokeFire);
   }
 
-  eng::Task Choke() {
-    ShowItem();
-    PlayAni(*mouse, Const::Mouse::CHOKE, false);
-    co_await Util::Delay(3);
-    ShowResult();
-  }
+  eng::Task Choke() { co_await EndWith(*mouse, Const::Mouse::CHOKE, false, 3); }
 
   eng::Task PassSequence() override {
     TurnInto(*cockroach);
@@ -48,7 +42,7 @@ class Wave2 : public WaveMap {
   }
 
   eng::Field<float> speedBoyCrawl{this, "speedBoyCrawl", 1};
-  ENG_OBJECTS(boy, cockroach, mouse, smokeFire, flagCameraPosition, flagBoyPosition, flagStopBoyCrawl);
+  ENG_OBJECTS(cockroach, mouse, smokeFire, flagStopBoyCrawl);
   ENG_OBJECTS(flagStopCockroachRun, flagStopMouseRun);
 };
 

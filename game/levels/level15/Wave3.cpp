@@ -1,13 +1,12 @@
 #include "game/const/Dino.h"
 #include "game/const/Dragon.h"
 #include "game/const/Skunk.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level15 {
 
 namespace {
 
-constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedDragonWalk = 2;
 
 }  // namespace
@@ -15,23 +14,15 @@ constexpr float kSpeedDragonWalk = 2;
 // A dragon is heard and the boy stands afraid. Pass: a skunk deflates and leaves a cloud, the
 // dragon turns and walks away and the boy runs out of the scene. Fail: the dragon's fire kills a
 // dinosaur.
-class Wave3 : public WaveMap {
+class Wave3 : public BoyWave {
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    co_await RunIn(Boy::M20::RUN, flagStopBoyRun, kSpeedBoyRun);
     PlayOwnSound(*dragon);
     PlayAni(*boy, Boy::M20::AFRAID, true);
     ShowOption();
   }
 
-  eng::Task BoyRunsOut() {
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    co_await Reach(boy, flagStopBoyRunOut, kSpeedBoyRun);
-    ShowResult();
-  }
+  eng::Task BoyRunsOut() { co_await RunOff(flagStopBoyRunOut, kSpeedBoyRun); }
 
   eng::Task PassSequence() override {
     TurnInto(*skunk);
@@ -62,7 +53,7 @@ class Wave3 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, skunk, dino, dragon, smokeSkunk, fireDragon, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(skunk, dino, dragon, smokeSkunk, fireDragon);
   ENG_OBJECTS(flagStopBoyRun, flagStopBoyRunOut, flagStopDragonRunOut);
 };
 

@@ -1,7 +1,7 @@
 #include "game/const/Airplane.h"
 #include "game/const/Dino.h"
 #include "game/const/Elephant.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level17 {
 
@@ -14,10 +14,9 @@ constexpr float kTilt = 30;
 
 // The aircraft hovers over the boy. Pass: a dinosaur lashes out, the aircraft tilts away and the
 // boy runs on to wave 3. Fail: an elephant is shocked and dies.
-class Wave2 : public WaveMap {
+class Wave2 : public BoyWave {
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     PlaceAt(*airplane, *flagAirplanePosition);
     PlayAni(*airplane, Const::Airplane::ANIM1, true);
     PlayAni(*boy, Boy::M20::RUN, true);
@@ -61,7 +60,7 @@ class Wave2 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, dino, elephant, airplane, electric, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(dino, elephant, airplane, electric);
   ENG_OBJECTS(flagAirplanePosition, flagStopBoyRun, flagStopCameraMove, flagStopAirplaneOut);
   ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };

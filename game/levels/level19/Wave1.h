@@ -1,14 +1,14 @@
 #pragma once
 #include "game/const/Mouse.h"
 #include "game/const/Security.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level19 {
 
 // A bird lands and becomes the boy; a hologram speaks to him. Pass: a cockroach crawls off, an
 // aircraft takes the wreck away and the guards take their posts for wave 2. Fail: a mouse walks
 // off and chokes.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
  public:
   // The move into wave 2 once the aircraft has gone.
   eng::Task OnNextWave() {
@@ -44,12 +44,7 @@ class Wave1 : public WaveMap {
 
   eng::Task AirplaneIn();
 
-  eng::Task MouseChoked() {
-    ShowItem();
-    PlayAni(*mouse, Const::Mouse::CHOKE, false);
-    co_await Util::Delay(3);
-    ShowResult();
-  }
+  eng::Task MouseChoked() { co_await EndWith(*mouse, Const::Mouse::CHOKE, false, 3); }
 
   eng::Task PassSequence() override {
     TurnInto(*cockroach);
@@ -75,8 +70,8 @@ class Wave1 : public WaveMap {
     MouseChoked();
   }
 
-  ENG_OBJECTS(bird, boy, cockroach, mouse, hologram, messageHologram, airplane, airplaneDie, security1);
-  ENG_OBJECTS(security2, flagBoyPosition, flagCameraPosition, flagStopToAirplaneDie, flagStopAirplaneIn);
+  ENG_OBJECTS(bird, cockroach, mouse, hologram, messageHologram, airplane, airplaneDie, security1);
+  ENG_OBJECTS(security2, flagStopToAirplaneDie, flagStopAirplaneIn);
   ENG_OBJECTS(flagStopAirplaneOut, flagCameraPositionNextWave, flagStopCameraMoveNextWave);
   ENG_OBJECTS(flagStopSecurity1RunNextWave, flagStopSecurity2RunNextWave);
 };

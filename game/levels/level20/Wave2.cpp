@@ -1,27 +1,24 @@
 #include "game/const/Bear.h"
 #include "game/const/Doctor.h"
 #include "game/const/Security.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level20 {
 
 namespace {
 
-constexpr float kSpeedCamera = 2;
 constexpr float kSpeedSecurityRun = 2;
 constexpr float kSpeedSnake = 4;
-constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedNet = 8;
 
 }  // namespace
 
 // The guards stand before the boy. Pass: as a snake he glides away and runs on to the guard and
 // the doctor of wave 3. Fail: as a bear he attacks and dies under a guard's net.
-class Wave2 : public WaveMap {
+class Wave2 : public BoyWave {
   // The boy runs on the spot while the guards run up.
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera);
     PlayAni(*boy, Boy::M20::RUN, true);
     co_await Reach(security, flagStopSecurityRun, kSpeedSecurityRun);
@@ -45,12 +42,7 @@ class Wave2 : public WaveMap {
     ShowOption();
   }
 
-  eng::Task BearCaught() {
-    ShowItem();
-    PlayAni(*bear, Const::Bear::DIE, false);
-    co_await Util::Delay(1);
-    ShowResult();
-  }
+  eng::Task BearCaught() { co_await EndWith(*bear, Const::Bear::DIE, false, 1); }
 
   eng::Task PassSequence() override {
     TurnInto(*snake);
@@ -73,8 +65,8 @@ class Wave2 : public WaveMap {
     BearCaught();
   }
 
-  ENG_OBJECTS(boy, snake, bear, security, security1, security2, doctor, net, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopCameraMove, flagStopSecurityRun, flagStopNetMove);
+  ENG_OBJECTS(snake, bear, security, security1, security2, doctor, net);
+  ENG_OBJECTS(flagStopCameraMove, flagStopSecurityRun, flagStopNetMove);
   ENG_OBJECTS(flagStopSnakeMove, flagSecurityPositionNextWave, flagNetPositionNextWave);
   ENG_OBJECTS(flagBoyPositionNextWave, flagCameraPositionNextWave, flagStopBoyRunNextWave);
   ENG_OBJECTS(flagStopCameraMoveNextWave);
