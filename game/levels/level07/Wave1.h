@@ -18,10 +18,9 @@ class Wave1 : public BoyWave {
   static constexpr float kSpeedLaserGun = 4;
 
   eng::Task Introduction() override {
-    PlaceBoyAndCamera();
     PlaceAt(*laserGun, *flagLaserGunPosition);
-    MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] { PlayAni(*boy, Boy::M20::CONFUSION, true); });
-    co_await Reach(&MainCamera(), flagStopCameraMove, speedBoyRun);
+    co_await RunIn(*flagStopBoyRun, speedBoyRun, flagStopCameraMove, speedBoyRun,
+                   [this] { PlayAni(*boy, Boy::M20::CONFUSION, true); });
     ShowOption();
   }
 

@@ -20,14 +20,12 @@ class Wave2 : public BoyWave {
 
   eng::Task Introduction() override {
     PlayOwnSound(*fan);
-    PlaceBoyAndCamera();
     Util::SetTurnBack(*boy, 0);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRunIn, [this] {
-      Play(AUDIOS::SCREAM);
-      PlayAni(*boy, Boy::M20::FLY, true);
-    });
-    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCameraIn);
+    co_await RunIn(Boy::M20::RUN, *flagStopBoyRun, kSpeedBoyRunIn, flagStopCameraMove, kSpeedCameraIn,
+                   [this] {
+                     Play(AUDIOS::SCREAM);
+                     PlayAni(*boy, Boy::M20::FLY, true);
+                   });
     ShowOption();
   }
 

@@ -16,15 +16,12 @@ constexpr float kTilt = 30;
 // boy runs on to wave 3. Fail: an elephant is shocked and dies.
 class Wave2 : public BoyWave {
   eng::Task Introduction() override {
-    PlaceBoyAndCamera();
     PlaceAt(*airplane, *flagAirplanePosition);
     PlayAni(*airplane, Const::Airplane::ANIM1, true);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, 2, [this] {
+    co_await RunIn(Boy::M20::RUN, *flagStopBoyRun, kSpeedBoyRun, flagStopCameraMove, kSpeedCamera, [this] {
       PlayAni(*airplane, Const::Airplane::ANIM2, true);
       PlayAni(*boy, Boy::M20::AFRAID, true);
     });
-    co_await Reach(&MainCamera(), flagStopCameraMove, 2);
     ShowOption();
   }
 
