@@ -8,7 +8,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioController.h"
-#include "game/const/Common.h"
 #include "game/const/Doctor.h"
 #include "game/const/Mosquito.h"
 #include "game/const/Mouse.h"
@@ -20,8 +19,6 @@
 namespace Map2::Level1 {
 
 namespace {
-
-using AUDIOS = Const::Common::AUDIOS;
 
 // The boy's walk into the doctors' room has a fixed speed of its own.
 constexpr float kSpeedBoyWalkNextScene = 1;

@@ -9,7 +9,6 @@
 #include "engine/math/Vec.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioController.h"
-#include "game/const/Common.h"
 #include "game/const/Doctor.h"
 #include "game/const/Gecko.h"
 #include "game/const/Rhino.h"
@@ -18,8 +17,6 @@
 namespace Map2::Level2 {
 
 namespace {
-
-using AUDIOS = Const::Common::AUDIOS;
 
 constexpr float kShakeAmount = 0.04f;
 // The follow move of the camera has a fixed speed of its own, in units per second.

@@ -1,14 +1,4 @@
 #pragma once
-#include <functional>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <utility>
-
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "game/audio/AudioController.h"
-#include "game/const/Common.h"
 #include "game/const/Mouse.h"
 #include "game/const/Robot.h"
 #include "game/waves/BoyWave.h"
@@ -22,8 +12,6 @@ namespace Map2::Level4 {
 //
 // Moves are WaveMap::Move routines; the sequences are detached tasks.
 class Wave1 : public BoyWave {
-  using AUDIOS = Const::Common::AUDIOS;
-
   // Places the boy and the camera and slides the door open.
   void Start() override {
     PlaceBoyAndCamera();
@@ -89,9 +77,8 @@ class Wave1 : public BoyWave {
   eng::Field<float> speedBoyJump{this, "speedBoyJump", 1};
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
   eng::Field<float> speedRobotWalk{this, "speedRobotWalk", 1.5f};
-  ENG_OBJECTS(mouse, mosquito, robot, door, flagStopDoorMove);
-  ENG_OBJECTS(flagStopBoyJump, flagStopCameraMove, flagStopBoyRun, flagStopMosquitoFly, flagStopRobotWalk);
-  ENG_OBJECTS(flagStopMouseDie);
+  ENG_OBJECTS(mouse, mosquito, robot, door, flagStopDoorMove, flagStopBoyJump, flagStopCameraMove);
+  ENG_OBJECTS(flagStopBoyRun, flagStopMosquitoFly, flagStopRobotWalk, flagStopMouseDie);
 };
 
 }  // namespace Map2::Level4

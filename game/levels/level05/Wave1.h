@@ -1,15 +1,6 @@
 #pragma once
-#include <functional>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "game/audio/AudioController.h"
-#include "game/const/Common.h"
 #include "game/const/Dino.h"
 #include "game/const/Security.h"
 #include "game/const/Tiger.h"
@@ -25,7 +16,6 @@ namespace Map2::Level5 {
 // Moves are WaveMap::Move routines stepping twice the frame's duration; the sequences are
 // detached tasks.
 class Wave1 : public BoyWave {
-  using AUDIOS = Const::Common::AUDIOS;
   using Security = Const::Security;
 
   // Every move of this wave steps twice the frame's duration.
@@ -87,9 +77,8 @@ class Wave1 : public BoyWave {
     ShowResult();
   }
 
-  ENG_OBJECTS(dino, tiger, security, security1, security2, security3, electric);
-  ENG_OBJECTS(flagStopCameraMove, flagStopBoyRun, flagStopSecurityRun, flagStopBoyRunOut);
-  ENG_OBJECTS(flagStopSecurityRunOut);
+  ENG_OBJECTS(dino, tiger, security, security1, security2, security3, electric, flagStopCameraMove);
+  ENG_OBJECTS(flagStopBoyRun, flagStopSecurityRun, flagStopBoyRunOut, flagStopSecurityRunOut);
 };
 
 }  // namespace Map2::Level5

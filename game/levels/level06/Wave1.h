@@ -82,9 +82,8 @@ class Wave1 : public BoyWave {
   }
 
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
-  ENG_OBJECTS(cat, fireFly, laserGun, laser1, laser2, dark, smoke);
-  ENG_OBJECTS(flagStopBoyRun, flagStopCameraMove, flagStopLaserGunMove, flagStopCatWalkOut);
-  ENG_OBJECTS(flagStopCameraMoveWithCat, flagStopFireFly);
+  ENG_OBJECTS(cat, fireFly, laserGun, laser1, laser2, dark, smoke, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(flagStopLaserGunMove, flagStopCatWalkOut, flagStopCameraMoveWithCat, flagStopFireFly);
 };
 
 }  // namespace Map2::Level6

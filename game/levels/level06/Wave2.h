@@ -45,8 +45,7 @@ class Wave2 : public BoyWave {
   }
 
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 1.5f};
-  ENG_OBJECTS(spider, fish, electric, flagStopCameraMove);
-  ENG_OBJECTS(flagStopBoyRun, flagStopSpiderWalk);
+  ENG_OBJECTS(spider, fish, electric, flagStopCameraMove, flagStopBoyRun, flagStopSpiderWalk);
 };
 
 }  // namespace Map2::Level6

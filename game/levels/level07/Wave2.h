@@ -42,8 +42,7 @@ class Wave2 : public BoyWave {
   }
 
   eng::Field<float> speedBoyCrawl{this, "speedBoyCrawl", 1};
-  ENG_OBJECTS(cockroach, mouse, smokeFire, flagStopBoyCrawl);
-  ENG_OBJECTS(flagStopCockroachRun, flagStopMouseRun);
+  ENG_OBJECTS(cockroach, mouse, smokeFire, flagStopBoyCrawl, flagStopCockroachRun, flagStopMouseRun);
 };
 
 }  // namespace Map2::Level7

@@ -77,10 +77,9 @@ class Wave1 : public BoyWave {
   }
 
   eng::Field<float> speedBoyFall{this, "speedBoyFall", 2};
-  ENG_OBJECTS(elephant, eagle, backgroundNew, fan, wind);
-  ENG_OBJECTS(flagStopBoyCrawl, flagStopBoyFall, flagStopEagleFly, flagStopEagleFlyOut, flagStopElephantFall);
-  ENG_OBJECTS(flagStopCameraMoveWithElephant, flagBoyPosition2, flagStopBoyFallNextWave);
-  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(elephant, eagle, backgroundNew, fan, wind, flagStopBoyCrawl, flagStopBoyFall, flagStopEagleFly);
+  ENG_OBJECTS(flagStopEagleFlyOut, flagStopElephantFall, flagStopCameraMoveWithElephant, flagBoyPosition2);
+  ENG_OBJECTS(flagStopBoyFallNextWave, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level8

@@ -64,9 +64,8 @@ class Wave2 : public BoyWave {
     ShowResult();
   }
 
-  ENG_OBJECTS(spider, elephant, fan, backgroundNew, spiderWeb, winFan);
-  ENG_OBJECTS(flagStopCameraMove, flagStopBoyRun, flagStopSpiderFly, flagStopBoyRunOut);
-  ENG_OBJECTS(flagElephantPosition);
+  ENG_OBJECTS(spider, elephant, fan, backgroundNew, spiderWeb, winFan, flagStopCameraMove, flagStopBoyRun);
+  ENG_OBJECTS(flagStopSpiderFly, flagStopBoyRunOut, flagElephantPosition);
 };
 
 }  // namespace Map2::Level8

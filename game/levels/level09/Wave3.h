@@ -64,8 +64,7 @@ class Wave3 : public BoyWave {
     ShowResult();
   }
 
-  ENG_OBJECTS(messageBoy, dino, gorilla, monkey, cat, column1, column2, electric, coop);
-  ENG_OBJECTS(flagStopBoyRunOut);
+  ENG_OBJECTS(messageBoy, dino, gorilla, monkey, cat, column1, column2, electric, coop, flagStopBoyRunOut);
 };
 
 }  // namespace Map2::Level9

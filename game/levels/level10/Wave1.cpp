@@ -71,9 +71,8 @@ class Wave1 : public BoyWave {
     ShowResult();
   }
 
-  ENG_OBJECTS(cow, gecko, doctor1, team2, robot1, robot2);
-  ENG_OBJECTS(flagStopBoyRun, flagStopCameraMove, flagStopDoctorRun, flagCameraPositionNextWave);
-  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopTeam2Move);
+  ENG_OBJECTS(cow, gecko, doctor1, team2, robot1, robot2, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(flagStopDoctorRun, flagCameraPositionNextWave, flagStopCameraMoveNextWave, flagStopTeam2Move);
 };
 
 const eng::Registered<Wave1> registered;

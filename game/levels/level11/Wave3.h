@@ -69,9 +69,8 @@ class Wave3 : public BoyWave {
     co_await EndWith(*monkey, Monkey::BE_FIRED, true, 1);
   }
 
-  ENG_OBJECTS(giraffe, monkey, apple, aboriginal, messageBoy, stone);
-  ENG_OBJECTS(flagStopBoyRun, flagStopCameraMove, flagStopBoyRunOut);
-  ENG_OBJECTS(flagStopMonkeyEatApple, flagStopMoveStone);
+  ENG_OBJECTS(giraffe, monkey, apple, aboriginal, messageBoy, stone, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(flagStopBoyRunOut, flagStopMonkeyEatApple, flagStopMoveStone);
 };
 
 }  // namespace Map2::Level11

@@ -53,8 +53,7 @@ class Wave1 : public BoyWave {
     ShowOption();
   }
 
-  ENG_OBJECTS(elephant, mantis, flagTrap, flagStopBoyRunOut);
-  ENG_OBJECTS(flagStopCameraMoveWithBoyRunOut);
+  ENG_OBJECTS(elephant, mantis, flagTrap, flagStopBoyRunOut, flagStopCameraMoveWithBoyRunOut);
 };
 
 const eng::Registered<Wave1> registered;

@@ -46,8 +46,7 @@ class Wave3 : public BoyWave {
     co_await EndWith(*bird, Const::Bird::FALL, true, 1);
   }
 
-  ENG_OBJECTS(squiltel, bird, flagStopBoyRun, flagStopSquiltelFly);
-  ENG_OBJECTS(flagStopCameraMoveWithSquiltel);
+  ENG_OBJECTS(squiltel, bird, flagStopBoyRun, flagStopSquiltelFly, flagStopCameraMoveWithSquiltel);
 };
 
 }  // namespace Map2::Level12

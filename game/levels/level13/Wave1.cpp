@@ -61,9 +61,8 @@ class Wave1 : public BoyWave {
     ShowResult();
   }
 
-  ENG_OBJECTS(snake, fish, corcodie, wood, wood2);
-  ENG_OBJECTS(flagStopSnakeSwim, flagStopCameraMoveWithSnake, flagCameraPositionNextWave, flagStopWoodDrift);
-  ENG_OBJECTS(flagStopFishJump);
+  ENG_OBJECTS(snake, fish, corcodie, wood, wood2, flagStopSnakeSwim, flagStopCameraMoveWithSnake);
+  ENG_OBJECTS(flagCameraPositionNextWave, flagStopWoodDrift, flagStopFishJump);
 };
 
 const eng::Registered<Wave1> registered;

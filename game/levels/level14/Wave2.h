@@ -78,9 +78,8 @@ class Wave2 : public BoyWave {
     ShowResult();
   }
 
-  ENG_OBJECTS(wolf, rabit, carnivorous, flagStopBoyRun);
-  ENG_OBJECTS(flagStopCameraMove, flagStopRabitRun, flagRabitInCarnivorousPosition, flagStopBoyRunNextWave);
-  ENG_OBJECTS(flagStopCameraMoveNextWave);
+  ENG_OBJECTS(wolf, rabit, carnivorous, flagStopBoyRun, flagStopCameraMove, flagStopRabitRun);
+  ENG_OBJECTS(flagRabitInCarnivorousPosition, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level14

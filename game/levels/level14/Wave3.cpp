@@ -34,8 +34,7 @@ class Wave3 : public BoyWave {
     ShowResult();
   }
 
-  ENG_OBJECTS(rabit, elephant, flagStopBoyRun, flagStopCameraMove);
-  ENG_OBJECTS(flagStopBoyRunOut);
+  ENG_OBJECTS(rabit, elephant, flagStopBoyRun, flagStopCameraMove, flagStopBoyRunOut);
 };
 
 const eng::Registered<Wave3> registered;

@@ -44,8 +44,7 @@ class Wave3 : public BoyWave {
     Show(*wind);
   }
 
-  ENG_OBJECTS(eagle, bird, wind, flagStopBoyRun, flagStopEagleFly);
-  ENG_OBJECTS(flagStopBirdFly, flagStopBirdFlyOut);
+  ENG_OBJECTS(eagle, bird, wind, flagStopBoyRun, flagStopEagleFly, flagStopBirdFly, flagStopBirdFlyOut);
 };
 
 const eng::Registered<Wave3> registered;

@@ -57,9 +57,8 @@ class Wave2 : public BoyWave {
     ShowResult();
   }
 
-  ENG_OBJECTS(dino, elephant, airplane, electric);
-  ENG_OBJECTS(flagAirplanePosition, flagStopBoyRun, flagStopCameraMove, flagStopAirplaneOut);
-  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(dino, elephant, airplane, electric, flagAirplanePosition, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(flagStopAirplaneOut, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 const eng::Registered<Wave2> registered;

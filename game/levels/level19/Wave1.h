@@ -70,10 +70,9 @@ class Wave1 : public BoyWave {
     MouseChoked();
   }
 
-  ENG_OBJECTS(bird, cockroach, mouse, hologram, messageHologram, airplane, airplaneDie, security1);
-  ENG_OBJECTS(security2, flagStopToAirplaneDie, flagStopAirplaneIn);
-  ENG_OBJECTS(flagStopAirplaneOut, flagCameraPositionNextWave, flagStopCameraMoveNextWave);
-  ENG_OBJECTS(flagStopSecurity1RunNextWave, flagStopSecurity2RunNextWave);
+  ENG_OBJECTS(bird, cockroach, mouse, hologram, messageHologram, airplane, airplaneDie, security1, security2);
+  ENG_OBJECTS(flagStopToAirplaneDie, flagStopAirplaneIn, flagStopAirplaneOut, flagCameraPositionNextWave);
+  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopSecurity1RunNextWave, flagStopSecurity2RunNextWave);
 };
 
 }  // namespace Map2::Level19

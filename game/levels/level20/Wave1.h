@@ -67,10 +67,9 @@ class Wave1 : public BoyWave {
     Show(*laser2);
   }
 
-  ENG_OBJECTS(monkey, pangolin, laser1, laser2, security, security1, security2, smoke);
-  ENG_OBJECTS(flagStopBoyRun, flagStopCameraMove, flagStopMonkeyJump);
-  ENG_OBJECTS(flagStopPangolinMove, flagBoyPositionNextWave, flagCameraPositionNextWave);
-  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopSecurityRunNextWave);
+  ENG_OBJECTS(monkey, pangolin, laser1, laser2, security, security1, security2, smoke, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraMove, flagStopMonkeyJump, flagStopPangolinMove, flagBoyPositionNextWave);
+  ENG_OBJECTS(flagCameraPositionNextWave, flagStopCameraMoveNextWave, flagStopSecurityRunNextWave);
 };
 
 }  // namespace Map2::Level20

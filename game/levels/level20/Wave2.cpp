@@ -65,11 +65,10 @@ class Wave2 : public BoyWave {
     BearCaught();
   }
 
-  ENG_OBJECTS(snake, bear, security, security1, security2, doctor, net);
-  ENG_OBJECTS(flagStopCameraMove, flagStopSecurityRun, flagStopNetMove);
-  ENG_OBJECTS(flagStopSnakeMove, flagSecurityPositionNextWave, flagNetPositionNextWave);
-  ENG_OBJECTS(flagBoyPositionNextWave, flagCameraPositionNextWave, flagStopBoyRunNextWave);
-  ENG_OBJECTS(flagStopCameraMoveNextWave);
+  ENG_OBJECTS(snake, bear, security, security1, security2, doctor, net, flagStopCameraMove);
+  ENG_OBJECTS(flagStopSecurityRun, flagStopNetMove, flagStopSnakeMove, flagSecurityPositionNextWave);
+  ENG_OBJECTS(flagNetPositionNextWave, flagBoyPositionNextWave, flagCameraPositionNextWave);
+  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 const eng::Registered<Wave2> registered;
