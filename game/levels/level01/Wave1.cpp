@@ -90,12 +90,7 @@ bool Wave1::IntroductionSeen() {
 
 void Wave1::ChangeToCamera(int index) { PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]); }
 
-void Wave1::ChangeAnimal() {
-  for (const eng::Ref<eng::Object>& picture : animals) picture->SetActive(false);
-  indexAnimal = indexAnimal + 1;
-  if (indexAnimal < 0 || static_cast<size_t>(indexAnimal) >= animals.size()) indexAnimal = 0;
-  animals[static_cast<size_t>(indexAnimal)]->SetActive(true);
-}
+void Wave1::ChangeAnimal() { indexAnimal = Util::ShowNextPicture(animals, indexAnimal); }
 
 void Wave1::SkipIntroduction() {
   if (!skip || !skip->ActiveSelf()) return;

@@ -27,9 +27,7 @@ class Wave2 : public BoyWave {
     co_await Util::Delay(0.5f);
     TurnInto(*spider);
     co_await Util::Delay(0.5f);
-    ShowItem();
-    co_await Reach(spider, flagStopSpiderWalk, kSpeedSpiderWalk);
-    ShowResult();
+    co_await EndAt(spider, flagStopSpiderWalk, kSpeedSpiderWalk);
   }
 
   eng::Task FailSequence() override {

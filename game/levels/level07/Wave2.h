@@ -23,14 +23,10 @@ class Wave2 : public BoyWave {
     Show(*smokeFire);
   }
 
-  eng::Task Choke() { co_await EndWith(*mouse, Const::Mouse::CHOKE, false, 3); }
-
   eng::Task PassSequence() override {
     TurnInto(*cockroach);
     co_await Util::Delay(0.5f);
-    ShowItem();
-    co_await Reach(cockroach, flagStopCockroachRun, kSpeedCockroachRun);
-    ShowResult();
+    co_await EndAt(cockroach, flagStopCockroachRun, kSpeedCockroachRun);
   }
 
   eng::Task FailSequence() override {
@@ -38,7 +34,7 @@ class Wave2 : public BoyWave {
     co_await Util::Delay(0.5f);
     PlayAni(*mouse, Const::Mouse::WALK, true);
     co_await Reach(mouse, flagStopMouseRun, kSpeedMouseRun);
-    Choke();
+    EndWith(*mouse, Const::Mouse::CHOKE, false, 3);
   }
 
   eng::Field<float> speedBoyCrawl{this, "speedBoyCrawl", 1};

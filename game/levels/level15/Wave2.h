@@ -55,11 +55,10 @@ class Wave2 : public BoyWave {
   eng::Task FailSequence() override {
     TurnInto(*dolphin);
     co_await Util::Delay(1);
-    MoveTo(*dolphin, *flagStopDolphinSwim, kSpeedDolphin, [this] { DolphinDies(); });
+    MoveTo(*dolphin, *flagStopDolphinSwim, kSpeedDolphin,
+           [this] { EndWith(*dolphin, Const::Dolphin::DIE, true, 2); });
     MoveTo(MainCamera(), *flagStopCameraMoveDolphin, kSpeedDolphin);
   }
-
-  eng::Task DolphinDies() { co_await EndWith(*dolphin, Const::Dolphin::DIE, true, 2); }
 
   ENG_OBJECTS(rabit, dolphin, tree, dragon, flagStopBoyRun);
   ENG_OBJECTS(flagStopDolphinSwim, flagStopCameraMoveDolphin, flagStopRabitJumpOut);

@@ -22,8 +22,6 @@ class Wave3 : public BoyWave {
     ShowOption();
   }
 
-  eng::Task BoyRunsOut() { co_await RunOff(flagStopBoyRunOut, kSpeedBoyRun); }
-
   eng::Task PassSequence() override {
     TurnInto(*skunk);
     co_await Util::Delay(1);
@@ -36,7 +34,7 @@ class Wave3 : public BoyWave {
     Util::SetTurnBack(*dragon, 180);
     PlayAni(*dragon, Const::Dragon::WALK, true);
     co_await Reach(dragon, flagStopDragonRunOut, kSpeedDragonWalk);
-    BoyRunsOut();
+    RunOff(flagStopBoyRunOut, kSpeedBoyRun);
   }
 
   eng::Task FailSequence() override {

@@ -31,9 +31,7 @@ class Wave3 : public BoyWave {
   eng::Task PassSequence() override {
     TurnInto(*eagle);
     co_await Util::Delay(1);
-    ShowItem();
-    co_await Reach(eagle, flagStopEagleFly, kSpeedEagle);
-    ShowResult();
+    co_await EndAt(eagle, flagStopEagleFly, kSpeedEagle);
   }
 
   // No ShowItem: the result comes without a mark and without the fail sound.

@@ -44,8 +44,6 @@ class Wave1 : public BoyWave {
 
   eng::Task AirplaneIn();
 
-  eng::Task MouseChoked() { co_await EndWith(*mouse, Const::Mouse::CHOKE, false, 3); }
-
   eng::Task PassSequence() override {
     TurnInto(*cockroach);
     co_await Util::Delay(1);
@@ -67,7 +65,7 @@ class Wave1 : public BoyWave {
     co_await Util::Delay(1);
     PlayAni(*mouse, Const::Mouse::WALK, true);
     co_await Reach(mouse, flagStopToAirplaneDie, 2);
-    MouseChoked();
+    EndWith(*mouse, Const::Mouse::CHOKE, false, 3);
   }
 
   ENG_OBJECTS(bird, cockroach, mouse, hologram, messageHologram, airplane, airplaneDie, security1, security2);

@@ -42,8 +42,6 @@ class Wave2 : public BoyWave {
     ShowOption();
   }
 
-  eng::Task BearCaught() { co_await EndWith(*bear, Const::Bear::DIE, false, 1); }
-
   eng::Task PassSequence() override {
     TurnInto(*snake);
     co_await Util::Delay(0.5f);
@@ -62,7 +60,7 @@ class Wave2 : public BoyWave {
     co_await Util::Delay(0.5f);
     Show(*net);
     co_await Reach(net, flagStopNetMove, kSpeedNet);
-    BearCaught();
+    EndWith(*bear, Const::Bear::DIE, false, 1);
   }
 
   ENG_OBJECTS(snake, bear, security, security1, security2, doctor, net, flagStopCameraMove);
