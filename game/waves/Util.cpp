@@ -85,3 +85,11 @@ void Util::ShowMessage(const eng::Object& obj, eng::Object& message, float offse
   if (const auto* text = message.GetComponentInChildren<eng::UiText>()) fields["text"] = text->Text();
   obj.world().trace().Write("bubble", std::move(fields));
 }
+
+int Util::ShowNextPicture(const std::vector<eng::Ref<eng::Object>>& pictures, int index) {
+  for (const eng::Ref<eng::Object>& picture : pictures) picture->SetActive(false);
+  int next = index + 1;
+  if (next < 0 || static_cast<size_t>(next) >= pictures.size()) next = 0;
+  pictures[static_cast<size_t>(next)]->SetActive(true);
+  return next;
+}

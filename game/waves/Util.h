@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 
@@ -49,4 +51,8 @@ class Util {
   // Puts the screen-space `message` at the main camera's screen point of obj's position plus the
   // offsets (z = 0); traced as "bubble" with the text of the message's first UiText, if it has one.
   static void ShowMessage(const eng::Object& obj, eng::Object& message, float offsetX, float offsetY);
+
+  // Hides every one of `pictures` and shows the one after `index` (the first after the last, or
+  // for an index out of range); returns the index shown. `pictures` may not be empty.
+  static int ShowNextPicture(const std::vector<eng::Ref<eng::Object>>& pictures, int index);
 };

@@ -89,6 +89,19 @@ void WaveMap::ShowResult() {
   Gamemanager::Require().ShowPopup();
 }
 
+eng::Task WaveMap::EndWith(eng::Object& actor, std::string_view ani, bool loop, float seconds) {
+  ShowItem();
+  PlayAni(actor, ani, loop);
+  co_await Util::Delay(seconds);
+  ShowResult();
+}
+
+eng::Task WaveMap::EndAt(eng::Ref<eng::Object> actor, eng::Ref<eng::Object> flag, float speed) {
+  ShowItem();
+  co_await Reach(actor, flag, speed);
+  ShowResult();
+}
+
 void WaveMap::Move(GameObjectMoved request) {
   RequireLive();
   eng::Task routine = MoveRoutine(std::move(request));

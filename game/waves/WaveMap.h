@@ -65,6 +65,10 @@ class WaveMap : public eng::Component, public eng::FieldOwner {
   void HideItem();
   // Asks the game manager for the result popup.
   void ShowResult();
+  // An answer's last steps: the result marked, `actor` playing `ani`, and `seconds` later the popup.
+  eng::Task EndWith(eng::Object& actor, std::string_view ani, bool loop, float seconds);
+  // The same with a move: the result marked, `actor` goes to `flag`, and the popup shows when it is there.
+  eng::Task EndAt(eng::Ref<eng::Object> actor, eng::Ref<eng::Object> flag, float speed);
   // Starts a frame routine owned by this wave that walks request.current to request.target by
   // request.speed a frame, then stops the breathing loop and runs request.action. The first pass
   // runs inside this call, so an object already there runs the action at once; otherwise the

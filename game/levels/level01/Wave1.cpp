@@ -8,7 +8,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioController.h"
-#include "game/const/Common.h"
 #include "game/const/Doctor.h"
 #include "game/const/Mosquito.h"
 #include "game/const/Mouse.h"
@@ -20,8 +19,6 @@
 namespace Map2::Level1 {
 
 namespace {
-
-using AUDIOS = Const::Common::AUDIOS;
 
 // The boy's walk into the doctors' room has a fixed speed of its own.
 constexpr float kSpeedBoyWalkNextScene = 1;
@@ -93,12 +90,7 @@ bool Wave1::IntroductionSeen() {
 
 void Wave1::ChangeToCamera(int index) { PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]); }
 
-void Wave1::ChangeAnimal() {
-  for (const eng::Ref<eng::Object>& picture : animals) picture->SetActive(false);
-  indexAnimal = indexAnimal + 1;
-  if (indexAnimal < 0 || static_cast<size_t>(indexAnimal) >= animals.size()) indexAnimal = 0;
-  animals[static_cast<size_t>(indexAnimal)]->SetActive(true);
-}
+void Wave1::ChangeAnimal() { indexAnimal = Util::ShowNextPicture(animals, indexAnimal); }
 
 void Wave1::SkipIntroduction() {
   if (!skip || !skip->ActiveSelf()) return;

@@ -9,7 +9,6 @@
 #include "engine/math/Vec.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioController.h"
-#include "game/const/Common.h"
 #include "game/const/Doctor.h"
 #include "game/const/Gecko.h"
 #include "game/const/Rhino.h"
@@ -18,8 +17,6 @@
 namespace Map2::Level2 {
 
 namespace {
-
-using AUDIOS = Const::Common::AUDIOS;
 
 constexpr float kShakeAmount = 0.04f;
 // The follow move of the camera has a fixed speed of its own, in units per second.
@@ -113,12 +110,7 @@ void Wave1::ShakeCamera() {
 
 void Wave1::ChangeToCamera(int index) { PlaceAt(MainCamera(), *cameras[static_cast<size_t>(index)]); }
 
-void Wave1::ChangeAnimal() {
-  for (const eng::Ref<eng::Object>& picture : animals) picture->SetActive(false);
-  indexAnimal = indexAnimal + 1;
-  if (indexAnimal < 0 || static_cast<size_t>(indexAnimal) >= animals.size()) indexAnimal = 0;
-  animals[static_cast<size_t>(indexAnimal)]->SetActive(true);
-}
+void Wave1::ChangeAnimal() { indexAnimal = Util::ShowNextPicture(animals, indexAnimal); }
 
 // ---- sequences
 

@@ -1,14 +1,8 @@
 #pragma once
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
-#include "game/audio/AudioController.h"
-#include "game/const/Common.h"
 #include "game/const/Gorilla.h"
 #include "game/const/Turtle.h"
 #include "game/waves/WaveMap.h"
@@ -21,8 +15,6 @@ namespace Map2::Level3 {
 //
 // Every move is a WaveMap::Move routine; the sequences are detached tasks.
 class Wave1 : public WaveMap {
-  using AUDIOS = Const::Common::AUDIOS;
-
   // The door's body stays put (gravity scale 0) until the gorilla has climbed to it.
   static constexpr float kDoorGravityScale = 3;
   static constexpr float kGorillaTilt = -25;
@@ -82,10 +74,7 @@ class Wave1 : public WaveMap {
     co_await Util::Delay(0.3f);
     PlayAni(*turtle, Const::Turtle::RING, true);
     co_await Util::Delay(3);
-    ShowItem();
-    PlayAni(*turtle, Const::Turtle::BREAK, false);
-    co_await Util::Delay(2);
-    ShowResult();
+    co_await EndWith(*turtle, Const::Turtle::BREAK, false, 2);
   }
 
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 1.5f};

@@ -1,17 +1,7 @@
 #pragma once
-#include <functional>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <utility>
-
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "game/audio/AudioController.h"
-#include "game/const/Common.h"
 #include "game/const/Mouse.h"
 #include "game/const/Robot.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level4 {
 
@@ -21,13 +11,10 @@ namespace Map2::Level4 {
 // a replay after a game over included, plays the whole opening.
 //
 // Moves are WaveMap::Move routines; the sequences are detached tasks.
-class Wave1 : public WaveMap {
-  using AUDIOS = Const::Common::AUDIOS;
-
+class Wave1 : public BoyWave {
   // Places the boy and the camera and slides the door open.
   void Start() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     MoveTo(*door, *flagStopDoorMove, 1, [this] { DoorOpened(); });
   }
 
@@ -90,9 +77,8 @@ class Wave1 : public WaveMap {
   eng::Field<float> speedBoyJump{this, "speedBoyJump", 1};
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
   eng::Field<float> speedRobotWalk{this, "speedRobotWalk", 1.5f};
-  ENG_OBJECTS(boy, mouse, mosquito, robot, door, flagBoyPosition, flagCameraPosition, flagStopDoorMove);
-  ENG_OBJECTS(flagStopBoyJump, flagStopCameraMove, flagStopBoyRun, flagStopMosquitoFly, flagStopRobotWalk);
-  ENG_OBJECTS(flagStopMouseDie);
+  ENG_OBJECTS(mouse, mosquito, robot, door, flagStopDoorMove, flagStopBoyJump, flagStopCameraMove);
+  ENG_OBJECTS(flagStopBoyRun, flagStopMosquitoFly, flagStopRobotWalk, flagStopMouseDie);
 };
 
 }  // namespace Map2::Level4

@@ -1,19 +1,10 @@
 #pragma once
-#include <functional>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "game/audio/AudioController.h"
-#include "game/const/Common.h"
 #include "game/const/Dino.h"
 #include "game/const/Security.h"
 #include "game/const/Tiger.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level5 {
 
@@ -24,8 +15,7 @@ namespace Map2::Level5 {
 //
 // Moves are WaveMap::Move routines stepping twice the frame's duration; the sequences are
 // detached tasks.
-class Wave1 : public WaveMap {
-  using AUDIOS = Const::Common::AUDIOS;
+class Wave1 : public BoyWave {
   using Security = Const::Security;
 
   // Every move of this wave steps twice the frame's duration.
@@ -33,8 +23,7 @@ class Wave1 : public WaveMap {
 
   // Places the boy and the camera and starts the pan and the boy's run.
   void Start() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     // The cards wait for the camera alone, whatever the boy and the guards are doing.
     MoveTo(MainCamera(), *flagStopCameraMove, kSpeed, [this] { ShowOption(); });
     MoveTo(*boy, *flagStopBoyRun, kSpeed, [this] { BoyStopped(); });
@@ -72,10 +61,7 @@ class Wave1 : public WaveMap {
     PlayAni(*dino, Const::Dino::IDLE, true);
     co_await Util::Delay(0.5f);
     StopShakeCamera();
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    co_await Reach(boy, flagStopBoyRunOut, kSpeed);
-    ShowResult();
+    co_await RunOff(flagStopBoyRunOut, kSpeed);
   }
 
   eng::Task FailSequence() override {
@@ -91,9 +77,8 @@ class Wave1 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, dino, tiger, security, security1, security2, security3, electric, flagCameraPosition);
-  ENG_OBJECTS(flagBoyPosition, flagStopCameraMove, flagStopBoyRun, flagStopSecurityRun, flagStopBoyRunOut);
-  ENG_OBJECTS(flagStopSecurityRunOut);
+  ENG_OBJECTS(dino, tiger, security, security1, security2, security3, electric, flagStopCameraMove);
+  ENG_OBJECTS(flagStopBoyRun, flagStopSecurityRun, flagStopBoyRunOut, flagStopSecurityRunOut);
 };
 
 }  // namespace Map2::Level5

@@ -2,7 +2,7 @@
 #include "game/const/Cat2.h"
 #include "game/const/FireFly.h"
 #include "game/effects/Dark.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level6 {
 
@@ -10,7 +10,7 @@ namespace Map2::Level6 {
 // Pass: the cat's eyes flash and it walks out with the camera, the darkness lifts, and the boy runs
 // on until he falls, which hands over to wave 2 without a popup. Fail: the firefly's light lifts
 // the darkness and a laser gun slides in and shoots it down.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
   // The darkness the introduction fades in to, and the step it then fades by (it stops near 0.65).
   static constexpr float kDarkness = 0.7f;
   static constexpr float kDarkFadeTime = 0.05f;
@@ -19,8 +19,7 @@ class Wave1 : public WaveMap {
   static constexpr float kSpeedLaserGun = 4;
 
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] { PlayAni(*boy, Boy::M29::IDLE, true); });
     MoveTo(MainCamera(), *flagStopCameraMove, speedBoyRun, [this] { ShowOption(); });
     co_await Util::Delay(0.5f);
@@ -68,9 +67,7 @@ class Wave1 : public WaveMap {
     NextWave();
     HideDark();
     HideOption();
-    PlaceAt(*boy, *cat);
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
+    BackToBoy(*cat);
     co_await Reach(boy, flagStopCatWalkOut, speedBoyRun);
     BoyFell();
   }
@@ -85,9 +82,8 @@ class Wave1 : public WaveMap {
   }
 
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
-  ENG_OBJECTS(boy, cat, fireFly, laserGun, laser1, laser2, dark, smoke, flagCameraPosition, flagBoyPosition);
-  ENG_OBJECTS(flagStopBoyRun, flagStopCameraMove, flagStopLaserGunMove, flagStopCatWalkOut);
-  ENG_OBJECTS(flagStopCameraMoveWithCat, flagStopFireFly);
+  ENG_OBJECTS(cat, fireFly, laserGun, laser1, laser2, dark, smoke, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(flagStopLaserGunMove, flagStopCatWalkOut, flagStopCameraMoveWithCat, flagStopFireFly);
 };
 
 }  // namespace Map2::Level6

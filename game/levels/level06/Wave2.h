@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/tween/ShakeParams.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level6 {
 
 // The boy has fallen. Pass: he becomes a spider that jumps and walks away, and the level is won.
 // Fail: he becomes a fish that leaps and is struck by electricity.
-class Wave2 : public WaveMap {
+class Wave2 : public BoyWave {
   static constexpr float kSpeedSpiderWalk = 2;
   // The fish leaps up and to the left: two forces along the wave's own up and right directions.
   static constexpr float kLeapUp = 150;
@@ -15,13 +15,10 @@ class Wave2 : public WaveMap {
       .duration = 10, .strength = 0.1f, .vibrato = 10, .randomness = 90};
 
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] {
+    co_await RunIn(*flagStopBoyRun, speedBoyRun, flagStopCameraMove, speedBoyRun, [this] {
       Play(AUDIOS::SCREAM);
       PlayAni(*boy, Boy::M26::FALL, true);
     });
-    co_await Reach(&MainCamera(), flagStopCameraMove, speedBoyRun);
     ShowOption();
   }
 
@@ -30,9 +27,7 @@ class Wave2 : public WaveMap {
     co_await Util::Delay(0.5f);
     TurnInto(*spider);
     co_await Util::Delay(0.5f);
-    ShowItem();
-    co_await Reach(spider, flagStopSpiderWalk, kSpeedSpiderWalk);
-    ShowResult();
+    co_await EndAt(spider, flagStopSpiderWalk, kSpeedSpiderWalk);
   }
 
   eng::Task FailSequence() override {
@@ -48,8 +43,7 @@ class Wave2 : public WaveMap {
   }
 
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 1.5f};
-  ENG_OBJECTS(boy, spider, fish, electric, flagCameraPosition, flagBoyPosition, flagStopCameraMove);
-  ENG_OBJECTS(flagStopBoyRun, flagStopSpiderWalk);
+  ENG_OBJECTS(spider, fish, electric, flagStopCameraMove, flagStopBoyRun, flagStopSpiderWalk);
 };
 
 }  // namespace Map2::Level6

@@ -1,7 +1,7 @@
 #pragma once
 #include "game/const/Bat.h"
 #include "game/const/Dino.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level7 {
 
@@ -9,7 +9,7 @@ namespace Map2::Level7 {
 // Pass: the dinosaur turns round and attacks, the ground shakes, the door falls and the boy jumps
 // through; the scene passes into wave 2 without a popup, the boy crawling through smoke. Fail: the
 // bat flies up, the laser gun slides in and shoots it down.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
   // Shake radius of both shakes of the pass; it stays on the camera after the level.
   static constexpr float kShakeAmount = 0.02f;
   static constexpr float kJumpTimeScale = 0.7f;
@@ -18,11 +18,9 @@ class Wave1 : public WaveMap {
   static constexpr float kSpeedLaserGun = 4;
 
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
     PlaceAt(*laserGun, *flagLaserGunPosition);
-    MoveTo(*boy, *flagStopBoyRun, speedBoyRun, [this] { PlayAni(*boy, Boy::M20::CONFUSION, true); });
-    co_await Reach(&MainCamera(), flagStopCameraMove, speedBoyRun);
+    co_await RunIn(*flagStopBoyRun, speedBoyRun, flagStopCameraMove, speedBoyRun,
+                   [this] { PlayAni(*boy, Boy::M20::CONFUSION, true); });
     ShowOption();
   }
 
@@ -83,7 +81,7 @@ class Wave1 : public WaveMap {
 
   eng::Field<float> speedBoyRun{this, "speedBoyRun", 2};
   eng::Field<float> speedBoyJump{this, "speedBoyJump", 1};
-  ENG_OBJECTS(boy, dino, bat, laserGun, laser, smoke, door, smokeFire, flagCameraPosition, flagBoyPosition);
+  ENG_OBJECTS(dino, bat, laserGun, laser, smoke, door, smokeFire);
   ENG_OBJECTS(flagLaserGunPosition, flagStopCameraMove, flagStopBoyRun, flagStopLaserGunMove);
   ENG_OBJECTS(flagStopBoyJump, flagCameraNextWave, flagBoyNextWave, flagStopBoyCrawlNextWave, flagStopBatFly);
 };

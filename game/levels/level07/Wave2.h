@@ -1,19 +1,18 @@
 #pragma once
 #include "game/const/Mouse.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level7 {
 
 // The boy crawls through the smoke of a fire. Pass: he becomes a cockroach that scurries away,
 // and the level is won. Fail: he becomes a mouse that walks into the smoke and chokes.
-class Wave2 : public WaveMap {
+class Wave2 : public BoyWave {
   static constexpr float kSpeedCockroachRun = 3;
   static constexpr float kSpeedMouseRun = 2;
 
   // The crawl is longer than the 2 s wait (the flags), as in Wave1's hand-over.
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     PlayAni(*boy, Boy::M20::CREEP, true);
     MoveTo(*boy, *flagStopBoyCrawl, speedBoyCrawl, [this] {
       PlayAni(*boy, Boy::M20::IDLE_SMOKE, true);
@@ -24,19 +23,10 @@ class Wave2 : public WaveMap {
     Show(*smokeFire);
   }
 
-  eng::Task Choke() {
-    ShowItem();
-    PlayAni(*mouse, Const::Mouse::CHOKE, false);
-    co_await Util::Delay(3);
-    ShowResult();
-  }
-
   eng::Task PassSequence() override {
     TurnInto(*cockroach);
     co_await Util::Delay(0.5f);
-    ShowItem();
-    co_await Reach(cockroach, flagStopCockroachRun, kSpeedCockroachRun);
-    ShowResult();
+    co_await EndAt(cockroach, flagStopCockroachRun, kSpeedCockroachRun);
   }
 
   eng::Task FailSequence() override {
@@ -44,12 +34,11 @@ class Wave2 : public WaveMap {
     co_await Util::Delay(0.5f);
     PlayAni(*mouse, Const::Mouse::WALK, true);
     co_await Reach(mouse, flagStopMouseRun, kSpeedMouseRun);
-    Choke();
+    EndWith(*mouse, Const::Mouse::CHOKE, false, 3);
   }
 
   eng::Field<float> speedBoyCrawl{this, "speedBoyCrawl", 1};
-  ENG_OBJECTS(boy, cockroach, mouse, smokeFire, flagCameraPosition, flagBoyPosition, flagStopBoyCrawl);
-  ENG_OBJECTS(flagStopCockroachRun, flagStopMouseRun);
+  ENG_OBJECTS(cockroach, mouse, smokeFire, flagStopBoyCrawl, flagStopCockroachRun, flagStopMouseRun);
 };
 
 }  // namespace Map2::Level7

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/const/Eagle.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level8 {
 
@@ -8,7 +8,7 @@ namespace Map2::Level8 {
 // elephant drops fast with the camera following; the boy, himself again, lands before a big fan,
 // runs at it and is blown off his feet, which hands over to wave 2 without a popup. Fail: the
 // eagle flies up into a gust of wind, flaps and is carried away.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
   static constexpr float kSpeedBoyCrawl = 1;
   static constexpr float kSpeedBoyRunToFan = 3;
   static constexpr float kSpeedCameraToFan = 10;
@@ -16,9 +16,7 @@ class Wave1 : public WaveMap {
   static constexpr float kSpeedEagleFlyOut = 1;
 
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    co_await Reach(boy, flagStopBoyCrawl, kSpeedBoyCrawl);
+    co_await RunIn(flagStopBoyCrawl, kSpeedBoyCrawl);
     BoyFalls();
   }
 
@@ -79,10 +77,9 @@ class Wave1 : public WaveMap {
   }
 
   eng::Field<float> speedBoyFall{this, "speedBoyFall", 2};
-  ENG_OBJECTS(boy, elephant, eagle, backgroundNew, fan, wind, flagBoyPosition, flagCameraPosition);
-  ENG_OBJECTS(flagStopBoyCrawl, flagStopBoyFall, flagStopEagleFly, flagStopEagleFlyOut, flagStopElephantFall);
-  ENG_OBJECTS(flagStopCameraMoveWithElephant, flagBoyPosition2, flagStopBoyFallNextWave);
-  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(elephant, eagle, backgroundNew, fan, wind, flagStopBoyCrawl, flagStopBoyFall, flagStopEagleFly);
+  ENG_OBJECTS(flagStopEagleFlyOut, flagStopElephantFall, flagStopCameraMoveWithElephant, flagBoyPosition2);
+  ENG_OBJECTS(flagStopBoyFallNextWave, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level8

@@ -1,16 +1,16 @@
 #pragma once
 #include "engine/audio/AudioSource.h"
 #include "game/const/Spider.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level8 {
 
 // The fan's wind holds the boy off his feet. Pass: he becomes a spider that swings to the fan and
 // stops it with silk; the boy runs off and the level is won. Fail: he becomes an elephant that
 // tips over and falls.
-class Wave2 : public WaveMap {
-  static constexpr float kSpeedBoyRun = 3;
-  static constexpr float kSpeedCamera = 5;
+class Wave2 : public BoyWave {
+  static constexpr float kSpeedBoyRunIn = 3;
+  static constexpr float kSpeedCameraIn = 5;
   static constexpr float kSpeedSpiderFly = 8;
   static constexpr float kSpeedBoyRunOut = 2;
   // The elephant tips over in two turns, -99 degrees in all.
@@ -20,15 +20,12 @@ class Wave2 : public WaveMap {
 
   eng::Task Introduction() override {
     PlayOwnSound(*fan);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
     Util::SetTurnBack(*boy, 0);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
-      Play(AUDIOS::SCREAM);
-      PlayAni(*boy, Boy::M20::FLY, true);
-    });
-    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    co_await RunIn(Boy::M20::RUN, *flagStopBoyRun, kSpeedBoyRunIn, flagStopCameraMove, kSpeedCameraIn,
+                   [this] {
+                     Play(AUDIOS::SCREAM);
+                     PlayAni(*boy, Boy::M20::FLY, true);
+                   });
     ShowOption();
   }
 
@@ -67,9 +64,8 @@ class Wave2 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, spider, elephant, fan, backgroundNew, spiderWeb, winFan, flagCameraPosition);
-  ENG_OBJECTS(flagBoyPosition, flagStopCameraMove, flagStopBoyRun, flagStopSpiderFly, flagStopBoyRunOut);
-  ENG_OBJECTS(flagElephantPosition);
+  ENG_OBJECTS(spider, elephant, fan, backgroundNew, spiderWeb, winFan, flagStopCameraMove, flagStopBoyRun);
+  ENG_OBJECTS(flagStopSpiderFly, flagStopBoyRunOut, flagElephantPosition);
 };
 
 }  // namespace Map2::Level8

@@ -2,29 +2,25 @@
 #include "game/const/Security.h"
 #include "game/const/Shark.h"
 #include "game/const/Whale.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level9 {
 
 // A door falls away, the boy crawls forward and falls into the water among three shark machines.
 // Pass: as a whale he sends the machines away, and the guards of wave 2 run up. Fail: as a shark
 // he is torn apart by the machines.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
   static constexpr float kSpeedBoyCrawl = 1;
   static constexpr float kSpeedBoyFall = 3;
   static constexpr float kSpeedMachinesOut = 4;
   static constexpr float kSpeedMachinesAttack = 2;
-  static constexpr float kSpeedCamera = 2;
   static constexpr float kSpeedSecurityRun = 2;
   // Each machine turns away by this much (degrees) before the group leaves.
   static constexpr float kMachineTurn = 20;
 
   eng::Task Introduction() override {
     SetGravity(*door, 1);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::M20::CREEP, true);
-    co_await Reach(boy, flagStopBoyCrawl, kSpeedBoyCrawl);
+    co_await RunIn(Boy::M20::CREEP, flagStopBoyCrawl, kSpeedBoyCrawl);
     Play(AUDIOS::SCREAM);
     PlayAni(*boy, Boy::M20::FALL, true);
     co_await Reach(boy, flagStopBoyFall, kSpeedBoyFall);
@@ -87,9 +83,9 @@ class Wave1 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, whale, shark, door, sharkMachine, sharkMachine1, sharkMachine2, sharkMachine3, security);
-  ENG_OBJECTS(security1, security2, security3, sharkDie, water, messageBoy, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopBoyCrawl, flagStopBoyFall, flagStopSharkMachineMove);
+  ENG_OBJECTS(whale, shark, door, sharkMachine, sharkMachine1, sharkMachine2, sharkMachine3, security);
+  ENG_OBJECTS(security1, security2, security3, sharkDie, water, messageBoy);
+  ENG_OBJECTS(flagStopBoyCrawl, flagStopBoyFall, flagStopSharkMachineMove);
   ENG_OBJECTS(flagStopSharkMachineMoveOut, flagStopCameraMove, flagBoyPositionNextWave, flagStopSecurityRun);
 };
 

@@ -5,26 +5,23 @@
 #include "game/const/Cheetah.h"
 #include "game/const/Mantis.h"
 #include "game/const/Security.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level9 {
 
 // Three guards stand before the boy. Pass: as a mantis he kicks them down one by one and runs on
 // to the laser gate of wave 3. Fail: as a cheetah he is struck by a guard's electricity.
-class Wave2 : public WaveMap {
+class Wave2 : public BoyWave {
   using Guard = Const::Security;
 
   static constexpr float kSpeedSecurityRun = 2;
   static constexpr float kSpeedMantisDart = 20;
-  static constexpr float kSpeedBoyRun = 2;
-  static constexpr float kSpeedCamera = 2;
   static constexpr eng::ShakeParams kElectrified{
       .duration = 10, .strength = 0.01f, .vibrato = 10, .randomness = 90};
 
   eng::Task Introduction() override {
     PlayAni(*boy, Boy::M20::AFRAID, true);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     Show(*security);
     Play(AUDIOS::BREATHING, true, 0.2f);
     co_await Reach(security, flagStopSecurityRun, kSpeedSecurityRun);
@@ -50,9 +47,7 @@ class Wave2 : public WaveMap {
   // The guards are down: the boy runs on to the gate.
   eng::Task RunToNextWave() {
     NextWave();
-    PlaceAt(*boy, *mantis);
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
+    BackToBoy(*mantis);
     MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] {
       PlayAni(*boy, Boy::M20::OPEN_DOOR, true);
       Hide(*security);
@@ -114,8 +109,8 @@ class Wave2 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, security, security1, security2, security3, messageBoy, mantis, cheetah, electric);
-  ENG_OBJECTS(flagBoyPosition, flagCameraPosition, flagStopSecurityRun, flagStopMantisFly, flagStopMantisHit);
+  ENG_OBJECTS(security, security1, security2, security3, messageBoy, mantis, cheetah, electric);
+  ENG_OBJECTS(flagStopSecurityRun, flagStopMantisFly, flagStopMantisHit);
   ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 

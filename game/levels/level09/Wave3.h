@@ -4,20 +4,19 @@
 #include "game/const/Gorilla.h"
 #include "game/const/Monkey.h"
 #include "game/effects/Coop.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level9 {
 
 // Two lasers flash between two columns that shut the monkey and the cat in. Pass: as a dinosaur
 // the boy stamps, the columns are pushed apart and the lasers stop; he runs out with the cat and
 // the level is won. Fail: as a gorilla he strikes the lasers and is electrocuted.
-class Wave3 : public WaveMap {
+class Wave3 : public BoyWave {
   static constexpr float kColumnPush = 100;
   static constexpr float kSpeedRunOut = 2;
 
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     PlayAni(*boy, Boy::M20::OPEN_DOOR, true);
     ShowBubble();
     ShowOption();
@@ -47,10 +46,7 @@ class Wave3 : public WaveMap {
     PlayAni(*monkey, Const::Monkey::TURN, true);
     PlayAni(*cat, Const::Cat2::RUN, true);
     MoveTo(*cat, *flagStopBoyRunOut, kSpeedRunOut);
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    co_await Reach(boy, flagStopBoyRunOut, kSpeedRunOut);
-    ShowResult();
+    co_await RunOff(flagStopBoyRunOut, kSpeedRunOut);
   }
 
   eng::Task FailSequence() override {
@@ -68,8 +64,7 @@ class Wave3 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, messageBoy, dino, gorilla, monkey, cat, column1, column2, electric, coop, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopBoyRunOut);
+  ENG_OBJECTS(messageBoy, dino, gorilla, monkey, cat, column1, column2, electric, coop, flagStopBoyRunOut);
 };
 
 }  // namespace Map2::Level9

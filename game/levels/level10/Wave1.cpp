@@ -2,14 +2,12 @@
 #include "game/const/Doctor.h"
 #include "game/const/Gecko.h"
 #include "game/const/Robot.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level10 {
 
 namespace {
 
-constexpr float kSpeedBoyRun = 2;
-constexpr float kSpeedCamera = 2;
 constexpr float kSpeedCameraNextWave = 1;
 constexpr float kSpeedTeam2 = 1;
 constexpr float kSpeedDoctorRun = 1;
@@ -18,13 +16,12 @@ constexpr float kSpeedDoctorRun = 1;
 
 // The boy runs in and stops, afraid, before the doctor. Pass: as a cow he butts the doctor away and
 // the robots roll in for wave 2. Fail: as a gecko he is caught by the doctor.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
   // The introduction, when this is the stored wave.
   // The boy runs in with the animation his scene object starts with.
   void Start() override {
     if (!IsCurrentWave()) return;
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
       PlayAni(*boy, Boy::M20::AFRAID, true);
       ShowOption();
@@ -74,9 +71,8 @@ class Wave1 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, cow, gecko, doctor1, team2, robot1, robot2, flagBoyPosition, flagCameraPosition);
-  ENG_OBJECTS(flagStopBoyRun, flagStopCameraMove, flagStopDoctorRun, flagCameraPositionNextWave);
-  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopTeam2Move);
+  ENG_OBJECTS(cow, gecko, doctor1, team2, robot1, robot2, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(flagStopDoctorRun, flagCameraPositionNextWave, flagStopCameraMoveNextWave, flagStopTeam2Move);
 };
 
 const eng::Registered<Wave1> registered;

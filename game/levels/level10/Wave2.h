@@ -2,22 +2,21 @@
 #include "game/const/Eel.h"
 #include "game/const/Monkey.h"
 #include "game/const/Robot.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level10 {
 
 // The robots attack. Pass: the boy falls into the water, swims away from their net as an eel and
 // climbs out as himself; a robot turns and fires the shot of wave 3. Fail: as a monkey he is
 // caught in the net.
-class Wave2 : public WaveMap {
-  static constexpr float kSpeedCamera = 1;
+class Wave2 : public BoyWave {
+  static constexpr float kSpeedCameraIn = 1;
   static constexpr float kSpeedTeam2 = 1;
   static constexpr float kSpeedBoyFall = 3;
   static constexpr float kSpeedEelFirst = 6;
   static constexpr float kSpeedEelSecond = 4;
   static constexpr float kSpeedNet = 4;
   static constexpr float kSpeedCameraNextWave = 3;
-  static constexpr float kSpeedBoyRun = 2;
   static constexpr float kSpeedBullet = 6;
   static constexpr float kSpeedCameraWithBullet = 6;
   static constexpr float kSpeedMonkey = 8;
@@ -25,10 +24,9 @@ class Wave2 : public WaveMap {
   // The end of wave 1's pass again, for a level that starts here.
   eng::Task Introduction() override {
     Hide(*doctor1);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera, [this] {
+    MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCameraIn, [this] {
       PlayAni(*boy, Boy::M20::AFRAID, true);
       ShowOption();
     });
@@ -66,9 +64,7 @@ class Wave2 : public WaveMap {
   }
 
   eng::Task RunBackChain() {
-    PlaceAt(*boy, *eel);
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
+    BackToBoy(*eel);
     co_await Reach(boy, flagStopBoyRunNextWave, kSpeedBoyRun);
     PlayAni(*robot1, Const::Robot::IDLE, true);
     Util::SetTurnBack(*boy, 180);
@@ -96,10 +92,7 @@ class Wave2 : public WaveMap {
   eng::Task MonkeyCaught() {
     Show(*net);
     MoveTo(*net, *flagStopNetMove, kSpeedNet);
-    ShowItem();
-    PlayAni(*monkey, Const::Monkey::DIE, true);
-    co_await Util::Delay(2);
-    ShowResult();
+    co_await EndWith(*monkey, Const::Monkey::DIE, true, 2);
   }
 
   eng::Task PassSequence() override {
@@ -121,8 +114,8 @@ class Wave2 : public WaveMap {
     MonkeyCaught();
   }
 
-  ENG_OBJECTS(boy, doctor1, monkey, eel, robot1, robot2, team2, net, bullet, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopCameraMove, flagStopTeam2Move, flagStopMonkeyTurn);
+  ENG_OBJECTS(doctor1, monkey, eel, robot1, robot2, team2, net, bullet);
+  ENG_OBJECTS(flagStopCameraMove, flagStopTeam2Move, flagStopMonkeyTurn);
   ENG_OBJECTS(flagStopEelMoveUp, flagStopEelMove, flagStopEelMoveNextWave, flagStopBoyRunNextWave);
   ENG_OBJECTS(flagStopNetMove, flagStopCameraMoveNextWave, flagCameraPosition2, flagStopBulletFly);
 };

@@ -3,15 +3,15 @@
 
 #include "game/const/Dino.h"
 #include "game/const/Robot.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level10 {
 
 // A robot's shot is coming. Pass: as a mole the boy digs down and lets it fly over, comes back up,
 // jumps and flies off as a flying dinosaur; the level is won. Fail: as a dinosaur he is blown up.
-class Wave3 : public WaveMap {
+class Wave3 : public BoyWave {
   static constexpr float kSpeedBullet = 6;
-  static constexpr float kSpeedCamera = 6;
+  static constexpr float kSpeedCameraWithBullet = 6;
   static constexpr float kSpeedMole = 2;
   static constexpr float kSpeedBoyJump = 3;
   static constexpr float kJumpTimeScale = 0.5f;
@@ -22,8 +22,7 @@ class Wave3 : public WaveMap {
   // The end of wave 2's pass again, for a level that starts here.
   eng::Task Introduction() override {
     PlaceAt(*team2, *flagTeam2Position);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     PlayAni(*boy, Boy::M20::AFRAID, true);
     Util::SetTurnBack(*boy, 180);
     Util::SetTurnBack(*robot, 180);
@@ -33,7 +32,7 @@ class Wave3 : public WaveMap {
     co_await Util::Delay(0.5f);
     Show(*bullet);
     MoveTo(*bullet, *flagStopBulletFly, kSpeedBullet);
-    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCameraWithBullet);
     Pause(AUDIOS::WALL_FALL);
     ShowOption();
   }
@@ -89,8 +88,8 @@ class Wave3 : public WaveMap {
     DinoBlownUp();
   }
 
-  ENG_OBJECTS(boy, mole, dino, dino3, earthMole, pit, robot, bullet, bg, bg2, smoke, explosion, team2);
-  ENG_OBJECTS(flagBoyPosition, flagCameraPosition, flagTeam2Position, flagStopBulletFly, flagStopCameraMove);
+  ENG_OBJECTS(mole, dino, dino3, earthMole, pit, robot, bullet, bg, bg2, smoke, explosion, team2);
+  ENG_OBJECTS(flagTeam2Position, flagStopBulletFly, flagStopCameraMove);
   ENG_OBJECTS(flagStopMoleMove, flagStopBulletFlyOut, flagStopBoyJump, flagStopCameraMoveWithDino3);
   ENG_OBJECTS(flagStopDino3Fly, flagStopBulletToDino);
 };

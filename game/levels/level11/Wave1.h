@@ -3,24 +3,22 @@
 #include "engine/core/RoutineHandle.h"
 #include "game/const/DogMain.h"
 #include "game/const/Wolf.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level11 {
 
 // The flying dinosaur lands and turns back into the boy, who is lost; then the cards show.
 // Pass: a wolf sniffs and follows the trail, leaving footprints, and the boy runs on into wave 2.
 // Fail: a dog sniffs around and faints.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
   static constexpr float kSpeedDinoLand = 2;
   static constexpr float kSpeedWolf = 1.5f;
   static constexpr float kSpeedDog = 1;
-  static constexpr float kSpeedBoyRun = 2;
   // The wolf walks towards -x, so a print 2 units along +x lies on the trail behind it.
   static constexpr eng::Vec3 kFootPrintOffset{2, 0, 0};
 
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     TurnInto(*dino3);
     co_await Reach(dino3, boy, kSpeedDinoLand);
     TurnInto(*boy);
@@ -90,7 +88,7 @@ class Wave1 : public WaveMap {
   }
 
   eng::RoutineHandle footPrintRoutine;
-  ENG_OBJECTS(boy, dog, wolf, dino3, footPrint, messageBoy, messageDog, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(dog, wolf, dino3, footPrint, messageBoy, messageDog);
   ENG_OBJECTS(flagStopDogSmell, flagStopCameraMoveWithDog, flagStopWolfSmell, flagStopCameraMoveWithWolf);
   ENG_OBJECTS(flagBoyRunNextWave, flagStopCameraMoveNextWave);
 };

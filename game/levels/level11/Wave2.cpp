@@ -1,11 +1,10 @@
 #include "game/const/Eagle.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level11 {
 
 namespace {
 
-constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedSnake = 1;
 constexpr float kSpeedEagleFly = 2;
 constexpr float kSpeedWind = 1;
@@ -14,13 +13,10 @@ constexpr float kSpeedWind = 1;
 
 // The way ahead is a windy pass. Pass: a snake slithers to the stone and on past it in the wind,
 // and the boy runs on and is hungry (wave 3). Fail: an eagle flies up and the wind carries it off.
-class Wave2 : public WaveMap {
+class Wave2 : public BoyWave {
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M22::IDLE, true); });
-    co_await Reach(&MainCamera(), flagStopCameraveMoveWithBoy, kSpeedBoyRun);
+    co_await RunIn(Boy::M20::RUN, *flagStopBoyRun, kSpeedBoyRun, flagStopCameraveMoveWithBoy, kSpeedBoyRun,
+                   [this] { PlayAni(*boy, Boy::M22::IDLE, true); });
     ShowOption();
   }
 
@@ -48,9 +44,7 @@ class Wave2 : public WaveMap {
   void SnakePassed() {
     Hide(*wind);
     ShowItem();
-    PlaceAt(*boy, *snake);
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
+    BackToBoy(*snake);
     MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] { Hungry(); });
     MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedBoyRun);
   }
@@ -73,7 +67,7 @@ class Wave2 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, snake, eagle, wind, messageBoy, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(snake, eagle, wind, messageBoy, flagStopBoyRun);
   ENG_OBJECTS(flagStopCameraveMoveWithBoy, flagStopSnakeMoveToStone, flagStopSnakeMoveToEnd);
   ENG_OBJECTS(flagStopCameraMoveWithSnake, flagStopEagleFly, flagStopEgleFlyWithWind);
   ENG_OBJECTS(flagStopCameraMoveWithEagle, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);

@@ -2,17 +2,16 @@
 #include "game/const/Aboriginal.h"
 #include "game/const/Giraffe.h"
 #include "game/const/Monkey.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level11 {
 
 // The boy is hungry under a tall tree. Pass: a giraffe eats from it and the boy runs off happily;
 // the level is won. Fail: a monkey jumps for the apple and eats it, a native blocks the way,
 // throws a stone at it and chases it off.
-class Wave3 : public WaveMap {
+class Wave3 : public BoyWave {
   using Monkey = Const::Monkey;
 
-  static constexpr float kSpeedBoyRun = 2;
   static constexpr float kSpeedMonkeyJump = 4;
   static constexpr float kSpeedStone = 2;
   // The throw: one force along the wave's up direction, nothing along its right.
@@ -21,8 +20,7 @@ class Wave3 : public WaveMap {
   // The introduction, when the level is entered at this wave.
   void Start() override {
     if (!IsCurrentWave()) return;
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     PlayAni(*boy, Boy::M20::RUN, true);
     MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { Hungry(); });
     MoveTo(MainCamera(), *flagStopCameraMove, kSpeedBoyRun);
@@ -41,10 +39,7 @@ class Wave3 : public WaveMap {
     PlayAni(*giraffe, Const::Giraffe::EAT, true);
     co_await Util::Delay(2);
     ShowItem();
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN_SMILE, true);
-    co_await Reach(boy, flagStopBoyRunOut, kSpeedBoyRun);
-    ShowResult();
+    co_await RunOff(flagStopBoyRunOut, kSpeedBoyRun, Boy::M20::RUN_SMILE);
   }
 
   eng::Task FailSequence() override {
@@ -71,15 +66,11 @@ class Wave3 : public WaveMap {
     MoveTo(*stone, *flagStopMoveStone, kSpeedStone);
     co_await Util::Delay(1);
     PlayAni(*aboriginal, Const::Aboriginal::IDLE, true);
-    ShowItem();
-    PlayAni(*monkey, Monkey::BE_FIRED, true);
-    co_await Util::Delay(1);
-    ShowResult();
+    co_await EndWith(*monkey, Monkey::BE_FIRED, true, 1);
   }
 
-  ENG_OBJECTS(boy, giraffe, monkey, apple, aboriginal, messageBoy, stone, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopBoyRunOut);
-  ENG_OBJECTS(flagStopMonkeyEatApple, flagStopMoveStone);
+  ENG_OBJECTS(giraffe, monkey, apple, aboriginal, messageBoy, stone, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(flagStopBoyRunOut, flagStopMonkeyEatApple, flagStopMoveStone);
 };
 
 }  // namespace Map2::Level11

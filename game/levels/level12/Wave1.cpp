@@ -1,24 +1,21 @@
 #include <string>
 
 #include "game/const/Mantis.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level12 {
 
 namespace {
 
-constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedCameraRunOut = 3;
 
 }  // namespace
 
 // The boy runs into a snare and is caught; then the cards show. Pass: a mantis cuts him free and
 // he runs on into the mud, where the wave-2 cards show. Fail: an elephant, still caught.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    co_await Reach(boy, flagTrap, kSpeedBoyRun);
+    co_await RunIn(flagTrap, kSpeedBoyRun);
     Caught();
   }
 
@@ -56,8 +53,7 @@ class Wave1 : public WaveMap {
     ShowOption();
   }
 
-  ENG_OBJECTS(boy, elephant, mantis, flagBoyPosition, flagCameraPosition, flagTrap, flagStopBoyRunOut);
-  ENG_OBJECTS(flagStopCameraMoveWithBoyRunOut);
+  ENG_OBJECTS(elephant, mantis, flagTrap, flagStopBoyRunOut, flagStopCameraMoveWithBoyRunOut);
 };
 
 const eng::Registered<Wave1> registered;

@@ -3,22 +3,20 @@
 
 #include "game/const/Dino.h"
 #include "game/const/Kangaroo.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level12 {
 
 // The boy is stuck in the mud. Pass: a dinosaur stamps through it with the camera shaking, and the
 // boy runs on to the cliff, screams and falls (wave 3). Fail: a kangaroo jumps, dies and sinks.
-class Wave2 : public WaveMap {
-  static constexpr float kSpeedBoyRun = 2;
+class Wave2 : public BoyWave {
   static constexpr float kSpeedDinoWalk = 2;
   static constexpr float kSpeedKangarooSink = 0.5f;
 
   // The introduction, when the level is entered at this wave.
   void Start() override {
     if (!IsCurrentWave()) return;
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { StuckInMud(); });
     MoveTo(MainCamera(), *flagStopCameraMove, kSpeedBoyRun);
   }
@@ -46,9 +44,7 @@ class Wave2 : public WaveMap {
     PlayAni(*dino, Const::Dino::IDLE, false);
     co_await Util::Delay(1);
     ShowItem();
-    PlaceAt(*boy, *dino);
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
+    BackToBoy(*dino);
     NextWave();
     MoveTo(*boy, *flagStopBoyRunOut, kSpeedBoyRun, [this] { BoyFell(); });
     co_await Util::Delay(2);
@@ -73,7 +69,7 @@ class Wave2 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, dino, kangaroo, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(dino, kangaroo, flagStopBoyRun, flagStopCameraMove);
   ENG_OBJECTS(flagStopDinoWalk, flagStopCameraMoveWithDino, flagStopBoyRunOut, flagCameraPositionNextWave);
   ENG_OBJECTS(flagStopKangarooMove);
 };

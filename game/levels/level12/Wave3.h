@@ -1,22 +1,19 @@
 #pragma once
 #include "game/const/Bird.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level12 {
 
 // The boy has fallen at the cliff edge with a scream. Pass: a flying squirrel glides down to the
 // valley and turns back into the boy there; the level is won. Fail: a bird is flung up and falls.
-class Wave3 : public WaveMap {
-  static constexpr float kSpeedBoyRun = 2;
+class Wave3 : public BoyWave {
   static constexpr float kSpeedGlide = 1;
   // The bird is flung up and out over the edge.
   static constexpr float kFlingUp = 100;
   static constexpr float kFlingRight = 200;
 
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    co_await RunIn(flagStopBoyRun, kSpeedBoyRun);
     BoyFell();
   }
 
@@ -46,14 +43,10 @@ class Wave3 : public WaveMap {
     PlayAni(*bird, Const::Bird::FLY, true);
     Push(*bird, kFlingUp, kFlingRight);
     co_await Util::Delay(0.5f);
-    ShowItem();
-    PlayAni(*bird, Const::Bird::FALL, true);
-    co_await Util::Delay(1);
-    ShowResult();
+    co_await EndWith(*bird, Const::Bird::FALL, true, 1);
   }
 
-  ENG_OBJECTS(boy, squiltel, bird, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopSquiltelFly);
-  ENG_OBJECTS(flagStopCameraMoveWithSquiltel);
+  ENG_OBJECTS(squiltel, bird, flagStopBoyRun, flagStopSquiltelFly, flagStopCameraMoveWithSquiltel);
 };
 
 }  // namespace Map2::Level12

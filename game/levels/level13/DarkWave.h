@@ -7,10 +7,16 @@ namespace Map2::Level13 {
 // dark and out by the firefly's light.
 class DarkWave : public WaveMap {
  protected:
-  // Shows the overlay, and 0.1 s later fades it in to half dark.
-  eng::Task ShowDark(eng::Ref<eng::Object> dark);
+  // The boy stands lost while the overlay darkens, says so, and the cards show.
+  eng::Task LostInTheDark();
   // Fades the overlay out; it stays active.
-  static void HideDark(eng::Object& dark);
+  void HideDark();
+
+  ENG_OBJECTS(boy, dark, messageBoy);
+
+ private:
+  // Shows the overlay, and 0.1 s later fades it in to half dark.
+  eng::Task ShowDark();
 };
 
 }  // namespace Map2::Level13

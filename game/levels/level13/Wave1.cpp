@@ -1,6 +1,6 @@
 #include "game/const/Corcodie.h"
 #include "game/const/Snake.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level13 {
 
@@ -17,13 +17,12 @@ constexpr float kFishLeapUp = 400;
 // The boy stands on the river bank; the cards are up from the start (no ShowOption here). Pass: a
 // snake swims across, the boy sits on a plank, the camera jumps on, his way is blocked and a second
 // plank drifts up (the wave-2 cards). Fail: a fish leaps and a crocodile bites it.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
   // The introduction, when this is the stored wave.
   void Start() override {
     if (!IsCurrentWave()) return;
     Hide(*wood2);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     PlayAni(*boy, Boy::M27::IDLE, true);
   }
 
@@ -62,9 +61,8 @@ class Wave1 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, snake, fish, corcodie, wood, wood2, flagBoyPosition, flagCameraPosition);
-  ENG_OBJECTS(flagStopSnakeSwim, flagStopCameraMoveWithSnake, flagCameraPositionNextWave, flagStopWoodDrift);
-  ENG_OBJECTS(flagStopFishJump);
+  ENG_OBJECTS(snake, fish, corcodie, wood, wood2, flagStopSnakeSwim, flagStopCameraMoveWithSnake);
+  ENG_OBJECTS(flagCameraPositionNextWave, flagStopWoodDrift, flagStopFishJump);
 };
 
 const eng::Registered<Wave1> registered;

@@ -50,14 +50,10 @@ class Wave2 : public DarkWave {
     MoveTo(MainCamera(), *flagStopCameraMoveNextWave, kSpeedBoyRun);
   }
 
-  // The overlay is shown here and again by ShowDark, whose fade starts 0.1 s later.
-  eng::Task InTheDark() {
+  // The overlay is shown here and again by the fade, which starts 0.1 s later.
+  void InTheDark() {
     Show(*dark);
-    PlayAni(*boy, Boy::M29::IDLE, true);
-    ShowDark(dark);
-    co_await Util::Delay(1);
-    co_await Say(boy, messageBoy, 0.3f, 1.2f, 1);
-    ShowOption();
+    LostInTheDark();
   }
 
   eng::Task FailSequence() override {
@@ -65,16 +61,10 @@ class Wave2 : public DarkWave {
     co_await Util::Delay(0.5f);
     PlayAni(*kangaroo, Const::Kangaroo::FALL, false);
     co_await Reach(kangaroo, flagStopKangarooJump, kSpeedKangarooJump);
-    KangarooFell();
+    EndAt(kangaroo, flagDownKangaroo, kSpeedKangarooDrop);
   }
 
-  eng::Task KangarooFell() {
-    ShowItem();
-    co_await Reach(kangaroo, flagDownKangaroo, kSpeedKangarooDrop);
-    ShowResult();
-  }
-
-  ENG_OBJECTS(boy, bird, kangaroo, wood, dark, messageBoy, flagCameraPosition, flagStopWoodDrift);
+  ENG_OBJECTS(bird, kangaroo, wood, flagCameraPosition, flagStopWoodDrift);
   ENG_OBJECTS(flagStopBirdFlyUp, flagStopBirdFlyDown, flagStopCameraMoveWithBird, flagStopBoyRun);
   ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopKangarooJump, flagDownKangaroo);
 };

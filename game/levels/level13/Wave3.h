@@ -19,15 +19,7 @@ class Wave3 : public DarkWave {
     PlaceAt(*boy, *flagBoyPosition);
     PlayAni(*boy, Boy::M20::RUN, true);
     co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
-    Lost();
-  }
-
-  eng::Task Lost() {
-    PlayAni(*boy, Boy::M29::IDLE, true);
-    ShowDark(dark);
-    co_await Util::Delay(1);
-    co_await Say(boy, messageBoy, 0.3f, 1.2f, 1);
-    ShowOption();
+    LostInTheDark();
   }
 
   // The popup comes when the firefly arrives, however far the fade-out has gone.
@@ -37,7 +29,7 @@ class Wave3 : public DarkWave {
     Show(*flicker);
     co_await Util::Delay(1);
     ShowItem();
-    HideDark(*dark);
+    HideDark();
     co_await Util::Delay(1);
     co_await Reach(fireFly, flagStopFireFly, kSpeedFireFly);
     ShowResult();
@@ -66,7 +58,7 @@ class Wave3 : public DarkWave {
     for (const eng::Ref<eng::Object>& pair : eyes) PlayAni(*pair, Const::Eyes::ATTACK, true);
   }
 
-  ENG_OBJECTS(boy, fireFly, cat, dark, flicker, messageBoy, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(fireFly, cat, flicker, flagBoyPosition, flagCameraPosition);
   ENG_OBJECTS(flagStopBoyRun, flagStopFireFly, flagStopCatRun);
   Objects eyes{this, "eyes"};
 };

@@ -1,13 +1,12 @@
 #include "game/const/Cheetah.h"
 #include "game/const/Elephant.h"
 #include "game/const/WoodBridge.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level14 {
 
 namespace {
 
-constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedCameraEntry = 1;
 constexpr float kSpeedFollowElephant = 2;
 
@@ -16,13 +15,11 @@ constexpr float kSpeedFollowElephant = 2;
 // The boy runs onto a wooden bridge, screams, and the bridge starts to break under him.
 // Pass: an elephant falls with the bridge, crawls up and climbs out with the camera following, and
 // the boy runs on to the plant of wave 2. Fail: a cheetah falls with the bridge and dies.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
   // The boy runs with the animation his object starts with.
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { BoyOnBridge(); });
-    co_await Reach(&MainCamera(), flagStopCameraMoveWithBoyRun, kSpeedCameraEntry);
+    co_await RunIn(*flagStopBoyRun, kSpeedBoyRun, flagStopCameraMoveWithBoyRun, kSpeedCameraEntry,
+                   [this] { BoyOnBridge(); });
     ShowOption();
   }
 
@@ -52,9 +49,7 @@ class Wave1 : public WaveMap {
     co_await Util::Delay(0.2f);
     Util::SetAniDefault(*woodBridge);
     co_await Util::Delay(1.8f);
-    PlaceAt(*boy, *flagBoyPositionNextWave);
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
+    BackToBoy(*flagBoyPositionNextWave);
     co_await Reach(boy, flagStopBoyRunNextWave, kSpeedBoyRun);
     PlayAni(*boy, Boy::M211::IDLE, true);
   }
@@ -74,7 +69,7 @@ class Wave1 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, elephant, cheetah, woodBridge, mask, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(elephant, cheetah, woodBridge, mask, flagStopBoyRun);
   ENG_OBJECTS(flagStopCameraMoveWithBoyRun, flagStopElephantJump, flagStopCameraMoveWithElephantJump);
   ENG_OBJECTS(flagBoyPositionNextWave, flagStopBoyRunNextWave);
 };

@@ -4,18 +4,17 @@
 #include "engine/skeleton/SkeletonAnimator.h"
 #include "game/const/Carnivorous.h"
 #include "game/const/Rabit.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level14 {
 
 // The boy meets a carnivorous plant. Pass: a rabbit runs to the plant and is swallowed, eats its
 // way out, the plant dies, the rabbit drops and the boy runs on to the tree of wave 3. Fail: the
 // plant eats a wolf.
-class Wave2 : public WaveMap {
+class Wave2 : public BoyWave {
   using Rabit = Const::Rabit;
   using Plant = Const::Carnivorous;
 
-  static constexpr float kSpeedBoyRun = 2;
   static constexpr float kSpeedCameraEntry = 1;
   static constexpr float kSpeedRabitRun = 1;
   static constexpr float kSpeedIntoWave3 = 2;
@@ -23,11 +22,8 @@ class Wave2 : public WaveMap {
   static constexpr int kOrderSwallowed = 0;
 
   eng::Task Introduction() override {
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M211::IDLE, true); });
-    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCameraEntry);
+    co_await RunIn(Boy::M20::RUN, *flagStopBoyRun, kSpeedBoyRun, flagStopCameraMove, kSpeedCameraEntry,
+                   [this] { PlayAni(*boy, Boy::M211::IDLE, true); });
     ShowOption();
   }
 
@@ -82,9 +78,8 @@ class Wave2 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, wolf, rabit, carnivorous, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
-  ENG_OBJECTS(flagStopCameraMove, flagStopRabitRun, flagRabitInCarnivorousPosition, flagStopBoyRunNextWave);
-  ENG_OBJECTS(flagStopCameraMoveNextWave);
+  ENG_OBJECTS(wolf, rabit, carnivorous, flagStopBoyRun, flagStopCameraMove, flagStopRabitRun);
+  ENG_OBJECTS(flagRabitInCarnivorousPosition, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level14

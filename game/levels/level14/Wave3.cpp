@@ -2,27 +2,17 @@
 
 #include "game/const/Elephant.h"
 #include "game/const/Rabit.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level14 {
 
-namespace {
-
-constexpr float kSpeedBoyRun = 2;
-constexpr float kSpeedCamera = 2;
-
-}  // namespace
-
 // The boy stands before a tree. Pass: he becomes an elephant at the tree, then runs off as the boy
 // and the level is won. Fail: he becomes a rabbit at the tree.
-class Wave3 : public WaveMap {
+class Wave3 : public BoyWave {
   // The boy runs with the animation his object starts with.
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun,
-           [this] { Util::SetAni(*boy, std::string(Boy::M214::IDLE), true, 0, 1); });
-    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    co_await RunIn(*flagStopBoyRun, kSpeedBoyRun, flagStopCameraMove, kSpeedCamera,
+                   [this] { Util::SetAni(*boy, std::string(Boy::M214::IDLE), true, 0, 1); });
     ShowOption();
   }
 
@@ -32,10 +22,7 @@ class Wave3 : public WaveMap {
     TurnInto(*elephant);
     Util::SetAni(*elephant, std::string(Const::Elephant::TREE), false, 0, 1);
     co_await Util::Delay(2);
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    co_await Reach(boy, flagStopBoyRunOut, kSpeedBoyRun);
-    ShowResult();
+    co_await RunOff(flagStopBoyRunOut, kSpeedBoyRun);
   }
 
   eng::Task FailSequence() override {
@@ -47,8 +34,7 @@ class Wave3 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, rabit, elephant, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove);
-  ENG_OBJECTS(flagStopBoyRunOut);
+  ENG_OBJECTS(rabit, elephant, flagStopBoyRun, flagStopCameraMove, flagStopBoyRunOut);
 };
 
 const eng::Registered<Wave3> registered;

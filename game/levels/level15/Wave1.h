@@ -2,21 +2,15 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/const/Turtle.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level15 {
 
 // After a scream the boy stands afraid. Pass: he becomes a deer and the top of a tree breaks off
 // and falls; he turns back and runs on to wave 2. Fail: he becomes a turtle, which dies.
-class Wave1 : public WaveMap {
-  static constexpr float kSpeedBoyRun = 2;
-  static constexpr float kSpeedCamera = 2;
-
+class Wave1 : public BoyWave {
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    co_await RunIn(Boy::M20::RUN, flagStopBoyRun, kSpeedBoyRun);
     Play(AUDIOS::SCREAM);
     PlayAni(*boy, Boy::M20::AFRAID, true);
     ShowOption();
@@ -49,13 +43,10 @@ class Wave1 : public WaveMap {
     Hide(*pointCollider);
     TurnInto(*turtle);
     co_await Util::Delay(0.5f);
-    ShowItem();
-    PlayAni(*turtle, Const::Turtle::DIE, false);
-    co_await Util::Delay(1);
-    ShowResult();
+    co_await EndWith(*turtle, Const::Turtle::DIE, false, 1);
   }
 
-  ENG_OBJECTS(boy, deer, turtle, treeTop, pointCollider, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(deer, turtle, treeTop, pointCollider, flagStopBoyRun);
   ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 

@@ -4,25 +4,20 @@
 #include "engine/math/Vec.h"
 #include "game/const/Dolphin.h"
 #include "game/const/Rabit.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level15 {
 
 // The boy runs in and stops. Pass: a rabbit hops away with the camera following; the boy takes its
 // place and runs on to wave 3, where a dragon is heard. Fail: a dolphin swims off and dies.
-class Wave2 : public WaveMap {
-  static constexpr float kSpeedBoyRun = 2;
-  static constexpr float kSpeedCamera = 2;
+class Wave2 : public BoyWave {
   static constexpr float kSpeedRabitJump = 3.5f;
   static constexpr float kRabitHopTimeScale = 0.5f;
   static constexpr float kSpeedDolphin = 4;
 
   eng::Task Introduction() override {
     Hide(*tree);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    co_await RunIn(Boy::M20::RUN, flagStopBoyRun, kSpeedBoyRun);
     PlayAni(*boy, Boy::M27::IDLE, true);
     ShowOption();
   }
@@ -40,9 +35,7 @@ class Wave2 : public WaveMap {
   // The boy takes the rabbit's place wherever its hop has got to.
   eng::Task IntoWaveThree() {
     NextWave();
-    PlaceAt(*boy, *rabit);
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
+    BackToBoy(*rabit);
     MoveTo(*boy, *flagStopBoyRunNextWave, kSpeedBoyRun, [this] {
       PlayOwnSound(*dragon);
       PlayAni(*boy, Boy::M20::AFRAID, true);
@@ -62,18 +55,12 @@ class Wave2 : public WaveMap {
   eng::Task FailSequence() override {
     TurnInto(*dolphin);
     co_await Util::Delay(1);
-    MoveTo(*dolphin, *flagStopDolphinSwim, kSpeedDolphin, [this] { DolphinDies(); });
+    MoveTo(*dolphin, *flagStopDolphinSwim, kSpeedDolphin,
+           [this] { EndWith(*dolphin, Const::Dolphin::DIE, true, 2); });
     MoveTo(MainCamera(), *flagStopCameraMoveDolphin, kSpeedDolphin);
   }
 
-  eng::Task DolphinDies() {
-    ShowItem();
-    PlayAni(*dolphin, Const::Dolphin::DIE, true);
-    co_await Util::Delay(2);
-    ShowResult();
-  }
-
-  ENG_OBJECTS(boy, rabit, dolphin, tree, dragon, flagBoyPosition, flagCameraPosition, flagStopBoyRun);
+  ENG_OBJECTS(rabit, dolphin, tree, dragon, flagStopBoyRun);
   ENG_OBJECTS(flagStopDolphinSwim, flagStopCameraMoveDolphin, flagStopRabitJumpOut);
   ENG_OBJECTS(flagStopCameraMoveWithRabit, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
   eng::Field<bool> isRabitJump{this, "isRabitJump", false};

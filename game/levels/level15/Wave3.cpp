@@ -1,13 +1,12 @@
 #include "game/const/Dino.h"
 #include "game/const/Dragon.h"
 #include "game/const/Skunk.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level15 {
 
 namespace {
 
-constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedDragonWalk = 2;
 
 }  // namespace
@@ -15,22 +14,12 @@ constexpr float kSpeedDragonWalk = 2;
 // A dragon is heard and the boy stands afraid. Pass: a skunk deflates and leaves a cloud, the
 // dragon turns and walks away and the boy runs out of the scene. Fail: the dragon's fire kills a
 // dinosaur.
-class Wave3 : public WaveMap {
+class Wave3 : public BoyWave {
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    co_await RunIn(Boy::M20::RUN, flagStopBoyRun, kSpeedBoyRun);
     PlayOwnSound(*dragon);
     PlayAni(*boy, Boy::M20::AFRAID, true);
     ShowOption();
-  }
-
-  eng::Task BoyRunsOut() {
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    co_await Reach(boy, flagStopBoyRunOut, kSpeedBoyRun);
-    ShowResult();
   }
 
   eng::Task PassSequence() override {
@@ -45,7 +34,7 @@ class Wave3 : public WaveMap {
     Util::SetTurnBack(*dragon, 180);
     PlayAni(*dragon, Const::Dragon::WALK, true);
     co_await Reach(dragon, flagStopDragonRunOut, kSpeedDragonWalk);
-    BoyRunsOut();
+    RunOff(flagStopBoyRunOut, kSpeedBoyRun);
   }
 
   eng::Task FailSequence() override {
@@ -62,7 +51,7 @@ class Wave3 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, skunk, dino, dragon, smokeSkunk, fireDragon, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(skunk, dino, dragon, smokeSkunk, fireDragon);
   ENG_OBJECTS(flagStopBoyRun, flagStopBoyRunOut, flagStopDragonRunOut);
 };
 

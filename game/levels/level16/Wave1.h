@@ -1,24 +1,21 @@
 #pragma once
 #include "game/const/Cow.h"
 #include "game/const/Hippo.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level16 {
 
 // The mountain rumbles and shakes, a stone stands in the way and the boy stands afraid. Pass: a
 // hippo breaks the stone, the boy runs on, the shaking stops and three stones start to fall as he
 // arrives at wave 2. Fail: a cow butts and goes crazy; the shaking goes on.
-class Wave1 : public WaveMap {
-  static constexpr float kSpeedBoyRun = 2;
-  static constexpr float kSpeedCamera = 2;
+class Wave1 : public BoyWave {
   static constexpr float kRumble = 0.02f;
   static constexpr float kFall = 1;
 
   eng::Task Introduction() override {
     Play(AUDIOS::MOUNTAIN);
     Show(*stone);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     PlayAni(*boy, Boy::M20::RUN, true);
     ChangeAmount(kRumble);
     ShakeCamera();
@@ -63,14 +60,11 @@ class Wave1 : public WaveMap {
     TurnInto(*cow);
     PlayAni(*cow, Const::Cow::BUTT2, false);
     co_await Util::Delay(0.5f);
-    ShowItem();
-    PlayAni(*cow, Const::Cow::CRAZY, true);
-    co_await Util::Delay(2);
-    ShowResult();
+    co_await EndWith(*cow, Const::Cow::CRAZY, true, 2);
   }
 
-  ENG_OBJECTS(boy, hippo, cow, stone, stoneBreak, collider1, stone1, stone2, stone3, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(hippo, cow, stone, stoneBreak, collider1, stone1, stone2, stone3);
+  ENG_OBJECTS(flagStopBoyRun, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 }  // namespace Map2::Level16

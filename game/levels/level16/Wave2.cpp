@@ -1,12 +1,10 @@
 #include "game/const/Cheetah.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level16 {
 
 namespace {
 
-constexpr float kSpeedBoyRun = 2;
-constexpr float kSpeedCamera = 2;
 constexpr float kSpeedMole = 1;
 constexpr float kFall = 1;
 
@@ -14,19 +12,15 @@ constexpr float kFall = 1;
 
 // Stones fall. Pass: a mole digs through two holes and turns back into the boy further on, who
 // runs on to wave 3 and screams. Fail: a cheetah jumps and dies while a fourth stone falls.
-class Wave2 : public WaveMap {
+class Wave2 : public BoyWave {
   // The cards show with whichever of the boy and the camera arrives first; the second call changes
   // nothing.
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] {
+    co_await RunIn(Boy::M20::RUN, *flagStopBoyRun, kSpeedBoyRun, flagStopCameraMove, kSpeedCamera, [this] {
       PlayAni(*boy, Boy::M20::AFRAID, true);
       StonesFall();
       ShowOption();
     });
-    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
     ShowOption();
   }
 
@@ -50,9 +44,7 @@ class Wave2 : public WaveMap {
     NextWave();
     Hide(*pit);
     Hide(*pit2);
-    PlaceAt(*boy, *mole);
-    TurnInto(*boy);
-    PlayAni(*boy, Boy::M20::RUN, true);
+    BackToBoy(*mole);
     co_await Reach(boy, flagStopBoyRunNextWave, kSpeedBoyRun);
     BoyAtWaveThree();
   }
@@ -77,14 +69,11 @@ class Wave2 : public WaveMap {
     SetGravity(*stone4, kFall);
     PlayAni(*cheetah, Const::Cheetah::JUMP, false);
     co_await Util::Delay(1);
-    ShowItem();
-    PlayAni(*cheetah, Const::Cheetah::DIE, true);
-    co_await Util::Delay(2);
-    ShowResult();
+    co_await EndWith(*cheetah, Const::Cheetah::DIE, true, 2);
   }
 
-  ENG_OBJECTS(boy, mole, cheetah, stone1, stone2, stone3, stone4, pit, pit2, earthMole, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopMoleOut, flagStopMoleOut2);
+  ENG_OBJECTS(mole, cheetah, stone1, stone2, stone3, stone4, pit, pit2, earthMole, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraMove, flagStopMoleOut, flagStopMoleOut2);
   ENG_OBJECTS(flagStopMoleIn2, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 

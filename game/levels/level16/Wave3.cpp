@@ -1,11 +1,10 @@
 #include "game/const/Bird.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level16 {
 
 namespace {
 
-constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedEagle = 4;
 constexpr float kSpeedBird = 2;
 
@@ -13,12 +12,9 @@ constexpr float kSpeedBird = 2;
 
 // The boy screams on the height. Pass: an eagle flies off and the level is won. Fail: a small bird
 // flies into a wind and falls away; the result shows without a mark on the bar or the cards.
-class Wave3 : public WaveMap {
+class Wave3 : public BoyWave {
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    co_await Reach(boy, flagStopBoyRun, kSpeedBoyRun);
+    co_await RunIn(Boy::M20::RUN, flagStopBoyRun, kSpeedBoyRun);
     Play(AUDIOS::SCREAM);
     PlayAni(*boy, Boy::M26::FALL, true);
     ShowOption();
@@ -35,9 +31,7 @@ class Wave3 : public WaveMap {
   eng::Task PassSequence() override {
     TurnInto(*eagle);
     co_await Util::Delay(1);
-    ShowItem();
-    co_await Reach(eagle, flagStopEagleFly, kSpeedEagle);
-    ShowResult();
+    co_await EndAt(eagle, flagStopEagleFly, kSpeedEagle);
   }
 
   // No ShowItem: the result comes without a mark and without the fail sound.
@@ -48,8 +42,7 @@ class Wave3 : public WaveMap {
     Show(*wind);
   }
 
-  ENG_OBJECTS(boy, eagle, bird, wind, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopEagleFly);
-  ENG_OBJECTS(flagStopBirdFly, flagStopBirdFlyOut);
+  ENG_OBJECTS(eagle, bird, wind, flagStopBoyRun, flagStopEagleFly, flagStopBirdFly, flagStopBirdFlyOut);
 };
 
 const eng::Registered<Wave3> registered;

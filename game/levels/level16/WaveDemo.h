@@ -1,15 +1,12 @@
 #pragma once
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level16 {
 
 // A reduced Wave1 that plays the choice without consequences: the boy runs in and stands afraid,
 // the cards show, and an answer only turns him into the hippo or the cow, silently. It reveals no
 // result and ends nothing; no level lists it.
-class WaveDemo : public WaveMap {
-  static constexpr float kSpeedBoyRun = 2;
-  static constexpr float kSpeedCamera = 2;
-
+class WaveDemo : public BoyWave {
  public:
   void OnPass() override { ShowHippo(); }
 
@@ -17,11 +14,8 @@ class WaveDemo : public WaveMap {
 
  protected:
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
-    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    co_await RunIn(Boy::M20::RUN, *flagStopBoyRun, kSpeedBoyRun, flagStopCameraMove, kSpeedCamera,
+                   [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
     ShowOption();
   }
 
@@ -38,7 +32,7 @@ class WaveDemo : public WaveMap {
 
   void ShowCow() { ShowForm(*cow); }
 
-  ENG_OBJECTS(boy, hippo, cow, flagBoyPosition, flagCameraPosition, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(hippo, cow, flagStopBoyRun, flagStopCameraMove);
 };
 
 }  // namespace Map2::Level16

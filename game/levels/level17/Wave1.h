@@ -5,7 +5,7 @@
 #include "game/const/Doctor.h"
 #include "game/const/Gecko.h"
 #include "game/const/Security.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level17 {
 
@@ -13,7 +13,7 @@ namespace Map2::Level17 {
 // it; then the boy arrives as an eagle and the aircraft lands two guards and the doctor. Pass: a
 // lion scares off a tiger, a hippo, the guards and the doctor, and the boy runs on to wave 2.
 // Fail: a gecko fades, the doctor catches it and a guard's shock fells the boy.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
   void Start() override {
     if (IsCurrentWave()) BeforeStart();
   }
@@ -33,8 +33,7 @@ class Wave1 : public WaveMap {
   eng::Task EnterStart() {
     ShowProgressBar();
     PlaceAt(*airplane, *flagAirplanePosition);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     PlayAni(*airplane, Const::Airplane::ANIM1, true);
     Util::SetTurnBack(*airplane, 0);
     MoveTo(*eagle, *flagStopBoyRun, 2, [this] {
@@ -120,9 +119,9 @@ class Wave1 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, lion, gecko, eagle, airplane, security1, security2, doctor, door, tiger, hippo, electric);
+  ENG_OBJECTS(lion, gecko, eagle, airplane, security1, security2, doctor, door, tiger, hippo, electric);
   ENG_OBJECTS(flagCameraPosition2, flagStopCameraMove2, flagAirplanePosition2, flagStopAirplaneMove2);
-  ENG_OBJECTS(flagStopDoorMove, flagBoyPosition, flagCameraPosition, flagAirplanePosition, flagStopBoyRun);
+  ENG_OBJECTS(flagStopDoorMove, flagAirplanePosition, flagStopBoyRun);
   ENG_OBJECTS(flagStopAirplaneFlyIn, flagStopSecurity1Fly, flagStopSecurity2Fly, flagStopDoctorFly);
   ENG_OBJECTS(flagStopDoctorRunOut, flagStopTigerRun, flagStopHippoRun, flagAirplanePositionNextWave);
   ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);

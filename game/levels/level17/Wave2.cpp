@@ -1,7 +1,7 @@
 #include "game/const/Airplane.h"
 #include "game/const/Dino.h"
 #include "game/const/Elephant.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level17 {
 
@@ -14,18 +14,14 @@ constexpr float kTilt = 30;
 
 // The aircraft hovers over the boy. Pass: a dinosaur lashes out, the aircraft tilts away and the
 // boy runs on to wave 3. Fail: an elephant is shocked and dies.
-class Wave2 : public WaveMap {
+class Wave2 : public BoyWave {
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
     PlaceAt(*airplane, *flagAirplanePosition);
     PlayAni(*airplane, Const::Airplane::ANIM1, true);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, 2, [this] {
+    co_await RunIn(Boy::M20::RUN, *flagStopBoyRun, kSpeedBoyRun, flagStopCameraMove, kSpeedCamera, [this] {
       PlayAni(*airplane, Const::Airplane::ANIM2, true);
       PlayAni(*boy, Boy::M20::AFRAID, true);
     });
-    co_await Reach(&MainCamera(), flagStopCameraMove, 2);
     ShowOption();
   }
 
@@ -61,9 +57,8 @@ class Wave2 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, dino, elephant, airplane, electric, flagBoyPosition, flagCameraPosition);
-  ENG_OBJECTS(flagAirplanePosition, flagStopBoyRun, flagStopCameraMove, flagStopAirplaneOut);
-  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
+  ENG_OBJECTS(dino, elephant, airplane, electric, flagAirplanePosition, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(flagStopAirplaneOut, flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 const eng::Registered<Wave2> registered;

@@ -1,17 +1,16 @@
 #include "game/const/Airplane.h"
 #include "game/const/Dino.h"
 #include "game/const/Pangolin.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level17 {
 
 // Two rockets wait for the boy. Pass: a pangolin takes both blasts and walks out, and the level
 // is won. Fail: a dinosaur is hit by a rocket and dies.
-class Wave3 : public WaveMap {
+class Wave3 : public BoyWave {
   eng::Task Introduction() override {
     PlaceAt(*airplane, *flagAirplanePosition);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     Show(*airplane);
     PlayAni(*airplane, Const::Airplane::ANIM1, true);
     PlayAni(*boy, Boy::M20::RUN, true);
@@ -58,8 +57,8 @@ class Wave3 : public WaveMap {
     DinoHit();
   }
 
-  ENG_OBJECTS(boy, pangolin, dino, airplane, rocket1, rocket2, explosion1, explosion2, explosion3);
-  ENG_OBJECTS(flagBoyPosition, flagCameraPosition, flagAirplanePosition, flagStopBoyRun, flagStopCameraMove);
+  ENG_OBJECTS(pangolin, dino, airplane, rocket1, rocket2, explosion1, explosion2, explosion3);
+  ENG_OBJECTS(flagAirplanePosition, flagStopBoyRun, flagStopCameraMove);
   ENG_OBJECTS(flagStopRocket1Fly, flagStopRocket2Fly, flagStopRocket3Fly, flagStopPangolinOut);
 };
 

@@ -1,17 +1,14 @@
 #pragma once
 #include "game/const/Bird.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level18 {
 
 // The boy runs in between two laser guns and calls out. Pass: a spider walks under the beams and
 // the boy comes back facing the aircraft that flies in. Fail: a bird flies into the beams and falls.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    co_await Reach(boy, flagStopBoyRun, 2);
+    co_await RunIn(Boy::M20::RUN, flagStopBoyRun, 2);
     PlayAni(*boy, Boy::M20::AFRAID, true);
     co_await Say(boy, messageBoy, 0.3f, 1.2f, 2);
     ShowOption();
@@ -62,7 +59,7 @@ class Wave1 : public WaveMap {
   }
 
   bool revealed = false;
-  ENG_OBJECTS(boy, spider, bird, laser1, laser2, airplane, messageBoy, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(spider, bird, laser1, laser2, airplane, messageBoy);
   ENG_OBJECTS(flagStopBoyRun, flagStopSpiderWalk, flagStopCameraMoveWithSpider, flagStopBirdFly);
   ENG_OBJECTS(flagStopCameraMoveWithBird, flagBoyPositionNextWave, flagStopAirplaneFly);
 };

@@ -1,6 +1,6 @@
 #include "game/const/Monkey.h"
 #include "game/effects/BackgroundInfinite.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level18 {
 
@@ -12,12 +12,11 @@ using Monkey = Const::Monkey;
 
 // The aircraft flies in at the boy. Pass: a flying dinosaur flies off, the sky starts scrolling
 // and the aircraft turns and follows. Fail: a monkey jumps into the beams and falls.
-class Wave2 : public WaveMap {
+class Wave2 : public BoyWave {
   eng::Task Introduction() override {
     PlayAni(*boy, Boy::M20::AFRAID, true);
     Util::SetTurnBack(*boy, 180);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     Show(*airplane);
     co_await Reach(airplane, flagStopAirplaneFly, 2);
     ShowOption();
@@ -59,7 +58,7 @@ class Wave2 : public WaveMap {
     ShowResult();
   }
 
-  ENG_OBJECTS(boy, dino, monkey, airplane, laser1, laser2, background, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(dino, monkey, airplane, laser1, laser2, background);
   ENG_OBJECTS(flagStopAirplaneFly, flagStopDinoFlyNextWave, flagStopCameraMoveNextWave);
   ENG_OBJECTS(flagStopAirplaneFlyNextWave, flagStopMonkeyJump);
 };

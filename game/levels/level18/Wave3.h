@@ -45,9 +45,7 @@ class Wave3 : public WaveMap {
     Util::SetTurnBack(*bird, 180);
     TurnInto(*bird);
     co_await Util::Delay(1);
-    ShowItem();
-    co_await Reach(airplane, flagStopAirplaneFlyOut, 4);
-    ShowResult();
+    co_await EndAt(airplane, flagStopAirplaneFlyOut, 4);
   }
 
   eng::Task FailSequence() override {

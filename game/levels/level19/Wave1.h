@@ -1,14 +1,14 @@
 #pragma once
 #include "game/const/Mouse.h"
 #include "game/const/Security.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level19 {
 
 // A bird lands and becomes the boy; a hologram speaks to him. Pass: a cockroach crawls off, an
 // aircraft takes the wreck away and the guards take their posts for wave 2. Fail: a mouse walks
 // off and chokes.
-class Wave1 : public WaveMap {
+class Wave1 : public BoyWave {
  public:
   // The move into wave 2 once the aircraft has gone.
   eng::Task OnNextWave() {
@@ -44,13 +44,6 @@ class Wave1 : public WaveMap {
 
   eng::Task AirplaneIn();
 
-  eng::Task MouseChoked() {
-    ShowItem();
-    PlayAni(*mouse, Const::Mouse::CHOKE, false);
-    co_await Util::Delay(3);
-    ShowResult();
-  }
-
   eng::Task PassSequence() override {
     TurnInto(*cockroach);
     co_await Util::Delay(1);
@@ -72,13 +65,12 @@ class Wave1 : public WaveMap {
     co_await Util::Delay(1);
     PlayAni(*mouse, Const::Mouse::WALK, true);
     co_await Reach(mouse, flagStopToAirplaneDie, 2);
-    MouseChoked();
+    EndWith(*mouse, Const::Mouse::CHOKE, false, 3);
   }
 
-  ENG_OBJECTS(bird, boy, cockroach, mouse, hologram, messageHologram, airplane, airplaneDie, security1);
-  ENG_OBJECTS(security2, flagBoyPosition, flagCameraPosition, flagStopToAirplaneDie, flagStopAirplaneIn);
-  ENG_OBJECTS(flagStopAirplaneOut, flagCameraPositionNextWave, flagStopCameraMoveNextWave);
-  ENG_OBJECTS(flagStopSecurity1RunNextWave, flagStopSecurity2RunNextWave);
+  ENG_OBJECTS(bird, cockroach, mouse, hologram, messageHologram, airplane, airplaneDie, security1, security2);
+  ENG_OBJECTS(flagStopToAirplaneDie, flagStopAirplaneIn, flagStopAirplaneOut, flagCameraPositionNextWave);
+  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopSecurity1RunNextWave, flagStopSecurity2RunNextWave);
 };
 
 }  // namespace Map2::Level19

@@ -2,25 +2,20 @@
 #include "game/const/Monkey.h"
 #include "game/const/Pangolin.h"
 #include "game/const/Security.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level20 {
 
 // The boy runs in and stands afraid before two lasers. Pass: as a monkey he jumps away while the
 // lasers fire, and the guards of wave 2 run up. Fail: as a pangolin he runs at the lasers and dies.
-class Wave1 : public WaveMap {
-  static constexpr float kSpeedBoyRun = 2;
-  static constexpr float kSpeedCamera = 2;
+class Wave1 : public BoyWave {
   static constexpr float kSpeedMonkeyJump = 3;
   static constexpr float kSpeedPangolin = 2;
   static constexpr float kSpeedSecurityRun = 2;
 
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
-    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    co_await RunIn(Boy::M20::RUN, *flagStopBoyRun, kSpeedBoyRun, flagStopCameraMove, kSpeedCamera,
+                   [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
     ShowOption();
   }
 
@@ -72,10 +67,9 @@ class Wave1 : public WaveMap {
     Show(*laser2);
   }
 
-  ENG_OBJECTS(boy, monkey, pangolin, laser1, laser2, security, security1, security2, smoke, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopBoyRun, flagStopCameraMove, flagStopMonkeyJump);
-  ENG_OBJECTS(flagStopPangolinMove, flagBoyPositionNextWave, flagCameraPositionNextWave);
-  ENG_OBJECTS(flagStopCameraMoveNextWave, flagStopSecurityRunNextWave);
+  ENG_OBJECTS(monkey, pangolin, laser1, laser2, security, security1, security2, smoke, flagStopBoyRun);
+  ENG_OBJECTS(flagStopCameraMove, flagStopMonkeyJump, flagStopPangolinMove, flagBoyPositionNextWave);
+  ENG_OBJECTS(flagCameraPositionNextWave, flagStopCameraMoveNextWave, flagStopSecurityRunNextWave);
 };
 
 }  // namespace Map2::Level20

@@ -1,27 +1,24 @@
 #include "game/const/Bear.h"
 #include "game/const/Doctor.h"
 #include "game/const/Security.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level20 {
 
 namespace {
 
-constexpr float kSpeedCamera = 2;
 constexpr float kSpeedSecurityRun = 2;
 constexpr float kSpeedSnake = 4;
-constexpr float kSpeedBoyRun = 2;
 constexpr float kSpeedNet = 8;
 
 }  // namespace
 
 // The guards stand before the boy. Pass: as a snake he glides away and runs on to the guard and
 // the doctor of wave 3. Fail: as a bear he attacks and dies under a guard's net.
-class Wave2 : public WaveMap {
+class Wave2 : public BoyWave {
   // The boy runs on the spot while the guards run up.
   eng::Task Introduction() override {
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
+    PlaceBoyAndCamera();
     MoveTo(MainCamera(), *flagStopCameraMove, kSpeedCamera);
     PlayAni(*boy, Boy::M20::RUN, true);
     co_await Reach(security, flagStopSecurityRun, kSpeedSecurityRun);
@@ -45,13 +42,6 @@ class Wave2 : public WaveMap {
     ShowOption();
   }
 
-  eng::Task BearCaught() {
-    ShowItem();
-    PlayAni(*bear, Const::Bear::DIE, false);
-    co_await Util::Delay(1);
-    ShowResult();
-  }
-
   eng::Task PassSequence() override {
     TurnInto(*snake);
     co_await Util::Delay(0.5f);
@@ -70,14 +60,13 @@ class Wave2 : public WaveMap {
     co_await Util::Delay(0.5f);
     Show(*net);
     co_await Reach(net, flagStopNetMove, kSpeedNet);
-    BearCaught();
+    EndWith(*bear, Const::Bear::DIE, false, 1);
   }
 
-  ENG_OBJECTS(boy, snake, bear, security, security1, security2, doctor, net, flagBoyPosition);
-  ENG_OBJECTS(flagCameraPosition, flagStopCameraMove, flagStopSecurityRun, flagStopNetMove);
-  ENG_OBJECTS(flagStopSnakeMove, flagSecurityPositionNextWave, flagNetPositionNextWave);
-  ENG_OBJECTS(flagBoyPositionNextWave, flagCameraPositionNextWave, flagStopBoyRunNextWave);
-  ENG_OBJECTS(flagStopCameraMoveNextWave);
+  ENG_OBJECTS(snake, bear, security, security1, security2, doctor, net, flagStopCameraMove);
+  ENG_OBJECTS(flagStopSecurityRun, flagStopNetMove, flagStopSnakeMove, flagSecurityPositionNextWave);
+  ENG_OBJECTS(flagNetPositionNextWave, flagBoyPositionNextWave, flagCameraPositionNextWave);
+  ENG_OBJECTS(flagStopBoyRunNextWave, flagStopCameraMoveNextWave);
 };
 
 const eng::Registered<Wave2> registered;

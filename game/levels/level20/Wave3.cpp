@@ -2,14 +2,12 @@
 #include "game/const/Doctor.h"
 #include "game/const/Dragon.h"
 #include "game/const/Security.h"
-#include "game/waves/WaveMap.h"
+#include "game/waves/BoyWave.h"
 
 namespace Map2::Level20 {
 
 namespace {
 
-constexpr float kSpeedBoyRun = 2;
-constexpr float kSpeedCamera = 2;
 constexpr float kSpeedNet = 6;
 // The thrown net flies tilted and flattened.
 constexpr float kNetTilt = -60;
@@ -19,17 +17,14 @@ constexpr eng::Vec3 kNetScale{1, 0.7f, 0.7f};
 
 // The boy runs in before a guard and the doctor. Pass: as a dragon he burns them both and the
 // level, the last of the map, is won. Fail: as a dinosaur he is caught under the guard's net.
-class Wave3 : public WaveMap {
+class Wave3 : public BoyWave {
   eng::Task Introduction() override {
     PlayAni(*security, Const::Security::IDLE, true);
     PlayAni(*doctor, Const::Doctor::IDLE_MACHINE, true);
     PlaceAt(*security, *flagSecurityPosition);
     PlaceAt(*net, *flagNetPosition);
-    PlaceAt(*boy, *flagBoyPosition);
-    PlaceAt(MainCamera(), *flagCameraPosition);
-    PlayAni(*boy, Boy::M20::RUN, true);
-    MoveTo(*boy, *flagStopBoyRun, kSpeedBoyRun, [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
-    co_await Reach(&MainCamera(), flagStopCameraMove, kSpeedCamera);
+    co_await RunIn(Boy::M20::RUN, *flagStopBoyRun, kSpeedBoyRun, flagStopCameraMove, kSpeedCamera,
+                   [this] { PlayAni(*boy, Boy::M20::AFRAID, true); });
     ShowOption();
   }
 
@@ -66,7 +61,7 @@ class Wave3 : public WaveMap {
     NetArrived();
   }
 
-  ENG_OBJECTS(boy, dragon, dino, security, doctor, net, fire, flagBoyPosition, flagCameraPosition);
+  ENG_OBJECTS(dragon, dino, security, doctor, net, fire);
   ENG_OBJECTS(flagSecurityPosition, flagNetPosition, flagStopBoyRun, flagStopCameraMove, flagStopNetMove);
   // The one animated guard of this wave (the guards' group is Wave1's and Wave2's `security`).
 };
