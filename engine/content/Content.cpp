@@ -366,7 +366,20 @@ void Content::BuildInto(World& world, const Json& into, Object& instance, const 
   added.RunDeferred();
 }
 
-Object& Content::Instantiate(World& world, const Template& t, Object* parent) {
+void Content::BuildAddition(World& world, const Addition& a, Object& instance, const Template& t) {
+  const Template* added = a.added.get();
+  if (!added) return;
+  BindContext at(this, t.file);
+  at.SetInstanceRoot(&instance);
+  Object* slot = at.Resolve(a.path);
+  if (!slot) throw ContentError(t.file, "", "no object '" + a.path + "' to add '" + added->name + "' into");
+  BindContext inner(this, added->file);
+  Object& o = BuildNode(world, added->root, slot, inner, 1);
+  inner.SetInstanceRoot(&o);
+  inner.RunDeferred();
+}
+
+Object& Content::Instantiate(World& world, const Template& t, Object* parent, const std::vector<Addition>& into) {
   world.BeginBuild();
   Object* root = nullptr;
   try {
@@ -374,6 +387,7 @@ Object& Content::Instantiate(World& world, const Template& t, Object* parent) {
     root = &BuildNode(world, t.root, parent, ctx, 0);
     ctx.SetInstanceRoot(root);
     ctx.RunDeferred();
+    for (const Addition& a : into) BuildAddition(world, a, *root, t);
   } catch (...) {
     if (root) Discard(world, *root);
     world.CancelBuild();
@@ -499,11 +513,11 @@ void Content::ValidateAll() {
   }
 }
 
-Object& Instantiate(const TemplateRef& t, Object* parent) {
+Object& Instantiate(const TemplateRef& t, Object* parent, const std::vector<Addition>& into) {
   World& world = World::Current();
   const Template* read = t.get();
   if (!read) throw std::invalid_argument("no template to instantiate");
-  return world.GetSystem<Content>().Instantiate(world, *read, parent);
+  return world.GetSystem<Content>().Instantiate(world, *read, parent, into);
 }
 
 }  // namespace eng
