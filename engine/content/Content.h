@@ -126,6 +126,9 @@ class Content : public System {
   Object& BuildNode(World& world, const Json& node, Object* parent, BindContext& ctx, int depth);
   // The "into" of an instance node: objects appended below paths of the instance.
   void BuildInto(World& world, const Json& into, Object& instance, const Template& t, BindContext& ctx, int depth);
+  // The "set" of an instance node: transforms of its objects and fields of their components,
+  // given anew over what the template says.
+  void Override(const Json& set, Object& instance, const Template& t, BindContext& ctx);
   void BuildAddition(World& world, const Addition& a, Object& instance, const Template& t);
 
   std::filesystem::path root_;
