@@ -14,7 +14,8 @@ namespace eng {
 namespace {
 
 const char* const kNodeKeys[] = {"name", "active", "position", "rotation", "scale", "components", "children"};
-const char* const kInstanceKeys[] = {"template", "name", "active", "position", "rotation", "scale", "into"};
+const char* const kTransformKeys[] = {"active", "position", "rotation", "scale"};
+const char* const kInstanceKeys[] = {"template", "name", "active", "position", "rotation", "scale", "into", "set"};
 constexpr int kMaxNesting = 32;  // a template that contains itself stops here
 constexpr int kMaxObjectNesting = 256;
 constexpr int kMaxObjects = 100000;
@@ -288,6 +289,7 @@ Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindC
       inner.SetInstanceRoot(&o);
       inner.RunDeferred();
       if (auto it = node.find("into"); it != node.end()) BuildInto(world, *it, o, *t, ctx, depth);
+      if (auto it = node.find("set"); it != node.end()) Override(*it, o, *t, ctx);
       if (auto it = node.find("name"); it != node.end()) {
         auto scope = ctx.At("name");
         std::string name;
@@ -366,7 +368,45 @@ void Content::BuildInto(World& world, const Json& into, Object& instance, const 
   added.RunDeferred();
 }
 
-Object& Content::Instantiate(World& world, const Template& t, Object* parent) {
+// Set after the additions, so that they too may be given fields; references in the values
+// resolve in the whole instance, from the object that carries the component.
+void Content::Override(const Json& set, Object& instance, const Template& t, BindContext& ctx) {
+  auto scope = ctx.At("set");
+  if (!set.is_object()) ctx.Fail("expected an object of paths in the instance, each with what it sets");
+  BindContext over(this, ctx.File(), ctx.Pointer());
+  over.SetInstanceRoot(&instance);
+  for (auto& [path, given] : set.items()) {
+    auto ps = over.At(path);
+    Object* o = over.Resolve(path);
+    if (!o) over.Fail("no object '" + path + "' in template '" + t.name + "'");
+    if (!given.is_object()) over.Fail("expected an object of transform keys and component types");
+    ApplyTransform(*o, given, over);
+    for (auto& [key, fields] : given.items()) {
+      if (std::find(std::begin(kTransformKeys), std::end(kTransformKeys), key) != std::end(kTransformKeys)) continue;
+      auto ks = over.At(key);
+      const Factory::Overrider* give = factory_.FindOverrider(key);
+      if (!give) over.Fail("unknown component type '" + key + "'");
+      BindContext::CarrierScope carrier(over, o);
+      if (!(*give)(*o, fields, over)) over.Fail("object '" + path + "' has no " + key);
+    }
+  }
+  over.RunDeferred();
+}
+
+void Content::BuildAddition(World& world, const Addition& a, Object& instance, const Template& t) {
+  const Template* added = a.added.get();
+  if (!added) return;
+  BindContext at(this, t.file);
+  at.SetInstanceRoot(&instance);
+  Object* slot = at.Resolve(a.path);
+  if (!slot) throw ContentError(t.file, "", "no object '" + a.path + "' to add '" + added->name + "' into");
+  BindContext inner(this, added->file);
+  Object& o = BuildNode(world, added->root, slot, inner, 1);
+  inner.SetInstanceRoot(&o);
+  inner.RunDeferred();
+}
+
+Object& Content::Instantiate(World& world, const Template& t, Object* parent, const std::vector<Addition>& into) {
   world.BeginBuild();
   Object* root = nullptr;
   try {
@@ -374,6 +414,7 @@ Object& Content::Instantiate(World& world, const Template& t, Object* parent) {
     root = &BuildNode(world, t.root, parent, ctx, 0);
     ctx.SetInstanceRoot(root);
     ctx.RunDeferred();
+    for (const Addition& a : into) BuildAddition(world, a, *root, t);
   } catch (...) {
     if (root) Discard(world, *root);
     world.CancelBuild();
@@ -499,11 +540,11 @@ void Content::ValidateAll() {
   }
 }
 
-Object& Instantiate(const TemplateRef& t, Object* parent) {
+Object& Instantiate(const TemplateRef& t, Object* parent, const std::vector<Addition>& into) {
   World& world = World::Current();
   const Template* read = t.get();
   if (!read) throw std::invalid_argument("no template to instantiate");
-  return world.GetSystem<Content>().Instantiate(world, *read, parent);
+  return world.GetSystem<Content>().Instantiate(world, *read, parent, into);
 }
 
 }  // namespace eng

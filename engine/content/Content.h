@@ -48,6 +48,14 @@ class TemplateRef {
   std::shared_ptr<Source> source_;
 };
 
+// An instance of `added` appended below the object at `path` of the instance being built (spelt
+// as references spell it, "." for its root), before the instance wakes: what an instance node's
+// "into" does, chosen by code. A null `added` adds nothing.
+struct Addition {
+  std::string path;
+  TemplateRef added;
+};
+
 // The loaded content of a run: templates, scenes, shared assets. A world system, so that game
 // code reaches it through the world it runs in.
 class Content : public System {
@@ -73,8 +81,10 @@ class Content : public System {
     return a;
   }
 
-  // Builds a template instance (under `parent`, or at the scene root) and wakes it.
-  Object& Instantiate(World& world, const Template& t, Object* parent = nullptr);
+  // Builds a template instance (under `parent`, or at the scene root), with `into` added, and
+  // wakes it.
+  Object& Instantiate(World& world, const Template& t, Object* parent = nullptr,
+                      const std::vector<Addition>& into = {});
   // Replaces the world's scene objects with content/scenes/<name>.json (used as the scene loader).
   void BuildScene(World& world, const std::string& name);
   // Builds and discards every template and scene, so that a broken file fails at start-up.
@@ -116,6 +126,10 @@ class Content : public System {
   Object& BuildNode(World& world, const Json& node, Object* parent, BindContext& ctx, int depth);
   // The "into" of an instance node: objects appended below paths of the instance.
   void BuildInto(World& world, const Json& into, Object& instance, const Template& t, BindContext& ctx, int depth);
+  // The "set" of an instance node: transforms of its objects and fields of their components,
+  // given anew over what the template says.
+  void Override(const Json& set, Object& instance, const Template& t, BindContext& ctx);
+  void BuildAddition(World& world, const Addition& a, Object& instance, const Template& t);
 
   std::filesystem::path root_;
   Factory factory_;
@@ -162,6 +176,6 @@ struct FieldCodec<std::shared_ptr<A>> {
 };
 
 // Instantiates through the content of the world running the current frame.
-Object& Instantiate(const TemplateRef& t, Object* parent = nullptr);
+Object& Instantiate(const TemplateRef& t, Object* parent = nullptr, const std::vector<Addition>& into = {});
 
 }  // namespace eng

@@ -24,6 +24,9 @@ constexpr std::string_view TypeName() {
 class Factory {
  public:
   using Maker = std::function<Component&(Object&, const Json&, BindContext&)>;
+  // Gives an object's first component of the type the fields in the JSON, over what it has;
+  // false when the object has none.
+  using Overrider = std::function<bool(Object&, const Json&, BindContext&)>;
   // Copying runs in two passes: every component of a subtree is made first, so that field
   // references into the subtree can then be redirected to the copies.
   struct Copier {
@@ -33,6 +36,16 @@ class Factory {
 
   template <class T>
   void Register(std::string typeName) {
+    overriders_[typeName] = [](Object& o, const Json& j, BindContext& ctx) {
+      T* c = o.GetComponent<T>();
+      if (!c) return false;
+      if constexpr (HasFields<T>) {
+        FieldsOf<T>().Override(j, *c, ctx);
+      } else if (!j.is_object() || !j.empty()) {
+        ctx.Fail("this component has no fields");
+      }
+      return true;
+    };
     makers_[std::move(typeName)] = [](Object& o, const Json& j, BindContext& ctx) -> Component& {
       T* c = o.AddComponent<T>();
       if constexpr (HasFields<T>) {
@@ -60,6 +73,10 @@ class Factory {
     auto it = makers_.find(typeName);
     return it == makers_.end() ? nullptr : &it->second;
   }
+  const Overrider* FindOverrider(const std::string& typeName) const {
+    auto it = overriders_.find(typeName);
+    return it == overriders_.end() ? nullptr : &it->second;
+  }
   // nullptr for a type that was never registered.
   const Copier* FindCopier(const Component& c) const {
     auto it = copiers_.find(typeid(c));
@@ -68,6 +85,7 @@ class Factory {
 
  private:
   std::map<std::string, Maker, std::less<>> makers_;
+  std::map<std::string, Overrider, std::less<>> overriders_;
   std::unordered_map<std::type_index, Copier> copiers_;
 };
 

@@ -158,23 +158,19 @@ class FieldList {
     for (auto& [key, value] : obj.items()) {
       if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
       auto scope = ctx.At(key);
-      const std::string& name = key;
-      auto it =
-          std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
-      if (it != entries_.end()) {
-        it->read(value, target, ctx);
-        continue;
-      }
-      if constexpr (std::is_base_of_v<FieldOwner, T>) {
-        const auto& declared = target.DeclaredFields();
-        auto d = std::find_if(declared.begin(), declared.end(),
-                              [&](const DeclaredField* f) { return f->Name() == name; });
-        if (d != declared.end()) {
-          (*d)->Read(value, ctx);
-          continue;
-        }
-      }
-      ctx.Fail("unknown field");
+      ReadKey(key, value, target, ctx);
+    }
+    for (const auto& rule : checks_) rule(target, ctx);
+  }
+
+  // Binds the keys of `obj` alone over a target bound already: what an instance gives anew for a
+  // component of its template. Unknown keys are errors, and so is null for a required field; the
+  // rules run again.
+  void Override(const Json& obj, T& target, BindContext& ctx) const {
+    if (!obj.is_object()) ctx.Fail("expected an object of fields");
+    for (auto& [key, value] : obj.items()) {
+      auto scope = ctx.At(key);
+      ReadKey(key, value, target, ctx);
     }
     for (const auto& rule : checks_) rule(target, ctx);
   }
@@ -190,6 +186,26 @@ class FieldList {
   }
 
  private:
+  // Reads one key at the context's pointer, where it stands in the JSON.
+  void ReadKey(const std::string& name, const Json& value, T& target, BindContext& ctx) const {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
+    if (it != entries_.end()) {
+      if (it->required && value.is_null()) ctx.Fail("required, may not be null");
+      it->read(value, target, ctx);
+      return;
+    }
+    if constexpr (std::is_base_of_v<FieldOwner, T>) {
+      const auto& declared = target.DeclaredFields();
+      auto d = std::find_if(declared.begin(), declared.end(), [&](const DeclaredField* f) { return f->Name() == name; });
+      if (d != declared.end()) {
+        if ((*d)->Required() && value.is_null()) ctx.Fail("required, may not be null");
+        (*d)->Read(value, ctx);
+        return;
+      }
+    }
+    ctx.Fail("unknown field");
+  }
+
   struct Entry {
     std::string name;
     Reader read;

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/content/Content.h"
@@ -73,8 +74,15 @@ void Gamemanager::LoadProgressBar() {
 }
 
 void Gamemanager::LoadOption() {
-  if (eng::TemplateRef option = Data::Require().CurrentOption())
-    OptionController::Require().Init(eng::Instantiate(option));
+  const Data& data = Data::Require();
+  const WaveData* wave = data.CurrentWaveData();
+  if (!wave || !wave->option) return;
+  eng::Object& cards = eng::Instantiate(wave->option, nullptr, wave->CardPictures());
+  // Named for the wave they belong to, as messages about them say.
+  char name[64];
+  std::snprintf(name, sizeof name, "Level%02lldWave%lldCards", data.IndexLevel() + 1LL, data.IndexWave() + 1LL);
+  cards.SetName(name);
+  OptionController::Require().Init(cards);
 }
 
 void Gamemanager::OnAction(bool state) {

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/World.h"
@@ -13,6 +14,7 @@
 #include "game/waves/OptionController.h"
 
 void Progress::Awake() {
+  BuildMarks();
   const Data& data = Data::Require();
   const int level = data.IndexLevel();
   if (eng::UiText* from = From.get()) from->SetText(std::to_string(eng::SaturatingAdd(level, 1)));
@@ -21,6 +23,24 @@ void Progress::Awake() {
   // Only marks that exist: a stored wave index may be anything.
   const int passed = std::min<long long>(data.IndexWave(), static_cast<long long>(listProgress.size()));
   for (int i = 0; i < passed; ++i) SetPass(i);
+}
+
+void Progress::BuildMarks() {
+  if (!mark) return;
+  eng::Object* row = marks.get();
+  if (!row) throw std::logic_error("progress bar '" + object().Name() + "' has marks but no 'marks' to hold them");
+  const LevelData* level = Data::Require().CurrentLevelData();
+  const size_t waves = level ? level->listWave.size() : 0;
+  auto& content = world().GetSystem<eng::Content>();
+  for (size_t i = 0; i < waves; ++i) {
+    eng::Object& m = content.Instantiate(world(), *mark.get(), row);
+    m.SetName("Mark" + std::to_string(i));
+    const float x = (static_cast<float>(i) - static_cast<float>(waves - 1) / 2) * markSpacing;
+    m.SetLocalPosition({x, 0, 0});
+    eng::Object* picture = markPicture == "." ? &m : m.FindDescendant(markPicture);
+    if (!picture) throw std::logic_error("progress mark '" + mark.get()->name + "' has no '" + markPicture + "'");
+    listProgress.emplace_back(picture);
+  }
 }
 
 void Progress::SetState() {

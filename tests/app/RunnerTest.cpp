@@ -274,8 +274,13 @@ TEST_F(RunnerTest, ContentRulesExitWith3AtTheFaultyField) {
        "/objects/5/components/0/sortingLayer: no sorting layer 'Nowhere'"},
       {"scenes/Game.json", "/objects/4/components", json::array(), "/objects: the scene needs a Gamemanager and has none"},
       {"templates/levels/level06.json", "/components/0/listWave", json::array(), "/components/0/listWave: a level needs at least one wave"},
-      {"assets/game.json", "/listMap/0/listLevel/5/listWave/2", {{"option", "options/level06_wave2"}},
+      {"assets/game.json", "/listMap/0/listLevel/5/listWave/2",
+       {{"option", "cards/Cards"}, {"pictures", {"spider", "fish"}}},
        "/listMap/0/listLevel/5/listWave: lists 3 waves; its level levels/level06 has 2"},
+      {"assets/game.json", "/listMap/0/listLevel/2/listWave/0/pictures/1", "turtel",
+       "/listMap/0/listLevel/2/listWave/0/pictures/1: no template 'pictures/turtel'"},
+      {"assets/game.json", "/listMap/0/listLevel/2/listWave/0/pictures", {"turtle"},
+       "/listMap/0/listLevel/2/listWave/0/pictures: expected two pictures, the left card's and the right card's"},
   };
   const std::string original[] = {"assets/settings.json", "scenes/Boot.json", "scenes/Game.json",
                                   "templates/levels/level06.json", "assets/game.json"};

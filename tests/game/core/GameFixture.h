@@ -247,19 +247,14 @@ class GameFixture : public game_test::PlayWorld {
     for (size_t i = 0; i < levels.size(); ++i) {
       const int waves = static_cast<int>(levels[i]["listWave"].size());
       WriteLevel(static_cast<int>(i), waves);
-      Json marks = Json::array();
-      Json list = Json::array();
-      for (int w = 0; w < waves; ++w) {
-        std::string name = "Mark" + std::to_string(w);
-        marks.push_back({{"name", name}, {"components", {{{"type", "UiImage"}}}}});
-        list.push_back(name);
-      }
+      // One bar file per wave count, so that a test can tell which level's bar was loaded; each
+      // builds its marks for the level's waves.
       Write("templates/bar/" + std::to_string(waves) + ".json",
             {{"name", "Bar"},
              {"components",
               {{{"type", "Canvas"}},
                {{"type", "Progress"},
-                {"listProgress", list},
+                {"mark", "bar/mark"},
                 {"Normal", {{"shape", "rect"}}},
                 {"Pass", {{"shape", "ellipse"}}},
                 {"Fail", {{"shape", "polygon"}}},
@@ -268,8 +263,9 @@ class GameFixture : public game_test::PlayWorld {
              {"children",
               {{{"name", "From"}, {"components", {{{"type", "UiText"}}}}},
                {{"name", "To"}, {"components", {{{"type", "UiText"}}}}},
-               {{"name", "Marks"}, {"children", marks}}}}});
+               {{"name", "Marks"}}}}});
     }
+    Write("templates/bar/mark.json", {{"name", "Mark"}, {"components", {{{"type", "UiImage"}}}}});
     WriteCards();
     for (const char* popup : {"complete", "continue"})
       Write(std::string("templates/popup/") + popup + ".json", {{"name", popup}});

@@ -129,19 +129,26 @@ std::vector<std::string> RigsOf(const std::string& picture) {
 }
 
 struct CardCase {
-  std::string cards;  // options/levelNN_waveW
+  std::string wave;  // levelNN_waveW
   int level;
+  std::vector<std::string> pictures;  // left card first
 };
 
-void PrintTo(const CardCase& c, std::ostream* os) { *os << c.cards; }
+void PrintTo(const CardCase& c, std::ostream* os) { *os << c.wave; }
 
+// Every wave of the game data with its two card pictures.
 std::vector<CardCase> AllCards() {
   std::vector<CardCase> out;
-  for (const auto& entry : fs::directory_iterator(kContent / "templates/options")) {
-    const std::string stem = entry.path().stem().string();  // levelNN_waveW
-    out.push_back({stem, std::stoi(stem.substr(5, 2))});
+  const Json game = Load(kContent / "assets/game.json");
+  const Json& levels = game["listMap"][0]["listLevel"];
+  for (size_t l = 0; l < levels.size(); ++l) {
+    const Json& waves = levels[l]["listWave"];
+    for (size_t w = 0; w < waves.size(); ++w) {
+      char name[64];
+      std::snprintf(name, sizeof name, "level%02zu_wave%zu", l + 1, w + 1);
+      out.push_back({name, static_cast<int>(l + 1), waves[w].value("pictures", std::vector<std::string>{})});
+    }
   }
-  std::sort(out.begin(), out.end(), [](const CardCase& a, const CardCase& b) { return a.cards < b.cards; });
   return out;
 }
 
@@ -154,12 +161,8 @@ TEST_P(EveryCard, ShowsTheAnimalInItsLevelsColours) {
   std::set<std::string> drawn;
   LevelRigs(Load(kContent / level), drawn);
 
-  const Json cards = Load(kContent / "templates/options" / (c.cards + ".json"));
   int pictures = 0;
-  for (const auto& [slot, instances] : cards["into"].items()) {
-    if (!slot.ends_with("/Picture")) continue;
-    const std::string name =
-        instances[0]["template"].get<std::string>().substr(std::string("pictures/").size());
+  for (const std::string& name : c.pictures) {
     ++pictures;
     SCOPED_TRACE(name);
     std::string rig;
@@ -185,7 +188,7 @@ TEST_P(EveryCard, ShowsTheAnimalInItsLevelsColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, EveryCard, testing::ValuesIn(AllCards()),
-                         [](const testing::TestParamInfo<CardCase>& info) { return info.param.cards; });
+                         [](const testing::TestParamInfo<CardCase>& info) { return info.param.wave; });
 
 }  // namespace
 }  // namespace levels_test
