@@ -57,10 +57,10 @@ std::string Line(std::string_view key, std::optional<int> value) {
   return body + ' ' + Crc32Hex(body) + '\n';
 }
 
-Contents Parse(std::string_view text) {
+std::optional<Contents> Parse(std::string_view text) {
   const size_t headerEnd = text.find('\n');
-  if (headerEnd == std::string_view::npos || !text.starts_with(kMagic))
-    throw std::runtime_error("not a journal (no whole first line \"kvjournal 1 ...\")");
+  if (headerEnd == std::string_view::npos) return std::nullopt;
+  if (!text.starts_with(kMagic)) throw std::runtime_error("not a journal (its first line is no \"kvjournal 1 ...\")");
   Contents contents;
   contents.base = std::string(text.substr(kMagic.size(), headerEnd - kMagic.size()));
   for (size_t at = headerEnd + 1; at < text.size();) {

@@ -33,7 +33,9 @@ struct Contents {
   bool torn = false;            // the last line was cut short (no newline), skipped
 };
 
-// Throws std::runtime_error when the text does not start with a whole journal header.
-Contents Parse(std::string_view text);
+// Nothing when the first line is not whole: the first write was cut off (a kill between creating the
+// journal and writing it leaves it empty), so it holds no change. Throws std::runtime_error when
+// the first line is whole but no journal's.
+std::optional<Contents> Parse(std::string_view text);
 
 }  // namespace eng::journal

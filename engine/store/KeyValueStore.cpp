@@ -346,12 +346,20 @@ void KeyValueStore::ReplayJournal(bool fileDamaged) {
                  e.what());
     return;
   }
-  journal::Contents contents;
+  std::optional<journal::Contents> parsed;
   try {
-    contents = journal::Parse(text);
+    parsed = journal::Parse(text);
   } catch (const std::runtime_error& e) {
     return moveAside(e.what());
   }
+  if (!parsed) {
+    if (!text.empty())
+      spdlog::info("key-value store {}: the journal {} was cut off in its first line; removed", file_.string(),
+                   journal_.string());
+    fs::remove(journal_, ec);
+    return;
+  }
+  const journal::Contents& contents = *parsed;
   // A journal is removed once the file holds its changes. One for another version of the file
   // was left by a power cut after the file's rename and before the removal: the file holds it.
   if (contents.base != fileCheck_) {
