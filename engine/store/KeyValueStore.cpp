@@ -354,16 +354,17 @@ void KeyValueStore::ReplayJournal(bool fileDamaged) {
   }
   if (!parsed) {
     if (!text.empty())
-      spdlog::info("key-value store {}: the journal {} was cut off in its first line; removed", file_.string(),
+      spdlog::debug("key-value store {}: the journal {} was cut off in its first line; removed", file_.string(),
                    journal_.string());
     fs::remove(journal_, ec);
     return;
   }
   const journal::Contents& contents = *parsed;
   // A journal is removed once the file holds its changes. One for another version of the file
-  // was left by a power cut after the file's rename and before the removal: the file holds it.
+  // was left by a kill or a power cut after the file's rename and before the removal: the file
+  // holds it.
   if (contents.base != fileCheck_) {
-    spdlog::info("key-value store {}: the journal {} extends another version of the file; removed", file_.string(),
+    spdlog::debug("key-value store {}: the journal {} extends another version of the file; removed", file_.string(),
                  journal_.string());
     fs::remove(journal_, ec);
     return;

@@ -500,6 +500,112 @@ TEST_F(KeyValueStoreTest, FileThatCannotBeReadIsLeftAloneAndNeverOverwritten) {
   EXPECT_TRUE(Backups().empty());
 }
 
+// Runs `body` on a store in a child that then ends as a killed process does: without the store's
+// destructor, so the frame's changes are left in the journal and the file is not written.
+void LeaveJournal(const fs::path& file, void (*body)(KeyValueStore&)) {
+  const pid_t child = fork();
+  if (child == 0) {
+    KeyValueStore store(file);
+    body(store);
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+}
+
+// What a start finds when a run was cut off: the journal as a kill leaves it, or as a power cut or
+// damage may. The file holds COIN 5, INDEX_LEVEL 2 and GONE 1; the cut-off frame set COIN to 6
+// then 7, deleted GONE and set INDEX_LEVEL to 3.
+struct Leftover {
+  const char* name;
+  // Turns the journal the kill left into the case.
+  void (*arrange)(const fs::path& journal, const std::string& left, const fs::path& file);
+  int coin, level;
+  bool gone;
+  const char* logged;  // in the log, or "" for a quiet start
+};
+
+void PrintTo(const Leftover& leftover, std::ostream* os) { *os << leftover.name; }
+
+const Leftover kLeftovers[] = {
+    {"AsKilled", [](const fs::path&, const std::string&, const fs::path&) {}, 7, 3, true, ""},
+    {"LastChangeCutShort",
+     [](const fs::path& journal, const std::string& left, const fs::path&) {
+       WriteText(journal, left.substr(0, left.size() - 8));
+     },
+     7, 2, true, "cut short"},
+    {"ChangeFailingItsCheck",
+     [](const fs::path& journal, const std::string& left, const fs::path&) {
+       std::string damaged = left;
+       damaged[damaged.find(" 7 ") + 1] = '8';
+       WriteText(journal, damaged);
+     },
+     6, 3, true, "1 damaged change"},
+    {"HeaderCutShort",
+     [](const fs::path& journal, const std::string& left, const fs::path&) { WriteText(journal, left.substr(0, 9)); },
+     5, 2, false, ""},
+    {"NotAJournal",
+     [](const fs::path& journal, const std::string&, const fs::path&) { WriteText(journal, "COIN=9\n"); }, 5, 2,
+     false, "not a journal"},
+    {"FolderInItsPlace",
+     [](const fs::path& journal, const std::string&, const fs::path&) {
+       fs::remove(journal);
+       fs::create_directory(journal);
+     },
+     5, 2, false, "not a regular file"},
+    // A power cut after the file's rename, before the journal's removal: the file holds it already.
+    {"FileAlreadyHoldsIt",
+     [](const fs::path& journal, const std::string& left, const fs::path& file) {
+       KeyValueStore{file};  // replays and removes it
+       WriteText(journal, left);
+     },
+     7, 3, true, ""},
+    // A journal of an earlier version of the file never brings an old value back over a newer one.
+    {"OlderThanTheFile",
+     [](const fs::path& journal, const std::string& left, const fs::path& file) {
+       {
+         KeyValueStore store(file);
+         store.SetInt("COIN", 9);
+         store.SetInt("GONE", 4);
+       }
+       WriteText(journal, left);
+     },
+     9, 3, false, ""},
+};
+
+class LeftoverJournalTest : public KeyValueStoreTest, public testing::WithParamInterface<Leftover> {};
+
+TEST_P(LeftoverJournalTest, ReplaysWhatTheFileLacksAndLeavesNoJournal) {
+  {
+    KeyValueStore store(File());
+    store.SetInt("COIN", 5);
+    store.SetInt("INDEX_LEVEL", 2);
+    store.SetInt("GONE", 1);
+  }
+  LeaveJournal(File(), [](KeyValueStore& store) {
+    store.SetInt("COIN", 6);
+    store.SetInt("COIN", 7);
+    store.DeleteKey("GONE");
+    store.SetInt("INDEX_LEVEL", 3);
+  });
+  ASSERT_TRUE(fs::exists(Journal()));
+  GetParam().arrange(Journal(), ReadText(Journal()), File());
+
+  for (const char* start : {"first start", "second start"}) {
+    SCOPED_TRACE(start);
+    const KeyValueStore store(File());
+    EXPECT_EQ(store.GetInt("COIN"), GetParam().coin);
+    EXPECT_EQ(store.GetInt("INDEX_LEVEL"), GetParam().level);
+    EXPECT_EQ(store.HasKey("GONE"), !GetParam().gone);
+    EXPECT_FALSE(fs::exists(Journal())) << "folded into the file (or moved aside) at once";
+  }
+  const std::string logged = GetParam().logged;
+  if (logged.empty()) EXPECT_EQ(Log(), "");
+  EXPECT_NE(Log().find(logged), std::string::npos) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LeftoverJournalTest, testing::ValuesIn(kLeftovers),
+                         [](const testing::TestParamInfo<Leftover>& info) { return info.param.name; });
+
 // Child side of the kill test: counts up from what the file holds, reporting each acknowledged
 // value, in frames of a few values each synced at the frame's end as the game's are.
 [[noreturn]] void CountUntilKilled(const fs::path& file, int reportFd) {
