@@ -276,6 +276,8 @@ KeyValueStore::~KeyValueStore() {
     Sync();
   } catch (...) {  // a destructor that unwinds must not throw; Sync reports its own I/O errors
   }
+  // An emptied journal goes; one the file does not hold yet stays for the next start.
+  if (journalFd_ >= 0 && journalBytes_ == 0) RemoveJournal();
   CloseJournal();
 }
 
@@ -432,7 +434,8 @@ bool KeyValueStore::Append(std::string text, bool mayWriteFile) {
     if (journalBytes_ + text.size() > kMaxFileBytes)
       throw std::runtime_error("the journal " + journal_.string() + " is full");
     if (journalFd_ < 0) {
-      // A fresh journal starts empty; one left by the last run is extended.
+      // A fresh journal starts empty; one left by the last run is extended. One kept open is empty
+      // whenever it is fresh.
       const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | (fresh ? O_CREAT | O_TRUNC : 0);
       journalFd_ = ::open(journal_.c_str(), flags, 0644);
       if (journalFd_ < 0) ThrowErrno("cannot open", journal_);
@@ -496,9 +499,10 @@ void KeyValueStore::Sync() {
   unsaved_ = false;
   unjournalled_.clear();
   fileCheck_ = CheckOf(values_);
-  CloseJournal();
-  if (journalBytes_ > 0 && ::unlink(journal_.c_str()) != 0 && errno != ENOENT)
-    WarnOnce("cannot remove the journal " + journal_.string() + " (the file holds its changes)");
+  // The file holds the journal's changes: it is emptied (kept open for the next frame's, and
+  // removed at the end of the run). An empty journal holds nothing, at a start as here.
+  if (journalFd_ >= 0 && ::ftruncate(journalFd_, 0) != 0) CloseJournal();
+  if (journalFd_ < 0 && journalBytes_ > 0) RemoveJournal();
   journalBytes_ = 0;
   journalTorn_ = false;
   try {
@@ -515,6 +519,11 @@ void KeyValueStore::Sync() {
 void KeyValueStore::CloseJournal() {
   if (journalFd_ >= 0) ::close(journalFd_);
   journalFd_ = -1;
+}
+
+void KeyValueStore::RemoveJournal() {
+  if (::unlink(journal_.c_str()) != 0 && errno != ENOENT)
+    WarnOnce("cannot remove the journal " + journal_.string() + " (the file holds its changes)");
 }
 
 void KeyValueStore::WarnOnce(const std::string& what) {

@@ -16,8 +16,8 @@ namespace eng {
 // Each change is appended at once to "<name>.journal" beside the file (one write; see Journal.h),
 // and is acknowledged when that write has succeeded (OnWrite reports it saved): it is then in the
 // system's hands, and a killed process (kill -9, a crash) loses nothing acknowledged. Sync() writes
-// the file once for every change since the last (temporary file, fsync, rename), removes the
-// journal and fsyncs the folder; the owner calls it at the end of each frame and before the
+// the file once for every change since the last (temporary file, fsync, rename), empties the
+// journal (removed when the store ends) and fsyncs the folder; the owner calls it at the end of each frame and before the
 // program ends (StoreSystem, the runner), so a power cut loses at most the changes of the frame in
 // progress. A start that finds a journal replays it onto the file when it names the file's
 // values as its base (else the file already holds it: a power cut came between the rename and
@@ -74,6 +74,7 @@ class KeyValueStore {
   bool Record(std::string_view key, std::string line);
   bool Append(std::string text, bool mayWriteFile);
   void CloseJournal();
+  void RemoveJournal();
   // For what weakens the safety net but loses no write (no previous copy, no folder fsync).
   void WarnOnce(const std::string& what);
 

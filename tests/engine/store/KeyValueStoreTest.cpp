@@ -305,24 +305,26 @@ TEST_F(KeyValueStoreTest, FileFailingItsCheckGivesWayToThePreviousCopy) {
 // The file is written once at a frame's end however many values the frame stored, and the
 // previous copy is the file as of the frame before: never a file the disk may not hold yet.
 TEST_F(KeyValueStoreTest, FileIsWrittenAtTheFrameEndAndThePreviousCopyIsTheFrameBefore) {
-  World world;
-  KeyValueStore& store = world.AddSystem<StoreSystem>(File()).store();
-  store.SetInt("COIN", 1);
-  EXPECT_FALSE(fs::exists(File()));
-  world.Step(1.0 / 60);
-  EXPECT_EQ(CoinIn(File()), 1);
-  EXPECT_FALSE(fs::exists(Journal()));
-  store.SetInt("COIN", 2);
-  store.SetInt("COIN", 3);
-  EXPECT_EQ(CoinIn(File()), 1) << "not written before the frame's end";
-  EXPECT_EQ(AfterKill("COIN"), 3);
-  world.Step(1.0 / 60);
-  EXPECT_EQ(CoinIn(File()), 3);
-  EXPECT_EQ(CoinIn(folder_ / "prefs.json.bak"), 1);
-  store.SetInt("COIN", 4);
-  world.Step(1.0 / 60);
-  EXPECT_EQ(CoinIn(folder_ / "prefs.json.bak"), 3);
-  EXPECT_FALSE(fs::exists(Journal()));
+  {
+    World world;
+    KeyValueStore& store = world.AddSystem<StoreSystem>(File()).store();
+    store.SetInt("COIN", 1);
+    EXPECT_FALSE(fs::exists(File()));
+    world.Step(1.0 / 60);
+    EXPECT_EQ(CoinIn(File()), 1);
+    store.SetInt("COIN", 2);
+    store.SetInt("COIN", 3);
+    EXPECT_EQ(CoinIn(File()), 1) << "not written before the frame's end";
+    EXPECT_EQ(AfterKill("COIN"), 3);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(CoinIn(File()), 3);
+    EXPECT_EQ(CoinIn(folder_ / "prefs.json.bak"), 1);
+    store.SetInt("COIN", 4);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(CoinIn(folder_ / "prefs.json.bak"), 3);
+    EXPECT_EQ(AfterKill("COIN"), 4);
+  }
+  EXPECT_FALSE(fs::exists(Journal())) << "a run that ends leaves the file and its previous copy only";
   EXPECT_EQ(Log(), "");
 }
 
@@ -359,9 +361,8 @@ class FailedWriteTest : public KeyValueStoreTest, public testing::WithParamInter
 
 TEST_P(FailedWriteTest, WarnsPlaysOnAndTheNextWriteSavesEverything) {
   const WriteFault& fault = GetParam();
+  KeyValueStore(File()).SetInt("COIN", 1);
   KeyValueStore store(File());
-  store.SetInt("COIN", 1);
-  store.Sync();
   int reported = 0, saved = 0;
   store.OnWrite = [&](std::string_view, int, bool ok) {
     ++reported;
