@@ -335,14 +335,13 @@ void KeyValueStore::ReplayJournal(bool fileDamaged) {
                    file_.string(), why, e.code().message());
     }
   };
-  // Its changes extend a file that is gone: applied to an older copy they would mix two versions.
-  if (fileDamaged) return moveAside("extends the damaged file");
   std::string text;
   try {
     text = ReadSmallFile(journal_, kMaxFileBytes);
   } catch (const FileRefused& e) {
     return moveAside(e.what());
   } catch (const std::system_error& e) {
+    if (e.code() == std::errc::no_such_file_or_directory) return moveAside("is a link to nothing");
     keepFile_ = true;  // never written over: it may hold changes a later run can read
     spdlog::warn("key-value store {}: {}; playing on with the file's values, nothing is written", file_.string(),
                  e.what());
@@ -354,10 +353,12 @@ void KeyValueStore::ReplayJournal(bool fileDamaged) {
   } catch (const std::runtime_error& e) {
     return moveAside(e.what());
   }
-  if (!parsed) {
+  // Changes that extend a file that is gone: applied to an older copy they would mix two versions.
+  if (fileDamaged && parsed && !parsed->changes.empty()) return moveAside("extends the damaged file");
+  if (!parsed || fileDamaged) {
     if (!text.empty())
-      spdlog::debug("key-value store {}: the journal {} was cut off in its first line; removed", file_.string(),
-                   journal_.string());
+      spdlog::debug("key-value store {}: the journal {} holds no change (cut off in its first line); removed",
+                    file_.string(), journal_.string());
     fs::remove(journal_, ec);
     return;
   }
@@ -367,7 +368,7 @@ void KeyValueStore::ReplayJournal(bool fileDamaged) {
   // holds it.
   if (contents.base != fileCheck_) {
     spdlog::debug("key-value store {}: the journal {} extends another version of the file; removed", file_.string(),
-                 journal_.string());
+                  journal_.string());
     fs::remove(journal_, ec);
     return;
   }

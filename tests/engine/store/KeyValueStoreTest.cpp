@@ -553,6 +553,10 @@ const Leftover kLeftovers[] = {
        fs::create_directory(journal);
      },
      5, 2, false, "not a regular file"},
+    // Damage to the file itself: the changes of a file that is gone are kept aside with it.
+    {"FileDamagedToo",
+     [](const fs::path&, const std::string&, const fs::path& file) { WriteText(file, "torn"); }, 0, 0, true,
+     "extends the damaged file"},
     // A power cut after the file's rename, before the journal's removal: the file holds it already.
     {"FileAlreadyHoldsIt",
      [](const fs::path& journal, const std::string& left, const fs::path& file) {
