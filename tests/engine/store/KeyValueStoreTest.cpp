@@ -4,6 +4,7 @@
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,8 +44,8 @@ void WriteText(const fs::path& path, const std::string& text) {
 }
 
 // What a store's file itself holds, read without a store.
-int CoinIn(const fs::path& file) {
-  return fs::exists(file) ? nlohmann::json::parse(ReadText(file))["values"].value("COIN", -1) : -1;
+int CoinIn(const fs::path& file, const std::string& key = "COIN") {
+  return fs::exists(file) ? nlohmann::json::parse(ReadText(file))["values"].value(key, -1) : -1;
 }
 
 // A fresh folder per test, and the default logger captured so warnings can be checked.
@@ -499,6 +500,34 @@ TEST_F(KeyValueStoreTest, FileThatCannotBeReadIsLeftAloneAndNeverOverwritten) {
   EXPECT_EQ(seen, "-1 then 8 warned");
   EXPECT_EQ(ReadText(File()), kValid);
   EXPECT_TRUE(Backups().empty());
+}
+
+// A change whose append failed goes into the journal before the file is replaced, so that a
+// journal a power cut leaves beside the new file replays onto it without bringing an older value
+// back. Here the file-size limit stops the journal's appends but not the (smaller) file's write.
+TEST_F(KeyValueStoreTest, FileWaitsUntilTheJournalHoldsEveryChange) {
+  fs::permissions(folder_, fs::perms(0777));
+  const std::string seen = RunUnprivileged([this] {
+    signal(SIGXFSZ, SIG_IGN);
+    KeyValueStore store(File());
+    std::string saved;
+    store.OnWrite = [&](std::string_view, int value, bool ok) { saved += std::to_string(value) + (ok ? " " : "! "); };
+    for (int value = 1; value <= 8; ++value) store.SetInt("MUTE", value % 2);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit journalFull{static_cast<rlim_t>(fs::file_size(Journal()) + 4), limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &journalFull);
+    store.SetInt("MUTE", 1);
+    store.Sync();
+    const std::string waited = fs::exists(File()) ? "written " : "waited ";
+    const int afterKill = AfterKill("MUTE");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store.Sync();
+    return saved + waited + std::to_string(afterKill) + " " + std::to_string(CoinIn(File(), "MUTE")) +
+           std::to_string(AfterKill("MUTE"));
+  });
+  fs::permissions(folder_, fs::perms(0700));
+  EXPECT_EQ(seen, "1 0 1 0 1 0 1 0 1! waited 0 11");
 }
 
 // Runs `body` on a store in a child that then ends as a killed process does: without the store's
