@@ -60,7 +60,8 @@ std::string Line(std::string_view key, std::optional<int> value) {
 std::optional<Contents> Parse(std::string_view text) {
   const size_t headerEnd = text.find('\n');
   if (headerEnd == std::string_view::npos) return std::nullopt;
-  if (!text.starts_with(kMagic)) throw std::runtime_error("not a journal (its first line is no \"kvjournal 1 ...\")");
+  if (!text.starts_with(kMagic))
+    throw std::runtime_error("not a journal (its first line is no \"kvjournal 1 ...\")");
   Contents contents;
   contents.base = std::string(text.substr(kMagic.size(), headerEnd - kMagic.size()));
   for (size_t at = headerEnd + 1; at < text.size();) {

@@ -254,7 +254,6 @@ fs::path MoveAside(const fs::path& file) {
 
 }  // namespace
 
-
 KeyValueStore::KeyValueStore(std::filesystem::path file)
     : file_(std::move(file)), previous_(file_), journal_(file_), fileCheck_(journal::kNoFile) {
   previous_ += ".bak";
@@ -453,7 +452,8 @@ bool KeyValueStore::Append(std::string text, bool mayWriteFile) {
     // Part of the text may have landed: the next change starts on a line of its own.
     if (!fresh) journalTorn_ = true;
     if (fresh) CloseJournal();
-    if (!failing_) spdlog::warn("key-value store {}: {}; playing on, the next write tries again", file_.string(), e.what());
+    if (!failing_)
+      spdlog::warn("key-value store {}: {}; playing on, the next write tries again", file_.string(), e.what());
     failing_ = true;
     return false;
   }

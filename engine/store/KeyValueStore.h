@@ -15,15 +15,18 @@ namespace eng {
 //
 // Each change is appended at once to "<name>.journal" beside the file (one write; see Journal.h),
 // and is acknowledged when that write has succeeded (OnWrite reports it saved): it is then in the
-// system's hands, and a killed process (kill -9, a crash) loses nothing acknowledged. Sync() writes
-// the file once for every change since the last (temporary file, fsync, rename), empties the
-// journal (removed when the store ends) and fsyncs the folder; the owner calls it at the end of each frame and before the
-// program ends (StoreSystem, the runner), so a power cut loses at most the changes of the frame in
-// progress. A start that finds a journal replays it onto the file when it names the file's
-// values as its base (else the file already holds it: a power cut came between the rename and
-// the removal), skipping damaged or cut-off lines with a log line, and writes the file at once.
-// At the end of a run only the file and "<name>.bak" are left: the file as it was at the
-// Sync before the last, one the disk is known to hold whole, should the newer one be found damaged.
+// system's hands, and a killed process (kill -9, a crash) loses nothing acknowledged. Sync()
+// writes the file once for every change since the last (temporary file, fsync, rename), empties
+// the journal (removed when the store ends) and fsyncs the folder; the owner calls it at the end
+// of each frame and before the program ends (StoreSystem, the runner), so a power cut loses at
+// most the changes of the frame in progress. A start that finds a journal replays it onto the
+// file when the journal names the file's values as its base (else the file already holds it: the
+// run ended between the rename and the emptying), skipping damaged or cut-off lines with a log
+// line, and writes the file at once. Before the file is replaced the journal is made to hold
+// every change since the file (one whose append failed is appended then, or the file waits), so
+// replaying it onto the new file changes nothing. A run that ends leaves only the file and
+// "<name>.bak": the file as of the Sync before, which the disk is known to hold whole, should the
+// newer one be found damaged.
 //
 // A file that fails validation (a bad check, over 1 MiB, nested deeper than the format, not a
 // regular file) is moved aside to "<name>.damaged-<UTC time>" (a fresh suffix when that name is
