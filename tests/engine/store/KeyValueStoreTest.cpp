@@ -633,8 +633,11 @@ TEST_P(LeftoverJournalTest, ReplaysWhatTheFileLacksAndLeavesNoJournal) {
     EXPECT_FALSE(fs::exists(Journal())) << "folded into the file (or moved aside) at once";
   }
   const std::string logged = GetParam().logged;
-  if (logged.empty()) EXPECT_EQ(Log(), "");
-  EXPECT_NE(Log().find(logged), std::string::npos) << Log();
+  if (logged.empty()) {
+    EXPECT_EQ(Log(), "");
+  } else {
+    EXPECT_NE(Log().find(logged), std::string::npos) << Log();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LeftoverJournalTest, testing::ValuesIn(kLeftovers),
