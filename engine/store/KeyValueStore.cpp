@@ -384,6 +384,10 @@ void KeyValueStore::ReplayJournal(bool fileDamaged) {
   if (contents.torn)
     spdlog::info("key-value store {}: the journal {} ends in a change cut short, ignored", file_.string(),
                  journal_.string());
+  if (contents.changes.empty()) {
+    fs::remove(journal_, ec);
+    return;
+  }
   // Should the file not be written now, later changes extend this journal: it still holds every
   // change since the file.
   journalBytes_ = text.size();
