@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // One frame that stores N values on a file holding the game's eight progress keys, made durable
-// at the frame's end: N replacements of the file, then one fsync of it and one of its folder. A
+// at the frame's end: N appends to the journal, then one write of the file (fsynced and renamed)
+// and one fsync of its folder. A
 // level advance stores four values in one frame; most frames that store anything store one. The
 // folder is made under BA_BENCH_DIR when set, so the disk that holds the real save folder can be
 // measured; otherwise under the system temporary folder.
@@ -48,8 +49,8 @@ BENCHMARK(BM_DurableFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRe
 // fail at each wave, and entered at each later wave to pass or fail it: 121 runs), replayed on one
 // store: 898 values in 499 frames, of which 287 store one value, 58 two, 121 three and 33 four.
 // Arg 0 syncs after every value, as every value was once made durable on its own; Arg 1 syncs at
-// each frame's end, as the game does now. Both write the file once per value; a sync is an fsync
-// of the file and one of its folder.
+// each frame's end, as the game does now. Each value is appended to the journal; a sync writes
+// the file (fsynced, renamed) and fsyncs its folder.
 void BM_LevelOutcomesStore(benchmark::State& state) {
   const char* root = std::getenv("BA_BENCH_DIR");
   std::string pattern = ((root ? fs::path(root) : fs::temp_directory_path()) / "storebench-XXXXXX").string();
@@ -88,8 +89,9 @@ void BM_LevelOutcomesStore(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelOutcomesStore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One SetInt on a store holding N keys, 2,500 to 40,000 (1x to 16x): the whole file is written
-// each time, so a linear store costs in proportion to N (its sync, once a frame, is left out). In /dev/shm when there is one, so that the
+// One SetInt on a store holding N keys, 2,500 to 40,000 (1x to 16x): it appends one line to the
+// journal, so a store that copied or wrote its values per change would show here in proportion
+// to N (the file's write, once a frame, is left out). In /dev/shm when there is one, so that the
 // disk's fsync does not hide the store's own cost.
 void BM_SetIntGrowth(benchmark::State& state) {
   const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();

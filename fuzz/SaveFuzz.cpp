@@ -1,5 +1,7 @@
-// libFuzzer target: the input is the store's file as found at start. Whatever it holds, the store
-// must open without throwing, and a value written afterwards must read back from a fresh store.
+// libFuzzer target: the input is what a start finds in the store's folder: the file, and after
+// the first NUL byte (when there is one) the journal a cut-off run left beside it. Whatever they
+// hold, the store must open without throwing and leave no journal behind once it ends, and a
+// value written afterwards must read back from a fresh store.
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
@@ -7,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
+#include <string_view>
 
 #include "engine/store/KeyValueStore.h"
 
@@ -26,18 +28,30 @@ const fs::path& Folder() {
   return folder;
 }
 
+void Write(const fs::path& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fs::path& folder = Folder();
   for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
   const fs::path file = folder / "prefs.json";
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const fs::path journal = folder / "prefs.json.journal";
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const size_t split = input.find('\0');
+  Write(file, input.substr(0, split));
+  if (split != std::string_view::npos) Write(journal, input.substr(split + 1));
 
-  eng::KeyValueStore store(file);
-  const int coin = store.GetInt("COIN", 0);
-  const int next = coin == 7 ? 8 : 7;
-  store.SetInt("COIN", next);
+  int next = 0;
+  {
+    eng::KeyValueStore store(file);
+    const int coin = store.GetInt("COIN", 0);
+    next = coin == 7 ? 8 : 7;
+    store.SetInt("COIN", next);
+  }
+  if (fs::exists(fs::symlink_status(journal))) std::abort();
   if (eng::KeyValueStore(file).GetInt("COIN") != next) std::abort();
   return 0;
 }

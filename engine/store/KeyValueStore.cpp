@@ -4,9 +4,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -15,6 +13,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/store/Crc32.h"
+#include "engine/store/Journal.h"
 #include "engine/store/SmallFile.h"
 
 #ifdef __EMSCRIPTEN__
@@ -112,27 +112,16 @@ void KeepPrevious(const fs::path& file, const fs::path& previous) {
   if (::rename(temp.c_str(), previous.c_str()) != 0) ThrowErrno("cannot rename over", previous);
 }
 
-// Temporary file, then a rename over the old file: a crash at any moment leaves the old file or
-// the new one. The close comes before the rename so that a write-back error that only surfaces
-// there (a network file system) fails this write. Nothing is synced here: see SyncFile.
+// Temporary file, synced, then a rename over the old file: a crash or a power cut at any moment
+// leaves the old file or the new one, whole.
 void WriteReplacing(const fs::path& file, std::string_view text) {
   fs::path temp = file;
   temp += ".tmp";
-  Fd out(temp, O_WRONLY | O_CREAT | O_TRUNC);
-  WriteAll(out, text, temp);
-  out.Close(temp);
+  WriteSynced(temp, text);
   if (::rename(temp.c_str(), file.c_str()) != 0) ThrowErrno("cannot rename over", file);
 }
 
-// Puts the file's data on the disk. An error on a write-back that happened since the file was
-// written is reported to this descriptor too, although it is a new one.
-void SyncFile(const fs::path& file) {
-  Fd in(file, O_RDONLY);
-  if (::fsync(in.get()) != 0) ThrowErrno("cannot fsync", file);
-  in.Close(file);
-}
-
-// So that the renames themselves persist. A folder that may not be read (mode 300) cannot be
+// So that the renames and the journal's removal persist. A folder that may not be read (mode 300) cannot be
 // opened for it, yet the writes have landed: that costs durability across a power cut, not a write.
 void SyncFolder(const fs::path& file) {
   const fs::path folder = FolderOf(file);
@@ -166,22 +155,6 @@ int ToInt32(const json& value, const std::string& key) {
   return value.get<int>();
 }
 
-// CRC-32 (IEEE): finds every single flipped bit and every burst of up to 32.
-uint32_t Crc32(std::string_view text) {
-  static const auto table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-      uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char byte : text) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
-}
-
 // One line per value in key order, as the file's check covers them.
 std::string CheckedText(const Values& values) {
   std::string text;
@@ -194,12 +167,7 @@ std::string CheckedText(const Values& values) {
   return text;
 }
 
-std::string CheckOf(const Values& values) {
-  const std::string text = CheckedText(values);
-  char hex[9];
-  std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(Crc32(text)));
-  return hex;
-}
+std::string CheckOf(const Values& values) { return Crc32Hex(CheckedText(values)); }
 
 Values ParseValues(const std::string& text) {
   const json::parser_callback_t depthLimit = [](int depth, json::parse_event_t event, json&) {
@@ -247,23 +215,19 @@ Values ReadValues(const fs::path& file) {
 // Written by hand rather than through an order-keeping JSON object, whose inserts each scan the
 // keys: linear in the number of values.
 std::string Serialize(const Values& values) {
-  try {
-    std::string text = "{\n  \"version\": " + std::to_string(kFormatVersion) + ",\n  \"values\": {";
-    const char* separator = "\n";
-    for (const auto& [key, value] : values) {
-      text += separator;
-      text += "    ";
-      text += json(key).dump();
-      text += ": ";
-      text += std::to_string(value);
-      separator = ",\n";
-    }
-    text += values.empty() ? "}" : "\n  }";
-    text += ",\n  \"crc32\": \"" + CheckOf(values) + "\"\n}\n";
-    return text;
-  } catch (const json::type_error&) {
-    throw std::invalid_argument("key-value store: keys must be valid UTF-8");
+  std::string text = "{\n  \"version\": " + std::to_string(kFormatVersion) + ",\n  \"values\": {";
+  const char* separator = "\n";
+  for (const auto& [key, value] : values) {
+    text += separator;
+    text += "    ";
+    text += json(key).dump();
+    text += ": ";
+    text += std::to_string(value);
+    separator = ",\n";
   }
+  text += values.empty() ? "}" : "\n  }";
+  text += ",\n  \"crc32\": \"" + CheckOf(values) + "\"\n}\n";
+  return text;
 }
 
 std::string UtcStamp() {
@@ -290,8 +254,10 @@ fs::path MoveAside(const fs::path& file) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)), previous_(file_) {
+KeyValueStore::KeyValueStore(std::filesystem::path file)
+    : file_(std::move(file)), previous_(file_), journal_(file_), fileCheck_(journal::kNoFile) {
   previous_ += ".bak";
+  journal_ += ".journal";
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
   if (ec) spdlog::warn("key-value store {}: cannot create its folder: {}", file_.string(), ec.message());
@@ -309,45 +275,124 @@ KeyValueStore::~KeyValueStore() {
     Sync();
   } catch (...) {  // a destructor that unwinds must not throw; Sync reports its own I/O errors
   }
+  // An emptied journal goes; one the file does not hold yet stays for the next start.
+  if (journalFd_ >= 0 && journalBytes_ == 0) RemoveJournal();
+  CloseJournal();
 }
 
 void KeyValueStore::Load() {
   std::error_code ec;
-  if (!fs::exists(fs::symlink_status(file_, ec))) return;
-  try {
-    values_ = ReadValues(file_);
-    return;
-  } catch (const UnreadableFile& e) {
-    // The file may well be fine (permissions, a passing I/O error): keep it for a later run.
-    keepFile_ = true;
-    spdlog::warn("key-value store {}: {}; playing on with defaults, the file is left as it is and not written",
-                 file_.string(), e.what());
-    return;
-  } catch (const DamagedFile& e) {
-    fs::path backup;
+  bool fileDamaged = false;
+  if (fs::exists(fs::symlink_status(file_, ec))) {
     try {
-      backup = MoveAside(file_);
-    } catch (const fs::filesystem_error& moveError) {
+      values_ = ReadValues(file_);
+      fileCheck_ = CheckOf(values_);
+    } catch (const UnreadableFile& e) {
+      // The file may well be fine (permissions, a passing I/O error): keep it, and its journal,
+      // for a later run.
       keepFile_ = true;
-      spdlog::warn("key-value store {}: {}; it cannot be moved aside ({}), so it is left as it is and not written",
-                   file_.string(), e.what(), moveError.code().message());
+      spdlog::warn("key-value store {}: {}; playing on with defaults, the file is left as it is and not written",
+                   file_.string(), e.what());
       return;
-    }
-    std::string from = "starting from defaults";
-    try {
-      values_ = ReadValues(previous_);
-      from = "using the previous copy " + previous_.string();
-    } catch (const std::runtime_error&) {
-    }
-    spdlog::warn("key-value store {}: {}; {}, damaged copy kept as {}", file_.string(), e.what(), from,
-                 backup.string());
-    // A restored copy is saved at once: the file itself is gone, and a missing file means a fresh start.
-    if (!values_.empty()) {
-      unsaved_ = true;
-      Save(Serialize(values_));
-      Sync();
+    } catch (const DamagedFile& e) {
+      fs::path backup;
+      try {
+        backup = MoveAside(file_);
+      } catch (const fs::filesystem_error& moveError) {
+        keepFile_ = true;
+        spdlog::warn("key-value store {}: {}; it cannot be moved aside ({}), so it is left as it is and not written",
+                     file_.string(), e.what(), moveError.code().message());
+        return;
+      }
+      fileDamaged = true;
+      std::string from = "starting from defaults";
+      try {
+        values_ = ReadValues(previous_);
+        from = "using the previous copy " + previous_.string();
+      } catch (const std::runtime_error&) {
+      }
+      spdlog::warn("key-value store {}: {}; {}, damaged copy kept as {}", file_.string(), e.what(), from,
+                   backup.string());
+      // A restored copy is saved at once: the file itself is gone, and a missing file means a fresh start.
+      unsaved_ = !values_.empty();
     }
   }
+  ReplayJournal(fileDamaged);
+  // What a killed run left in its journal goes into the file now, and the journal goes.
+  Sync();
+}
+
+void KeyValueStore::ReplayJournal(bool fileDamaged) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(journal_, ec))) return;
+  const auto moveAside = [this](const std::string& why) {
+    try {
+      spdlog::warn("key-value store {}: the journal {}; kept as {}", file_.string(), why, MoveAside(journal_).string());
+    } catch (const fs::filesystem_error& e) {
+      keepFile_ = true;
+      spdlog::warn("key-value store {}: the journal {}; it cannot be moved aside ({}), so nothing is written",
+                   file_.string(), why, e.code().message());
+    }
+  };
+  std::string text;
+  try {
+    text = ReadSmallFile(journal_, kMaxFileBytes);
+  } catch (const FileRefused& e) {
+    return moveAside(e.what());
+  } catch (const std::system_error& e) {
+    if (e.code() == std::errc::no_such_file_or_directory) return moveAside("is a link to nothing");
+    keepFile_ = true;  // never written over: it may hold changes a later run can read
+    spdlog::warn("key-value store {}: {}; playing on with the file's values, nothing is written", file_.string(),
+                 e.what());
+    return;
+  }
+  std::optional<journal::Contents> parsed;
+  try {
+    parsed = journal::Parse(text);
+  } catch (const std::runtime_error& e) {
+    return moveAside(e.what());
+  }
+  // Changes that extend a file that is gone: applied to an older copy they would mix two versions.
+  if (fileDamaged && parsed && !parsed->changes.empty()) return moveAside("extends the damaged file");
+  if (!parsed || fileDamaged) {
+    if (!text.empty())
+      spdlog::debug("key-value store {}: the journal {} holds no change (cut off in its first line); removed",
+                    file_.string(), journal_.string());
+    fs::remove(journal_, ec);
+    return;
+  }
+  const journal::Contents& contents = *parsed;
+  // A journal is removed once the file holds its changes. One for another version of the file
+  // was left by a kill or a power cut after the file's rename and before the removal: the file
+  // holds it.
+  if (contents.base != fileCheck_) {
+    spdlog::debug("key-value store {}: the journal {} extends another version of the file; removed", file_.string(),
+                  journal_.string());
+    fs::remove(journal_, ec);
+    return;
+  }
+  for (const journal::Change& change : contents.changes) {
+    if (change.value) {
+      values_.insert_or_assign(change.key, *change.value);
+    } else {
+      values_.erase(change.key);
+    }
+  }
+  if (contents.damaged > 0)
+    spdlog::warn("key-value store {}: the journal {} holds {} damaged change(s), skipped", file_.string(),
+                 journal_.string(), contents.damaged);
+  if (contents.torn)
+    spdlog::info("key-value store {}: the journal {} ends in a change cut short, ignored", file_.string(),
+                 journal_.string());
+  if (contents.changes.empty()) {
+    fs::remove(journal_, ec);
+    return;
+  }
+  // Should the file not be written now, later changes extend this journal: it still holds every
+  // change since the file.
+  journalBytes_ = text.size();
+  journalTorn_ = contents.torn;
+  unsaved_ = true;
 }
 
 int KeyValueStore::GetInt(std::string_view key, int fallback) const {
@@ -358,39 +403,113 @@ int KeyValueStore::GetInt(std::string_view key, int fallback) const {
 bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
-  Values next = values_;
-  next.insert_or_assign(std::string(key), value);
-  Commit(std::move(next));
-  if (OnWrite) OnWrite(key, value, !unsaved_ && !syncFailing_);
+  std::string line = journal::Line(key, value);  // throws before anything changes
+  values_.insert_or_assign(std::string(key), value);
+  const bool saved = Record(key, std::move(line));
+  if (OnWrite) OnWrite(key, value, saved);
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return;
-  Values next = values_;
-  next.erase(it->first);
-  Commit(std::move(next));
+  std::string line = journal::Line(key, std::nullopt);
+  values_.erase(it);
+  Record(key, std::move(line));
+}
+
+bool KeyValueStore::Record(std::string_view key, std::string line) {
+  unsaved_ = true;
+  const bool saved = Append(std::move(line), true);
+  const auto it = unjournalled_.find(key);
+  if (saved && it != unjournalled_.end()) unjournalled_.erase(it);
+  if (!saved && it == unjournalled_.end()) unjournalled_.emplace(key);
+  return saved;
+}
+
+bool KeyValueStore::Append(std::string text, bool mayWriteFile) {
+  if (keepFile_) return false;
+  // Bounded as the file is, so that the next start reads it whole: a full journal goes into the
+  // file first (it only fills when the file's writes keep failing).
+  if (mayWriteFile && journalBytes_ > 0 && journalBytes_ + text.size() + 1 > kMaxFileBytes) Sync();
+  if (journalTorn_) text.insert(0, 1, '\n');  // ends whatever a failed append left
+  const bool fresh = journalBytes_ == 0;
+  if (fresh) text.insert(0, journal::Header(fileCheck_));
+  try {
+    if (journalBytes_ + text.size() > kMaxFileBytes)
+      throw std::runtime_error("the journal " + journal_.string() + " is full");
+    if (journalFd_ < 0) {
+      // A fresh journal starts empty; one left by the last run is extended. One kept open is empty
+      // whenever it is fresh.
+      const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | (fresh ? O_CREAT | O_TRUNC : 0);
+      journalFd_ = ::open(journal_.c_str(), flags, 0644);
+      if (journalFd_ < 0) ThrowErrno("cannot open", journal_);
+    }
+    for (std::string_view rest = text; !rest.empty();) {
+      const ssize_t n = ::write(journalFd_, rest.data(), rest.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        ThrowErrno("cannot write", journal_);
+      }
+      rest.remove_prefix(static_cast<size_t>(n));
+    }
+  } catch (const std::runtime_error& e) {
+    // Part of the text may have landed: the next change starts on a line of its own.
+    if (!fresh) journalTorn_ = true;
+    if (fresh) CloseJournal();
+    if (!failing_)
+      spdlog::warn("key-value store {}: {}; playing on, the next write tries again", file_.string(), e.what());
+    failing_ = true;
+    return false;
+  }
+  journalBytes_ += text.size();
+  journalTorn_ = false;
+  if (failing_) spdlog::info("key-value store {}: saved again", file_.string());
+  failing_ = false;
+  return true;
 }
 
 void KeyValueStore::Sync() {
-  // A failed fsync reports its error once: syncing the same file again would succeed without
-  // putting it on the disk, so after a failure only a file written since is synced.
-  if (!unsynced_ || (syncFailing_ && unsaved_)) return;
+  if (!unsaved_ || keepFile_) return;
+  // The journal must hold every change since the file before the file is replaced: should a power
+  // cut leave it beside the new file, replaying it there changes nothing. Changes it missed go in
+  // first; without them the file waits.
+  if (!unjournalled_.empty() && journalBytes_ > 0) {
+    std::string text;
+    for (const std::string& key : unjournalled_) {
+      const auto it = values_.find(key);
+      text += journal::Line(key, it == values_.end() ? std::nullopt : std::optional<int>(it->second));
+    }
+    if (!Append(std::move(text), false)) return;
+    unjournalled_.clear();
+  }
+  // The previous copy is the file as of the last Sync, which the disk holds whole; a safety net:
+  // without it the write still goes ahead.
   try {
-    SyncFile(file_);
+    KeepPrevious(file_, previous_);
+  } catch (const std::runtime_error& e) {  // an I/O error, or a file no longer fit to copy
+    WarnOnce(e.what());
+  }
+  try {
+    WriteReplacing(file_, Serialize(values_));
   } catch (const std::system_error& e) {
-    // What the file holds may never reach the disk: the next write writes it all again. The
-    // previous copy stays the last file that was synced.
+    // The journal keeps every change that reached it; the next Sync writes them all.
     if (!syncFailing_)
-      spdlog::warn("key-value store {}: {}; the latest values may not survive a power cut, the next write tries again",
+      spdlog::warn("key-value store {}: {}; the changes are kept in the journal, the next frame tries again",
                    file_.string(), e.what());
     syncFailing_ = true;
-    unsaved_ = true;
     return;
   }
-  unsynced_ = false;
-  if (syncFailing_) spdlog::info("key-value store {}: synced again", file_.string());
+  if (syncFailing_) spdlog::info("key-value store {}: written again", file_.string());
   syncFailing_ = false;
+  unsaved_ = false;
+  unjournalled_.clear();
+  fileCheck_ = CheckOf(values_);
+  // The file holds the journal's changes: it is emptied (kept open for the next frame's, and
+  // removed at the end of the run). An empty journal holds nothing, at a start as here.
+  if (journalFd_ >= 0 && ::ftruncate(journalFd_, 0) != 0) CloseJournal();
+  if (journalFd_ < 0 && journalBytes_ > 0) RemoveJournal();
+  journalBytes_ = 0;
+  journalTorn_ = false;
   try {
     SyncFolder(file_);
   } catch (const std::system_error& e) {
@@ -402,41 +521,14 @@ void KeyValueStore::Sync() {
 #endif
 }
 
-void KeyValueStore::Flush() {
-  if (unsaved_) Save(Serialize(values_));
-  Sync();
+void KeyValueStore::CloseJournal() {
+  if (journalFd_ >= 0) ::close(journalFd_);
+  journalFd_ = -1;
 }
 
-void KeyValueStore::Commit(Values next) {
-  const std::string text = Serialize(next);  // throws before anything changes
-  values_ = std::move(next);
-  unsaved_ = true;
-  Save(text);
-}
-
-void KeyValueStore::Save(const std::string& text) {
-  if (keepFile_) return;
-  // The previous copy is the file as of the last Sync, which the disk holds whole; a safety net:
-  // without it the write still goes ahead.
-  if (!unsynced_) {
-    try {
-      KeepPrevious(file_, previous_);
-    } catch (const std::runtime_error& e) {  // an I/O error, or a file no longer fit to copy
-      WarnOnce(e.what());
-    }
-  }
-  try {
-    WriteReplacing(file_, text);
-  } catch (const std::system_error& e) {
-    // Every write holds all values, so the next one that succeeds saves what this one could not.
-    if (!failing_) spdlog::warn("key-value store {}: {}; playing on, the next write tries again", file_.string(), e.what());
-    failing_ = true;
-    return;
-  }
-  if (failing_) spdlog::info("key-value store {}: saved again", file_.string());
-  failing_ = false;
-  unsaved_ = false;
-  unsynced_ = true;
+void KeyValueStore::RemoveJournal() {
+  if (::unlink(journal_.c_str()) != 0 && errno != ENOENT)
+    WarnOnce("cannot remove the journal " + journal_.string() + " (the file holds its changes)");
 }
 
 void KeyValueStore::WarnOnce(const std::string& what) {

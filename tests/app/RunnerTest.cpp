@@ -52,10 +52,11 @@ class RunnerTest : public testing::Test {
  protected:
   void SetUp() override { fs::copy(fs::path(BA_CONTENT_DIR), content_, fs::copy_options::recursive); }
 
-  Outcome Play(const std::string& args, const std::string& scene = "Demo") {
+  // `as` goes before the command (to run it as another user).
+  Outcome Play(const std::string& args, const std::string& scene = "Demo", const std::string& as = "") {
     fs::path out = dir_.path() / "out.txt", err = dir_.path() / "err.txt";
     std::string cmd =
-        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BA_CONTENT_DIR=" + Quote(content_.string()) + " " +
+        as + "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BA_CONTENT_DIR=" + Quote(content_.string()) + " " +
         Quote(BA_BINARY) + " --scene " + scene + " --data-dir " + Quote((dir_.path() / "data").string()) + " " + args + " >" +
         Quote(out.string()) + " 2>" + Quote(err.string());
     int raw = std::system(cmd.c_str());
@@ -165,11 +166,21 @@ TEST_F(RunnerTest, SecondRunOnOneDataFolderIsRefused) {
   EXPECT_EQ(Play("--headless --max-seconds 1").status, 0);
 }
 
-// A store write that does not reach the disk is traced as failed.
+// A store write that does not reach the disk is traced as failed: here the save cannot be read,
+// so it is never written over, and each value stays in memory.
 TEST_F(RunnerTest, FailedStoreWritesAreTracedAsFailed) {
-  // A folder with something in it stands where every write puts its temporary file.
-  fs::create_directories(dir_.path() / "data" / "prefs.json.tmp" / "x");
-  Outcome o = Play("--headless --max-seconds 2 --trace -");
+  const fs::path save = dir_.path() / "data" / "prefs.json";
+  fs::create_directories(save.parent_path());
+  std::ofstream(save) << R"({"version": 1, "values": {}})";
+  fs::permissions(save, fs::perms::none);
+  // Permissions do not bind root: the runner then plays as "nobody", in folders it may use.
+  std::string as;
+  if (geteuid() == 0) {
+    fs::permissions(dir_.path(), fs::perms(0755));
+    fs::permissions(save.parent_path(), fs::perms(0777));
+    as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
+  Outcome o = Play("--headless --max-seconds 2 --trace -", "Demo", as);
   ASSERT_EQ(o.status, 0) << o.err;
   int failed = 0;
   for (const json& l : o.Trace())

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +43,11 @@ void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+// What a store's file itself holds, read without a store.
+int CoinIn(const fs::path& file, const std::string& key = "COIN") {
+  return fs::exists(file) ? nlohmann::json::parse(ReadText(file))["values"].value(key, -1) : -1;
+}
+
 // A fresh folder per test, and the default logger captured so warnings can be checked.
 class KeyValueStoreTest : public testing::Test {
  protected:
@@ -70,6 +76,19 @@ class KeyValueStoreTest : public testing::Test {
   }
 
   std::string Log() const { return log_.str(); }
+
+  // What a start after a kill would read, while this test's store lives on: the store opened on a
+  // copy of the folder's files (opening one on the folder itself would fold its journal).
+  int AfterKill(std::string_view key) const {
+    const fs::path copy = folder_ / "after-kill";
+    fs::remove_all(copy);
+    fs::create_directory(copy);
+    for (const auto& entry : fs::directory_iterator(folder_))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), copy / entry.path().filename());
+    return KeyValueStore(copy / "prefs.json").GetInt(key, -1);
+  }
+
+  fs::path Journal() const { return folder_ / "prefs.json.journal"; }
 
   fs::path folder_;
 
@@ -123,18 +142,18 @@ TEST_F(KeyValueStoreTest, HandWrittenFileLoadsAndIgnoresUnknownFields) {
   EXPECT_EQ(Log(), "");
 }
 
-TEST_F(KeyValueStoreTest, OnWriteReportsEachSetAfterItIsOnDisk) {
+TEST_F(KeyValueStoreTest, OnWriteReportsEachSetOnceAKillWouldNotLoseIt) {
   KeyValueStore store(File());
   std::vector<std::string> seen;
   store.OnWrite = [&](std::string_view key, int value, bool saved) {
-    const int onDisk = KeyValueStore(File()).GetInt(key, -1);
-    seen.push_back(std::string(key) + "=" + std::to_string(value) + " disk " + std::to_string(onDisk) +
+    seen.push_back(std::string(key) + "=" + std::to_string(value) + " kept " + std::to_string(AfterKill(key)) +
                    (saved ? "" : " unsaved"));
   };
   store.SetInt("COIN", 10);
   store.SetInt("INDEX_LEVEL", 0);
   store.DeleteKey("COIN");
-  EXPECT_EQ(seen, (std::vector<std::string>{"COIN=10 disk 10", "INDEX_LEVEL=0 disk 0"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"COIN=10 kept 10", "INDEX_LEVEL=0 kept 0"}));
+  EXPECT_EQ(AfterKill("COIN"), -1) << "a delete is kept too";
 }
 
 struct Damage {
@@ -284,24 +303,29 @@ TEST_F(KeyValueStoreTest, FileFailingItsCheckGivesWayToThePreviousCopy) {
   EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 5000);
 }
 
-// What a frame stores is synced at the frame's end, and the previous copy is the file as of the
-// last sync: a frame that stores several values never leaves as previous copy a file the disk may
-// not hold yet.
-TEST_F(KeyValueStoreTest, PreviousCopyIsTheFileAsOfTheLastFrameEnd) {
-  World world;
-  KeyValueStore& store = world.AddSystem<StoreSystem>(File()).store();
-  const auto previousCoin = [this] {
-    return nlohmann::json::parse(ReadText(folder_ / "prefs.json.bak"))["values"].value("COIN", -1);
-  };
-  store.SetInt("COIN", 1);
-  world.Step(1.0 / 60);
-  store.SetInt("COIN", 2);
-  store.SetInt("COIN", 3);
-  EXPECT_EQ(previousCoin(), 1) << "the copy synced at the end of the last frame";
-  world.Step(1.0 / 60);
-  store.SetInt("COIN", 4);
-  EXPECT_EQ(previousCoin(), 3);
-  EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 4) << "each change is in the file at once";
+// The file is written once at a frame's end however many values the frame stored, and the
+// previous copy is the file as of the frame before: never a file the disk may not hold yet.
+TEST_F(KeyValueStoreTest, FileIsWrittenAtTheFrameEndAndThePreviousCopyIsTheFrameBefore) {
+  {
+    World world;
+    KeyValueStore& store = world.AddSystem<StoreSystem>(File()).store();
+    store.SetInt("COIN", 1);
+    EXPECT_FALSE(fs::exists(File()));
+    world.Step(1.0 / 60);
+    EXPECT_EQ(CoinIn(File()), 1);
+    store.SetInt("COIN", 2);
+    store.SetInt("COIN", 3);
+    EXPECT_EQ(CoinIn(File()), 1) << "not written before the frame's end";
+    EXPECT_EQ(AfterKill("COIN"), 3);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(CoinIn(File()), 3);
+    EXPECT_EQ(CoinIn(folder_ / "prefs.json.bak"), 1);
+    store.SetInt("COIN", 4);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(CoinIn(folder_ / "prefs.json.bak"), 3);
+    EXPECT_EQ(AfterKill("COIN"), 4);
+  }
+  EXPECT_FALSE(fs::exists(Journal())) << "a run that ends leaves the file and its previous copy only";
   EXPECT_EQ(Log(), "");
 }
 
@@ -313,46 +337,63 @@ TEST_F(KeyValueStoreTest, NoGoodPreviousCopyStartsFromDefaults) {
   EXPECT_NE(Log().find("starting from defaults"), std::string::npos) << Log();
 }
 
-// Two ways a save fails: something in the way of the temporary file (an I/O error) and a full disk.
+// Two ways a write fails, something in the way (an I/O error) and a full disk, each for the
+// journal (the change itself) and for the file's temporary copy (the frame's end).
 struct WriteFault {
   const char* name;
-  void (*arrange)(const fs::path& temp);
+  const char* path;  // in the store's folder
+  bool changesFail;  // else only the file's write does, and the journal keeps the changes
+  void (*arrange)(const fs::path& path);
 };
 
 void PrintTo(const WriteFault& fault, std::ostream* os) { *os << fault.name; }
 
+void FolderInTheWay(const fs::path& path) { fs::create_directory(path); }
+void FullDisk(const fs::path& path) { fs::create_symlink("/dev/full", path); }
+
 const WriteFault kWriteFaults[] = {
-    {"FolderInTheWay", [](const fs::path& temp) { fs::create_directory(temp); }},
-    {"FullDisk", [](const fs::path& temp) { fs::create_symlink("/dev/full", temp); }},
+    {"JournalBlocked", "prefs.json.journal", true, FolderInTheWay},
+    {"JournalOnFullDisk", "prefs.json.journal", true, FullDisk},
+    {"FileBlocked", "prefs.json.tmp", false, FolderInTheWay},
+    {"FileOnFullDisk", "prefs.json.tmp", false, FullDisk},
 };
 
 class FailedWriteTest : public KeyValueStoreTest, public testing::WithParamInterface<WriteFault> {};
 
 TEST_P(FailedWriteTest, WarnsPlaysOnAndTheNextWriteSavesEverything) {
+  const WriteFault& fault = GetParam();
+  KeyValueStore(File()).SetInt("COIN", 1);
   KeyValueStore store(File());
-  store.SetInt("COIN", 1);
   int reported = 0, saved = 0;
   store.OnWrite = [&](std::string_view, int, bool ok) {
     ++reported;
     saved += ok;
   };
 
-  const fs::path temp = folder_ / "prefs.json.tmp";
-  GetParam().arrange(temp);
+  const fs::path blocked = folder_ / fault.path;
+  fault.arrange(blocked);
   store.SetInt("COIN", 2);
   store.SetInt("NEW", 3);
   EXPECT_EQ(store.GetInt("COIN"), 2);
   EXPECT_EQ(store.GetInt("NEW"), 3);
   EXPECT_EQ(reported, 2);
-  EXPECT_EQ(saved, 0) << "a write that failed is reported as failed";
-  EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 1) << "the old file stays whole";
-  EXPECT_NE(Log().find("[warning]"), std::string::npos) << Log();
-  fs::remove(temp);
+  EXPECT_EQ(saved, fault.changesFail ? 0 : 2) << "a change is saved exactly when the journal took it";
+  EXPECT_EQ(AfterKill("COIN"), fault.changesFail ? 1 : 2);
+  store.Sync();
+  store.Sync();
+  // Changes the journal missed go into the file at the frame's end; a file that cannot be
+  // written leaves the old one whole and the changes in the journal.
+  EXPECT_EQ(CoinIn(File()), fault.changesFail ? 2 : 1);
+  EXPECT_EQ(AfterKill("COIN"), 2);
+  const std::string log = Log();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "one warning however often it fails: " << log;
+  fs::remove(blocked);
 
   store.Flush();
   const KeyValueStore reopened(File());
   EXPECT_EQ(reopened.GetInt("COIN"), 2);
   EXPECT_EQ(reopened.GetInt("NEW"), 3);
+  EXPECT_FALSE(fs::exists(Journal()));
   EXPECT_TRUE(Backups().empty());
 }
 
@@ -461,36 +502,146 @@ TEST_F(KeyValueStoreTest, FileThatCannotBeReadIsLeftAloneAndNeverOverwritten) {
   EXPECT_TRUE(Backups().empty());
 }
 
-// A sync that fails warns; the values written after it report themselves unsaved until a file
-// written since has been synced (syncing the same file again would report the old error no more).
-TEST_F(KeyValueStoreTest, FailedSyncWarnsAndLaterWritesAreUnsavedUntilOneSyncs) {
+// A change whose append failed goes into the journal before the file is replaced, so that a
+// journal a power cut leaves beside the new file replays onto it without bringing an older value
+// back. Here the file-size limit stops the journal's appends but not the (smaller) file's write.
+TEST_F(KeyValueStoreTest, FileWaitsUntilTheJournalHoldsEveryChange) {
   fs::permissions(folder_, fs::perms(0777));
   const std::string seen = RunUnprivileged([this] {
+    signal(SIGXFSZ, SIG_IGN);
     KeyValueStore store(File());
     std::string saved;
-    store.OnWrite = [&](std::string_view, int value, bool ok) {
-      saved += std::to_string(value) + (ok ? " saved, " : " unsaved, ");
-    };
-    store.SetInt("COIN", 1);
-    // A file the store cannot open again for its fsync stands in for a failed write-back.
-    fs::permissions(File(), fs::perms::owner_write);
+    store.OnWrite = [&](std::string_view, int value, bool ok) { saved += std::to_string(value) + (ok ? " " : "! "); };
+    for (int value = 1; value <= 8; ++value) store.SetInt("MUTE", value % 2);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit journalFull{static_cast<rlim_t>(fs::file_size(Journal()) + 4), limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &journalFull);
+    store.SetInt("MUTE", 1);
     store.Sync();
-    fs::permissions(File(), fs::perms(0644));
+    const std::string waited = fs::exists(File()) ? "written " : "waited ";
+    const int afterKill = AfterKill("MUTE");
+    setrlimit(RLIMIT_FSIZE, &limit);
     store.Sync();
-    store.SetInt("COIN", 2);
-    store.Sync();
-    store.SetInt("COIN", 3);
-    store.Sync();
-    const std::string log = Log();
-    const bool warned = log.find("[warning]") != std::string::npos && log.find("power cut") != std::string::npos;
-    const bool recovered = log.find("synced again") != std::string::npos;
-    return saved + std::to_string(std::count(log.begin(), log.end(), '\n')) + " lines" + (warned ? ", warned" : "") +
-           (recovered ? ", synced again" : "");
+    return saved + waited + std::to_string(afterKill) + " " + std::to_string(CoinIn(File(), "MUTE")) +
+           std::to_string(AfterKill("MUTE"));
   });
   fs::permissions(folder_, fs::perms(0700));
-  EXPECT_EQ(seen, "1 saved, 2 unsaved, 3 saved, 2 lines, warned, synced again");
-  EXPECT_EQ(KeyValueStore(File()).GetInt("COIN"), 3);
+  EXPECT_EQ(seen, "1 0 1 0 1 0 1 0 1! waited 0 11");
 }
+
+// Runs `body` on a store in a child that then ends as a killed process does: without the store's
+// destructor, so the frame's changes are left in the journal and the file is not written.
+void LeaveJournal(const fs::path& file, void (*body)(KeyValueStore&)) {
+  const pid_t child = fork();
+  if (child == 0) {
+    KeyValueStore store(file);
+    body(store);
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+}
+
+// What a start finds when a run was cut off: the journal as a kill leaves it, or as a power cut or
+// damage may. The file holds COIN 5, INDEX_LEVEL 2 and GONE 1; the cut-off frame set COIN to 6
+// then 7, deleted GONE and set INDEX_LEVEL to 3.
+struct Leftover {
+  const char* name;
+  // Turns the journal the kill left into the case.
+  void (*arrange)(const fs::path& journal, const std::string& left, const fs::path& file);
+  int coin, level;
+  bool gone;
+  const char* logged;  // in the log, or "" for a quiet start
+};
+
+void PrintTo(const Leftover& leftover, std::ostream* os) { *os << leftover.name; }
+
+const Leftover kLeftovers[] = {
+    {"AsKilled", [](const fs::path&, const std::string&, const fs::path&) {}, 7, 3, true, ""},
+    {"LastChangeCutShort",
+     [](const fs::path& journal, const std::string& left, const fs::path&) {
+       WriteText(journal, left.substr(0, left.size() - 8));
+     },
+     7, 2, true, "cut short"},
+    {"ChangeFailingItsCheck",
+     [](const fs::path& journal, const std::string& left, const fs::path&) {
+       std::string damaged = left;
+       damaged[damaged.find(" 7 ") + 1] = '8';
+       WriteText(journal, damaged);
+     },
+     6, 3, true, "1 damaged change"},
+    {"HeaderCutShort",
+     [](const fs::path& journal, const std::string& left, const fs::path&) { WriteText(journal, left.substr(0, 9)); },
+     5, 2, false, ""},
+    {"NotAJournal",
+     [](const fs::path& journal, const std::string&, const fs::path&) { WriteText(journal, "COIN=9\n"); }, 5, 2,
+     false, "not a journal"},
+    {"FolderInItsPlace",
+     [](const fs::path& journal, const std::string&, const fs::path&) {
+       fs::remove(journal);
+       fs::create_directory(journal);
+     },
+     5, 2, false, "not a regular file"},
+    // Damage to the file itself: the changes of a file that is gone are kept aside with it.
+    {"FileDamagedToo",
+     [](const fs::path&, const std::string&, const fs::path& file) { WriteText(file, "torn"); }, 0, 0, true,
+     "extends the damaged file"},
+    // A power cut after the file's rename, before the journal's removal: the file holds it already.
+    {"FileAlreadyHoldsIt",
+     [](const fs::path& journal, const std::string& left, const fs::path& file) {
+       KeyValueStore{file};  // replays and removes it
+       WriteText(journal, left);
+     },
+     7, 3, true, ""},
+    // A journal of an earlier version of the file never brings an old value back over a newer one.
+    {"OlderThanTheFile",
+     [](const fs::path& journal, const std::string& left, const fs::path& file) {
+       {
+         KeyValueStore store(file);
+         store.SetInt("COIN", 9);
+         store.SetInt("GONE", 4);
+       }
+       WriteText(journal, left);
+     },
+     9, 3, false, ""},
+};
+
+class LeftoverJournalTest : public KeyValueStoreTest, public testing::WithParamInterface<Leftover> {};
+
+TEST_P(LeftoverJournalTest, ReplaysWhatTheFileLacksAndLeavesNoJournal) {
+  {
+    KeyValueStore store(File());
+    store.SetInt("COIN", 5);
+    store.SetInt("INDEX_LEVEL", 2);
+    store.SetInt("GONE", 1);
+  }
+  LeaveJournal(File(), [](KeyValueStore& store) {
+    store.SetInt("COIN", 6);
+    store.SetInt("COIN", 7);
+    store.DeleteKey("GONE");
+    store.SetInt("INDEX_LEVEL", 3);
+  });
+  ASSERT_TRUE(fs::exists(Journal()));
+  GetParam().arrange(Journal(), ReadText(Journal()), File());
+
+  for (const char* start : {"first start", "second start"}) {
+    SCOPED_TRACE(start);
+    const KeyValueStore store(File());
+    EXPECT_EQ(store.GetInt("COIN"), GetParam().coin);
+    EXPECT_EQ(store.GetInt("INDEX_LEVEL"), GetParam().level);
+    EXPECT_EQ(store.HasKey("GONE"), !GetParam().gone);
+    EXPECT_FALSE(fs::exists(Journal())) << "folded into the file (or moved aside) at once";
+  }
+  const std::string logged = GetParam().logged;
+  if (logged.empty()) {
+    EXPECT_EQ(Log(), "");
+  } else {
+    EXPECT_NE(Log().find(logged), std::string::npos) << Log();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LeftoverJournalTest, testing::ValuesIn(kLeftovers),
+                         [](const testing::TestParamInfo<Leftover>& info) { return info.param.name; });
 
 // Child side of the kill test: counts up from what the file holds, reporting each acknowledged
 // value, in frames of a few values each synced at the frame's end as the game's are.
