@@ -9,6 +9,11 @@ namespace eng {
 
 namespace {
 
+// The work of one part, in samples: small enough that a step overshoots its time by little.
+constexpr size_t kPartWork = 4096;
+// A step's time for making sounds ahead, in ms of the page's clock.
+constexpr double kStepMs = 3.0;
+
 EM_JS(int, AudioOpen, (), {
   const Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) return 0;
@@ -41,14 +46,15 @@ EM_JS(void, AudioClose, (), {
   delete Module.baAudio;
 });
 
-// `planar`: each channel's frames in turn, as floats.
-EM_JS(int, AudioBuffer, (const float* planar, int frames, int channels, int rate), {
+EM_JS(int, AudioBufferNew, (int frames, int channels, int rate), {
   const a = Module.baAudio;
-  const buffer = a.ctx.createBuffer(channels, frames, rate);
-  for (let c = 0; c < channels; c++)
-    buffer.copyToChannel(HEAPF32.subarray((planar >> 2) + c * frames, (planar >> 2) + (c + 1) * frames), c);
-  a.buffers.push(buffer);
+  a.buffers.push(a.ctx.createBuffer(channels, frames, rate));
   return a.buffers.length - 1;
+});
+
+// `count` floats of `channel` from frame `offset` on.
+EM_JS(void, AudioBufferFill, (int buffer, int channel, int offset, const float* samples, int count), {
+  Module.baAudio.buffers[buffer].copyToChannel(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), channel, offset);
 });
 
 // For whoever measures the page (on the document element): the longest a play waited for its
@@ -104,18 +110,35 @@ void WebMixer::ReleaseChannel(Channel ch) {
   voices_.erase(ch);
 }
 
+bool WebMixer::MakePart(Making& m, size_t work) {
+  const AudioClip& clip = *m.clip;
+  if (!clip.RenderPart(work)) return false;
+  const size_t frames = clip.Frames();
+  const int channels = clip.Channels();
+  if (m.buffer < 0) m.buffer = AudioBufferNew(static_cast<int>(frames), channels, AudioClip::kSampleRate);
+  // Handed over planar, a stretch of every channel at a time.
+  const std::vector<int16_t>& samples = clip.Samples();
+  const size_t end = std::min(frames, m.filled + std::max<size_t>(1, work / static_cast<size_t>(channels)));
+  std::vector<float> stretch(end - m.filled);
+  for (int c = 0; c < channels; ++c) {
+    for (size_t i = m.filled; i < end; ++i) stretch[i - m.filled] = samples[i * channels + c] / 32768.0f;
+    AudioBufferFill(m.buffer, c, static_cast<int>(m.filled), stretch.data(), static_cast<int>(stretch.size()));
+  }
+  m.filled = end;
+  if (m.filled < frames) return false;
+  buffers_.emplace(m.clip.get(), std::make_pair(m.clip, m.buffer));
+  return true;
+}
+
 int WebMixer::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
-  auto it = buffers_.find(clip.get());
-  if (it != buffers_.end()) return it->second.second;
-  const std::vector<int16_t>& samples = clip->Samples();
-  const size_t frames = clip->Frames();
-  const int channels = clip->Channels();
-  std::vector<float> planar(samples.size());
-  for (int c = 0; c < channels; ++c)
-    for (size_t i = 0; i < frames; ++i) planar[c * frames + i] = samples[i * channels + c] / 32768.0f;
-  const int id = AudioBuffer(planar.data(), static_cast<int>(frames), channels, AudioClip::kSampleRate);
-  buffers_.emplace(clip.get(), std::make_pair(clip, id));
-  return id;
+  if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.second;
+  // Finished where the making ahead left it.
+  auto queued = std::find_if(ahead_.begin(), ahead_.end(), [&](const Making& m) { return m.clip == clip; });
+  Making m = queued != ahead_.end() ? *queued : Making{clip};
+  if (queued != ahead_.end()) ahead_.erase(queued);
+  while (!MakePart(m, SIZE_MAX)) {
+  }
+  return m.buffer;
 }
 
 void WebMixer::StartSource(Channel ch) {
@@ -156,11 +179,11 @@ void WebMixer::SetVolume(Channel ch, float volume) {
 
 void WebMixer::Advance(float dt) {
   state_.Advance(dt);
-  // One clip a step: the longest take a few frames' time to render.
   if (ahead_.empty()) return;
   const double start = emscripten_get_now();
-  BufferOf(ahead_.front());
-  ahead_.pop_front();
+  do {
+    if (MakePart(ahead_.front(), kPartWork)) ahead_.pop_front();
+  } while (!ahead_.empty() && emscripten_get_now() - start < kStepMs);
   NoteBufferCost(emscripten_get_now() - start, 1);
 }
 
@@ -170,7 +193,9 @@ void WebMixer::PrepareAhead(const ClipLibrary& clips) {
   std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
     return a->Frames() * a->Channels() < b->Frames() * b->Channels();
   });
-  ahead_.assign(all.begin(), all.end());
+  ahead_.clear();
+  for (auto& clip : all)
+    if (!buffers_.count(clip.get())) ahead_.push_back({std::move(clip)});
 }
 
 void WebMixer::SetMuted(Channel ch, bool muted) {

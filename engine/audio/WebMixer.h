@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include <memory>
+#include <cstddef>
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Mixer.h"
@@ -22,8 +23,9 @@ namespace eng {
 // gets no frames), and showing again resumes it.
 //
 // Clips are made into WebAudio buffers ahead of their first play: PrepareAhead queues them, and
-// each Advance makes the next one (rendering its samples), so no play waits for a render. A
-// buffer is handed over planar, one copy per channel.
+// each Advance spends a few milliseconds making them (rendering a clip in parts, then handing it
+// over a stretch at a time), so no play waits for a render and no frame waits long for the sound.
+// A clip played before it is made is finished at once.
 class WebMixer final : public Mixer {
  public:
   // Throws std::runtime_error when the browser has no WebAudio.
@@ -54,12 +56,20 @@ class WebMixer final : public Mixer {
     int buffer = -1;  // the clip's WebAudio buffer, -1 for none
     bool loop = false;
   };
-  // The clip's buffer, made ahead or else on its first play (the clip renders its samples then).
+  // A clip on its way to a WebAudio buffer.
+  struct Making {
+    std::shared_ptr<const AudioClip> clip;
+    int buffer = -1;    // made once the samples are
+    size_t filled = 0;  // frames handed over so far
+  };
+  // The clip's buffer, made ahead or else on its first play (finished then).
   int BufferOf(const std::shared_ptr<const AudioClip>& clip);
+  // Takes `m` on by about `work` samples' worth; true once its buffer is complete (and listed).
+  bool MakePart(Making& m, size_t work);
   void StartSource(Channel ch);
 
   NullMixer state_;
-  std::deque<std::shared_ptr<const AudioClip>> ahead_;
+  std::deque<Making> ahead_;
   std::map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, int>> buffers_;
   std::map<Channel, Voice> voices_;
 };
