@@ -14,7 +14,7 @@ bool SynthBuffer::Continue(SynthTask& task, size_t work) {
   if (task.Done()) return true;
   allowance_ = work;
   // The first part starts the task; every later one resumes the Mix or pass that stopped.
-  const std::coroutine_handle<> next = paused_ ? paused_ : task.Frame();
+  std::coroutine_handle<> next = paused_ ? paused_ : task.Frame();
   paused_ = nullptr;
   next.resume();
   if (!task.Done()) return false;
