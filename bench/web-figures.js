@@ -116,7 +116,8 @@ async function playThrough(browser, server, rate, view) {
   const data = async (key) => Number(await page.evaluate(`document.documentElement.dataset.${key} || 0`));
   const result = {rows, turned, path: await page.canvas('baPath'), reduced: await page.canvas('baReduced'),
                   size: await page.canvas('baFrameSize'), onPlayMs: await data('audioOnPlayMs'),
-                  aheadMs: await data('audioAheadMs')};
+                  aheadMs: await data('audioAheadMs'), aheadDoneMs: await data('audioAheadDoneMs'),
+                  firstFrameMs: await page.canvas('baShown')};
   await page.close();
   return result;
 }
@@ -150,7 +151,9 @@ async function main() {
         const r = await playThrough(browser, server, rate, view);
         console.log(`${rate}x CPU, ${name}${r.turned ? ' (the turn-your-phone card over the game)' : ''}: drawn by ${r.path} at ${r.size.join('x')}, half-size fallback ` +
                     `${r.reduced ? 'FIRED' : 'not fired'}; sound: first play waited at most ${r.onPlayMs.toFixed(1)} ms, ` +
-                    `a step making them ahead took at most ${r.aheadMs.toFixed(1)} ms`);
+                    `a step making them ahead took at most ${r.aheadMs.toFixed(1)} ms, ` +
+                    (r.aheadDoneMs ? `all made ${((r.aheadDoneMs - r.firstFrameMs) / 1000).toFixed(1)} s after the first frame`
+                                   : 'not all made'));
         for (const row of r.rows) {
           console.log(`  ${row.name.padEnd(16)} ${String(row.frames).padStart(4)} frames in 2 s  main thread ` +
                       `${row.mainMs.toFixed(1)} ms/frame  (the page's own work: median ${row.ownMs.toFixed(1)} ms)`);

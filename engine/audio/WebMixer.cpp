@@ -1,6 +1,8 @@
 #include "engine/audio/WebMixer.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,8 +13,8 @@ namespace {
 
 // The work of one part, in samples: small enough that a step overshoots its time by little.
 constexpr size_t kPartWork = 4096;
-// A step's time for making sounds ahead, in ms of the page's clock.
-constexpr double kStepMs = 3.0;
+// The page's time one slice spends making sounds ahead, in ms.
+constexpr double kSliceMs = 3.0;
 
 EM_JS(int, AudioOpen, (), {
   const Context = window.AudioContext || window.webkitAudioContext;
@@ -58,12 +60,15 @@ EM_JS(void, AudioBufferFill, (int buffer, int channel, int offset, const float* 
 });
 
 // For whoever measures the page (on the document element): the longest a play waited for its
-// buffer, and the longest one step spent making a buffer ahead, in ms; the context's state.
+// buffer, and the longest one slice spent making buffers ahead, in ms; the context's state.
 EM_JS(void, NoteBufferCost, (double ms, int ahead), {
   const data = document.documentElement.dataset;
   const key = ahead ? 'audioAheadMs' : 'audioOnPlayMs';
   data[key] = Math.max(Number(data[key] || 0), ms).toFixed(2);
 });
+
+// When the last buffer made ahead was done, in ms of the page's clock.
+EM_JS(void, NoteAheadDone, (), { document.documentElement.dataset.audioAheadDoneMs = performance.now().toFixed(0); });
 
 EM_JS(void, AudioHalt, (int ch), {
   const v = Module.baAudio.voices[ch];
@@ -100,7 +105,10 @@ WebMixer::WebMixer() {
   if (!AudioOpen()) throw std::runtime_error("this browser has no WebAudio");
 }
 
-WebMixer::~WebMixer() { AudioClose(); }
+WebMixer::~WebMixer() {
+  if (slice_ != 0) emscripten_clear_timeout(slice_);
+  AudioClose();
+}
 
 Mixer::Channel WebMixer::AllocateChannel() { return state_.AllocateChannel(); }
 
@@ -177,25 +185,42 @@ void WebMixer::SetVolume(Channel ch, float volume) {
   AudioGain(ch, state_.Gain(ch));
 }
 
-void WebMixer::Advance(float dt) {
-  state_.Advance(dt);
-  if (ahead_.empty()) return;
+void WebMixer::Advance(float dt) { state_.Advance(dt); }
+
+void WebMixer::MakeAheadSlice(void* self) {
+  auto& mixer = *static_cast<WebMixer*>(self);
+  mixer.slice_ = 0;
   const double start = emscripten_get_now();
-  do {
-    if (MakePart(ahead_.front(), kPartWork)) ahead_.pop_front();
-  } while (!ahead_.empty() && emscripten_get_now() - start < kStepMs);
+  while (!mixer.ahead_.empty() && emscripten_get_now() - start < kSliceMs) {
+    try {
+      if (mixer.MakePart(mixer.ahead_.front(), kPartWork)) mixer.ahead_.pop_front();
+    } catch (const std::exception& e) {
+      // Its play will try again, and fail where the game can see it.
+      spdlog::error("making sound '{}' ahead failed: {}", mixer.ahead_.front().clip->Name(), e.what());
+      mixer.ahead_.pop_front();
+    }
+  }
   NoteBufferCost(emscripten_get_now() - start, 1);
+  if (mixer.ahead_.empty()) NoteAheadDone();
+  mixer.ScheduleSlice();
+}
+
+void WebMixer::ScheduleSlice() {
+  if (!ahead_.empty() && slice_ == 0) slice_ = emscripten_set_timeout(&WebMixer::MakeAheadSlice, 0, this);
 }
 
 void WebMixer::PrepareAhead(const ClipLibrary& clips) {
   std::vector<std::shared_ptr<const AudioClip>> all;
   for (const std::string& name : clips.Names()) all.push_back(clips.Get(name));
+  // Longest first: a clip played before it is made is made at once, and this leaves only ever
+  // shorter ones to be made that way.
   std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
-    return a->Frames() * a->Channels() < b->Frames() * b->Channels();
+    return a->Frames() * a->Channels() > b->Frames() * b->Channels();
   });
   ahead_.clear();
   for (auto& clip : all)
     if (!buffers_.count(clip.get())) ahead_.push_back({std::move(clip)});
+  ScheduleSlice();
 }
 
 void WebMixer::SetMuted(Channel ch, bool muted) {

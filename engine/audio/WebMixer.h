@@ -23,9 +23,9 @@ namespace eng {
 // gets no frames), and showing again resumes it.
 //
 // Clips are made into WebAudio buffers ahead of their first play: PrepareAhead queues them, and
-// each Advance spends a few milliseconds making them (rendering a clip in parts, then handing it
-// over a stretch at a time), so no play waits for a render and no frame waits long for the sound.
-// A clip played before it is made is finished at once.
+// they are made in slices of a few milliseconds of the page's time between its frames (a clip
+// rendered in parts, then handed over a stretch at a time), so no play waits for a render and no
+// frame waits long for the sound. A clip played before it is made is finished at once.
 class WebMixer final : public Mixer {
  public:
   // Throws std::runtime_error when the browser has no WebAudio.
@@ -48,7 +48,7 @@ class WebMixer final : public Mixer {
   float Gain(Channel ch) const override { return state_.Gain(ch); }
   void Advance(float dt) override;
 
-  // Queues the library's clips to be made ahead, shortest first (a tap's click before the music).
+  // Queues the library's clips to be made ahead.
   void PrepareAhead(const ClipLibrary& clips);
 
  private:
@@ -66,10 +66,14 @@ class WebMixer final : public Mixer {
   int BufferOf(const std::shared_ptr<const AudioClip>& clip);
   // Takes `m` on by about `work` samples' worth; true once its buffer is complete (and listed).
   bool MakePart(Making& m, size_t work);
+  // One slice of making ahead (a page timer's callback), and the timer for the next one.
+  static void MakeAheadSlice(void* self);
+  void ScheduleSlice();
   void StartSource(Channel ch);
 
   NullMixer state_;
   std::deque<Making> ahead_;
+  long slice_ = 0;  // the page timer of the next slice, 0 for none
   std::map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, int>> buffers_;
   std::map<Channel, Voice> voices_;
 };
