@@ -12,9 +12,9 @@ namespace eng {
 namespace {
 
 // The work of one part, in samples: small enough that a step overshoots its time by little.
-constexpr size_t kPartWork = 4096;
+constexpr size_t kPartWork = 2048;
 // The page's time one slice spends making sounds ahead, in ms.
-constexpr double kSliceMs = 3.0;
+constexpr double kSliceMs = 2.0;
 
 EM_JS(int, AudioOpen, (), {
   const Context = window.AudioContext || window.webkitAudioContext;
