@@ -11,7 +11,7 @@ namespace eng {
 
 namespace {
 
-// The work of one part, in samples: small enough that a step overshoots its time by little.
+// The work of one part, in samples: small enough that a slice overshoots its time by little.
 constexpr size_t kPartWork = 2048;
 // The page's time one slice spends making sounds ahead, in ms.
 constexpr double kSliceMs = 2.0;
