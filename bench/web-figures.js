@@ -8,7 +8,8 @@
 //   - the main thread's time per frame (Performance.getMetrics' TaskDuration over the frames
 //     drawn) in the busiest views, at 390x844 (DPR 3), 360x740 (DPR 2) and 844x390 (DPR 3);
 //   - whether the half-size fallback fired, and which path drew;
-//   - the longest a sound's first play waited for its buffer, and the longest step making one ahead;
+//   - the longest a sound's first play waited for its buffer, and the longest step (main thread)
+//     spent making sounds ahead;
 //
 //   node --experimental-websocket bench/web-figures.js SITE_DIR [RATES]   (RATES default 1,4,6)
 const {serve, Browser, sleep, waitFor} = require('../tests/web/cdp');
@@ -115,7 +116,8 @@ async function playThrough(browser, server, rate, view) {
   const data = async (key) => Number(await page.evaluate(`document.documentElement.dataset.${key} || 0`));
   const result = {rows, turned, path: await page.canvas('baPath'), reduced: await page.canvas('baReduced'),
                   size: await page.canvas('baFrameSize'), onPlayMs: await data('audioOnPlayMs'),
-                  aheadMs: await data('audioAheadMs')};
+                  aheadMs: await data('audioAheadMs'), aheadDoneMs: await data('audioAheadDoneMs'),
+                  firstFrameMs: await page.canvas('baShown')};
   await page.close();
   return result;
 }
@@ -149,12 +151,15 @@ async function main() {
         const r = await playThrough(browser, server, rate, view);
         console.log(`${rate}x CPU, ${name}${r.turned ? ' (the turn-your-phone card over the game)' : ''}: drawn by ${r.path} at ${r.size.join('x')}, half-size fallback ` +
                     `${r.reduced ? 'FIRED' : 'not fired'}; sound: first play waited at most ${r.onPlayMs.toFixed(1)} ms, ` +
-                    `a step making one ahead took at most ${r.aheadMs.toFixed(0)} ms`);
+                    `a step making them ahead took at most ${r.aheadMs.toFixed(1)} ms, ` +
+                    (r.aheadDoneMs ? `all made ${((r.aheadDoneMs - r.firstFrameMs) / 1000).toFixed(1)} s after the first frame`
+                                   : 'not all made'));
         for (const row of r.rows) {
           console.log(`  ${row.name.padEnd(16)} ${String(row.frames).padStart(4)} frames in 2 s  main thread ` +
                       `${row.mainMs.toFixed(1)} ms/frame  (the page's own work: median ${row.ownMs.toFixed(1)} ms)`);
         }
-        table.push({rate, name, worst: max(r.rows.map((x) => x.mainMs)), reduced: r.reduced, onPlayMs: r.onPlayMs});
+        table.push({rate, name, worst: max(r.rows.map((x) => x.mainMs)), reduced: r.reduced, onPlayMs: r.onPlayMs,
+                    aheadMs: r.aheadMs});
       }
     }
 
@@ -169,6 +174,13 @@ async function main() {
                 `${visit.twice.length ? `, downloaded twice: ${visit.twice.join(' ')}` : ', each file downloaded once'} |`);
     console.log(`| first frame, cold, 4x CPU, fast 4G | <= 2 s | ${(visit.firstFrameMs / 1000).toFixed(2)} s |`);
     console.log(`| first play of a sound | no hitch over 50 ms | longest wait ${max(table.map((t) => t.onPlayMs)).toFixed(1)} ms |`);
+    // Making sounds ahead runs in the game's step on the main thread: 4 ms at 1x, as much more as
+    // the CPU is slowed.
+    for (const rate of rates) {
+      const rows = table.filter((t) => t.rate === rate);
+      console.log(`| longest step making sounds ahead, ${rate}x CPU | <= ${4 * rate} ms | ` +
+                  rows.map((t) => `${t.name} ${t.aheadMs.toFixed(1)} ms`).join(', ') + ' |');
+    }
   } finally {
     await browser.close();
     server.child.kill();

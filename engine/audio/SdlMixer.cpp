@@ -113,23 +113,34 @@ void SdlMixer::ApplyGain(Channel ch) {
 Mix_Chunk* SdlMixer::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
   if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk.get();
 
-  const std::vector<int16_t>& samples = clip->Samples();
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()), AudioClip::kSampleRate,
                         deviceFormat_, static_cast<Uint8>(deviceChannels_), deviceRate_) < 0)
     throw SdlError("cannot convert audio clip '" + clip->Name() + "'");
-  const size_t bytes = samples.size() * sizeof(int16_t);
-  Converted converted{
-      .clip = clip,
-      .pcm = std::vector<unsigned char>(bytes * static_cast<size_t>(std::max(1, cvt.len_mult))),
-      .chunk = nullptr};
-  std::memcpy(converted.pcm.data(), samples.data(), bytes);
-  cvt.buf = converted.pcm.data();
-  cvt.len = static_cast<int>(bytes);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
-    throw SdlError("cannot convert audio clip '" + clip->Name() + "'");
-  converted.pcm.resize(cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes);
-  converted.chunk.reset(mix_.QuickLoadRaw(converted.pcm.data(), static_cast<Uint32>(converted.pcm.size())));
+  Converted converted{.clip = clip, .pcm = {}, .chunk = nullptr};
+  // One copy of the sound either way: a clip already in the device's format plays from its own
+  // samples; any other is converted from a render it does not keep.
+  Uint8* pcm = nullptr;
+  size_t bytes = 0;
+  if (!cvt.needed) {
+    const std::vector<int16_t>& samples = clip->Samples();
+    // SDL_mixer only reads a chunk's samples; its signature just lacks the const.
+    pcm = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data()));
+    bytes = samples.size() * sizeof(int16_t);
+  } else {
+    const std::vector<int16_t> samples = clip->RenderCopy();
+    bytes = samples.size() * sizeof(int16_t);
+    converted.pcm.resize(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(converted.pcm.data(), samples.data(), bytes);
+    cvt.buf = converted.pcm.data();
+    cvt.len = static_cast<int>(bytes);
+    if (SDL_ConvertAudio(&cvt) != 0) throw SdlError("cannot convert audio clip '" + clip->Name() + "'");
+    converted.pcm.resize(static_cast<size_t>(cvt.len_cvt));
+    converted.pcm.shrink_to_fit();
+    pcm = converted.pcm.data();
+    bytes = converted.pcm.size();
+  }
+  converted.chunk.reset(mix_.QuickLoadRaw(pcm, static_cast<Uint32>(bytes)));
   if (!converted.chunk) throw SdlError("cannot load audio clip '" + clip->Name() + "'");
   return chunks_.emplace(clip.get(), std::move(converted)).first->second.chunk.get();
 }

@@ -48,8 +48,10 @@ class SdlMixer final : public Mixer {
     void operator()(Mix_Chunk* chunk) const;
   };
   struct Converted {
-    std::shared_ptr<const AudioClip> clip;  // held so no other clip can reuse the key's address
-    std::vector<unsigned char> pcm;         // device-format samples; the chunk points into them
+    // Held so no other clip can reuse the key's address; the chunk points into its samples when
+    // they needed no conversion.
+    std::shared_ptr<const AudioClip> clip;
+    std::vector<unsigned char> pcm;  // converted samples, when they needed it; the chunk points into them
     std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
   };
 

@@ -1,6 +1,8 @@
 #include "engine/audio/WebMixer.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,6 +10,11 @@
 namespace eng {
 
 namespace {
+
+// The work of one part, in samples: small enough that a slice overshoots its time by little.
+constexpr size_t kPartWork = 2048;
+// The page's time one slice spends making sounds ahead, in ms.
+constexpr double kSliceMs = 2.0;
 
 EM_JS(int, AudioOpen, (), {
   const Context = window.AudioContext || window.webkitAudioContext;
@@ -41,23 +48,27 @@ EM_JS(void, AudioClose, (), {
   delete Module.baAudio;
 });
 
-// `planar`: each channel's frames in turn, as floats.
-EM_JS(int, AudioBuffer, (const float* planar, int frames, int channels, int rate), {
+EM_JS(int, AudioBufferNew, (int frames, int channels, int rate), {
   const a = Module.baAudio;
-  const buffer = a.ctx.createBuffer(channels, frames, rate);
-  for (let c = 0; c < channels; c++)
-    buffer.copyToChannel(HEAPF32.subarray((planar >> 2) + c * frames, (planar >> 2) + (c + 1) * frames), c);
-  a.buffers.push(buffer);
+  a.buffers.push(a.ctx.createBuffer(channels, frames, rate));
   return a.buffers.length - 1;
 });
 
+// `count` floats of `channel` from frame `offset` on.
+EM_JS(void, AudioBufferFill, (int buffer, int channel, int offset, const float* samples, int count), {
+  Module.baAudio.buffers[buffer].copyToChannel(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), channel, offset);
+});
+
 // For whoever measures the page (on the document element): the longest a play waited for its
-// buffer, and the longest one step spent making a buffer ahead, in ms; the context's state.
+// buffer, and the longest one slice spent making buffers ahead, in ms; the context's state.
 EM_JS(void, NoteBufferCost, (double ms, int ahead), {
   const data = document.documentElement.dataset;
   const key = ahead ? 'audioAheadMs' : 'audioOnPlayMs';
   data[key] = Math.max(Number(data[key] || 0), ms).toFixed(2);
 });
+
+// When the last buffer made ahead was done, in ms of the page's clock.
+EM_JS(void, NoteAheadDone, (), { document.documentElement.dataset.audioAheadDoneMs = performance.now().toFixed(0); });
 
 EM_JS(void, AudioHalt, (int ch), {
   const v = Module.baAudio.voices[ch];
@@ -94,7 +105,10 @@ WebMixer::WebMixer() {
   if (!AudioOpen()) throw std::runtime_error("this browser has no WebAudio");
 }
 
-WebMixer::~WebMixer() { AudioClose(); }
+WebMixer::~WebMixer() {
+  if (slice_ != 0) emscripten_clear_timeout(slice_);
+  AudioClose();
+}
 
 Mixer::Channel WebMixer::AllocateChannel() { return state_.AllocateChannel(); }
 
@@ -104,18 +118,35 @@ void WebMixer::ReleaseChannel(Channel ch) {
   voices_.erase(ch);
 }
 
+bool WebMixer::MakePart(Making& m, size_t work) {
+  const AudioClip& clip = *m.clip;
+  if (!clip.RenderPart(work)) return false;
+  const size_t frames = clip.Frames();
+  const int channels = clip.Channels();
+  if (m.buffer < 0) m.buffer = AudioBufferNew(static_cast<int>(frames), channels, AudioClip::kSampleRate);
+  // Handed over planar, a stretch of every channel at a time.
+  const std::vector<int16_t>& samples = clip.Samples();
+  const size_t end = std::min(frames, m.filled + std::max<size_t>(1, work / static_cast<size_t>(channels)));
+  std::vector<float> stretch(end - m.filled);
+  for (int c = 0; c < channels; ++c) {
+    for (size_t i = m.filled; i < end; ++i) stretch[i - m.filled] = samples[i * channels + c] / 32768.0f;
+    AudioBufferFill(m.buffer, c, static_cast<int>(m.filled), stretch.data(), static_cast<int>(stretch.size()));
+  }
+  m.filled = end;
+  if (m.filled < frames) return false;
+  buffers_.emplace(m.clip.get(), std::make_pair(m.clip, m.buffer));
+  return true;
+}
+
 int WebMixer::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
-  auto it = buffers_.find(clip.get());
-  if (it != buffers_.end()) return it->second.second;
-  const std::vector<int16_t>& samples = clip->Samples();
-  const size_t frames = clip->Frames();
-  const int channels = clip->Channels();
-  std::vector<float> planar(samples.size());
-  for (int c = 0; c < channels; ++c)
-    for (size_t i = 0; i < frames; ++i) planar[c * frames + i] = samples[i * channels + c] / 32768.0f;
-  const int id = AudioBuffer(planar.data(), static_cast<int>(frames), channels, AudioClip::kSampleRate);
-  buffers_.emplace(clip.get(), std::make_pair(clip, id));
-  return id;
+  if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.second;
+  // Finished where the making ahead left it.
+  auto queued = std::find_if(ahead_.begin(), ahead_.end(), [&](const Making& m) { return m.clip == clip; });
+  Making m = queued != ahead_.end() ? *queued : Making{clip};
+  if (queued != ahead_.end()) ahead_.erase(queued);
+  while (!MakePart(m, SIZE_MAX)) {
+  }
+  return m.buffer;
 }
 
 void WebMixer::StartSource(Channel ch) {
@@ -154,23 +185,42 @@ void WebMixer::SetVolume(Channel ch, float volume) {
   AudioGain(ch, state_.Gain(ch));
 }
 
-void WebMixer::Advance(float dt) {
-  state_.Advance(dt);
-  // One clip a step: the longest take a few frames' time to render.
-  if (ahead_.empty()) return;
+void WebMixer::Advance(float dt) { state_.Advance(dt); }
+
+void WebMixer::MakeAheadSlice(void* self) {
+  auto& mixer = *static_cast<WebMixer*>(self);
+  mixer.slice_ = 0;
   const double start = emscripten_get_now();
-  BufferOf(ahead_.front());
-  ahead_.pop_front();
+  while (!mixer.ahead_.empty() && emscripten_get_now() - start < kSliceMs) {
+    try {
+      if (mixer.MakePart(mixer.ahead_.front(), kPartWork)) mixer.ahead_.pop_front();
+    } catch (const std::exception& e) {
+      // Its play will try again, and fail where the game can see it.
+      spdlog::error("making sound '{}' ahead failed: {}", mixer.ahead_.front().clip->Name(), e.what());
+      mixer.ahead_.pop_front();
+    }
+  }
   NoteBufferCost(emscripten_get_now() - start, 1);
+  if (mixer.ahead_.empty()) NoteAheadDone();
+  mixer.ScheduleSlice();
+}
+
+void WebMixer::ScheduleSlice() {
+  if (!ahead_.empty() && slice_ == 0) slice_ = emscripten_set_timeout(&WebMixer::MakeAheadSlice, 0, this);
 }
 
 void WebMixer::PrepareAhead(const ClipLibrary& clips) {
   std::vector<std::shared_ptr<const AudioClip>> all;
   for (const std::string& name : clips.Names()) all.push_back(clips.Get(name));
+  // Longest first: a clip played before it is made is made at once, and this leaves only ever
+  // shorter ones to be made that way.
   std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
-    return a->Frames() * a->Channels() < b->Frames() * b->Channels();
+    return a->Frames() * a->Channels() > b->Frames() * b->Channels();
   });
-  ahead_.assign(all.begin(), all.end());
+  ahead_.clear();
+  for (auto& clip : all)
+    if (!buffers_.count(clip.get())) ahead_.push_back({std::move(clip)});
+  ScheduleSlice();
 }
 
 void WebMixer::SetMuted(Channel ch, bool muted) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include <memory>
+#include <cstddef>
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Mixer.h"
@@ -22,8 +23,9 @@ namespace eng {
 // gets no frames), and showing again resumes it.
 //
 // Clips are made into WebAudio buffers ahead of their first play: PrepareAhead queues them, and
-// each Advance makes the next one (rendering its samples), so no play waits for a render. A
-// buffer is handed over planar, one copy per channel.
+// they are made in slices of a few milliseconds of the page's time between its frames (a clip
+// rendered in parts, then handed over a stretch at a time), so no play waits for a render and no
+// frame waits long for the sound. A clip played before it is made is finished at once.
 class WebMixer final : public Mixer {
  public:
   // Throws std::runtime_error when the browser has no WebAudio.
@@ -46,7 +48,7 @@ class WebMixer final : public Mixer {
   float Gain(Channel ch) const override { return state_.Gain(ch); }
   void Advance(float dt) override;
 
-  // Queues the library's clips to be made ahead, shortest first (a tap's click before the music).
+  // Queues the library's clips to be made ahead.
   void PrepareAhead(const ClipLibrary& clips);
 
  private:
@@ -54,12 +56,24 @@ class WebMixer final : public Mixer {
     int buffer = -1;  // the clip's WebAudio buffer, -1 for none
     bool loop = false;
   };
-  // The clip's buffer, made ahead or else on its first play (the clip renders its samples then).
+  // A clip on its way to a WebAudio buffer.
+  struct Making {
+    std::shared_ptr<const AudioClip> clip;
+    int buffer = -1;    // made once the samples are
+    size_t filled = 0;  // frames handed over so far
+  };
+  // The clip's buffer, made ahead or else on its first play (finished then).
   int BufferOf(const std::shared_ptr<const AudioClip>& clip);
+  // Takes `m` on by about `work` samples' worth; true once its buffer is complete (and listed).
+  bool MakePart(Making& m, size_t work);
+  // One slice of making ahead (a page timer's callback), and the timer for the next one.
+  static void MakeAheadSlice(void* self);
+  void ScheduleSlice();
   void StartSource(Channel ch);
 
   NullMixer state_;
-  std::deque<std::shared_ptr<const AudioClip>> ahead_;
+  std::deque<Making> ahead_;
+  long slice_ = 0;  // the page timer of the next slice, 0 for none
   std::map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, int>> buffers_;
   std::map<Channel, Voice> voices_;
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/synth/ClipSynth.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,7 @@ namespace {
 
 struct Recipe {
   ClipSynth::Entry entry;
-  void (*render)(synth::SynthBuffer&);
+  synth::SynthTask (*render)(synth::SynthBuffer&);
 };
 
 // How loud each clip is made (engine/audio/Loudness.h), so that the game's mix is even as heard:
@@ -73,12 +74,25 @@ size_t FramesOf(const ClipSynth::Entry& e) {
   return static_cast<size_t>(std::llround(e.seconds * AudioClip::kSampleRate));
 }
 
-std::vector<int16_t> RenderRecipe(const Recipe& r) {
-  synth::SynthBuffer buffer(FramesOf(r.entry), r.entry.channels);
-  r.render(buffer);
+synth::SynthTask RenderInto(const Recipe& r, synth::SynthBuffer& buffer, std::vector<int16_t>& pcm) {
+  co_await r.render(buffer);
   if (!r.entry.loops) buffer.FadeOut(kEndFade);
-  return buffer.ToPcm(r.entry.loudness);
+  co_await buffer.ToPcm(r.entry.loudness, pcm);
 }
+
+// A recipe's render, made in as many parts as its caller likes.
+class RecipeRender final : public ClipRender {
+ public:
+  explicit RecipeRender(const Recipe& r)
+      : buffer_(FramesOf(r.entry), r.entry.channels), task_(RenderInto(r, buffer_, pcm_)) {}
+  bool Continue(size_t work) override { return buffer_.Continue(task_, work); }
+  std::vector<int16_t> Take() override { return std::move(pcm_); }
+
+ private:
+  synth::SynthBuffer buffer_;
+  std::vector<int16_t> pcm_;
+  synth::SynthTask task_;  // last: it refers to the two above
+};
 
 }  // namespace
 
@@ -94,10 +108,14 @@ std::span<const ClipSynth::Entry> ClipSynth::Entries() {
 std::shared_ptr<const AudioClip> ClipSynth::Make(std::string_view name) {
   const Recipe& r = Find(name);
   return std::make_shared<const AudioClip>(std::string(r.entry.name), r.entry.channels, FramesOf(r.entry),
-                                           [&r] { return RenderRecipe(r); });
+                                           AudioClip::PartRenderer([&r] { return std::make_unique<RecipeRender>(r); }));
 }
 
-std::vector<int16_t> ClipSynth::Render(std::string_view name) { return RenderRecipe(Find(name)); }
+std::vector<int16_t> ClipSynth::Render(std::string_view name) {
+  RecipeRender render(Find(name));
+  render.Continue(SIZE_MAX);
+  return render.Take();
+}
 
 void ClipSynth::AddAll(ClipLibrary& library) {
   for (const Recipe& r : kRecipes) library.Add(Make(r.entry.name));

@@ -11,7 +11,8 @@ class ClipLibrary;
 
 // The game's sound clips, made by code: tones, noise, sweeps and two music loops. Rendering is
 // deterministic (fixed-seed noise only), so the same clip always has the same bytes, and lazy:
-// a clip's length is a constant of its entry and its samples are made on first use.
+// a clip's length is a constant of its entry and its samples are made on first use, at once or
+// in parts (AudioClip::RenderPart), with the same bytes either way.
 class ClipSynth {
  public:
   struct Entry {

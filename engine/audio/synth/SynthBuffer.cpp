@@ -3,10 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <stdexcept>
 
 #include "engine/audio/Loudness.h"
 
 namespace eng::synth {
+
+bool SynthBuffer::Continue(SynthTask& task, size_t work) {
+  if (work == 0) throw std::invalid_argument("synth buffer: a part of no work");
+  if (task.Done()) return true;
+  allowance_ = work;
+  // The first part starts the task; every later one resumes the Mix or pass that stopped.
+  std::coroutine_handle<> next = paused_ ? paused_ : task.Frame();
+  paused_ = nullptr;
+  next.resume();
+  if (!task.Done()) return false;
+  task.RethrowError();
+  return true;
+}
 
 void SynthBuffer::FadeOut(double seconds) {
   const size_t frames = Frames();
@@ -18,18 +32,29 @@ void SynthBuffer::FadeOut(double seconds) {
   }
 }
 
-std::vector<int16_t> SynthBuffer::ToPcm(double loudness, float peakLimit) const {
+SynthTask SynthBuffer::ToPcm(double loudness, std::vector<int16_t>& pcm, float peakLimit) {
   float loudest = 0;
-  for (float v : data_) loudest = std::max(loudest, std::fabs(v));
-  const double now = LoudnessDbfs(std::span<const float>(data_), channels_, AudioClip::kSampleRate, 1.0);
+  for (size_t i = 0; i < data_.size();)
+    for (const size_t end = i + co_await Spend(data_.size() - i); i < end; ++i)
+      loudest = std::max(loudest, std::fabs(data_[i]));
+
+  const std::span<const float> data(data_);
+  const size_t frames = Frames();
+  const LoudnessStretches stretches(frames, AudioClip::kSampleRate);
+  double power = 0;
+  for (size_t start = 0; stretches.window > 0 && start + stretches.window <= frames; start += stretches.step) {
+    co_await Spend(stretches.window * static_cast<size_t>(channels_));
+    power = std::max(power, StretchPower(data, channels_, start, stretches.window, 1.0));
+  }
+  const double now = 10 * std::log10(power);
+
   const float scale =
       loudest > 0 ? 32767.0f * std::min(peakLimit / loudest, static_cast<float>(std::pow(10.0, (loudness - now) / 20)))
                   : 0.0f;
-  std::vector<int16_t> pcm(data_.size());
-  std::transform(data_.begin(), data_.end(), pcm.begin(), [scale](float v) {
-    return static_cast<int16_t>(std::lround(std::clamp(v * scale, -32767.0f, 32767.0f)));
-  });
-  return pcm;
+  pcm.resize(data_.size());
+  for (size_t i = 0; i < data_.size();)
+    for (const size_t end = i + co_await Spend(data_.size() - i); i < end; ++i)
+      pcm[i] = static_cast<int16_t>(std::lround(std::clamp(data_[i] * scale, -32767.0f, 32767.0f)));
 }
 
 }  // namespace eng::synth

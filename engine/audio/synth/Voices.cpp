@@ -7,10 +7,10 @@
 
 namespace eng::synth {
 
-void Thump(SynthBuffer& b, double at, double hz, double decay, float gain, Noise& noise) {
+SynthTask Thump(SynthBuffer& b, double at, double hz, double decay, float gain, Noise& noise) {
   Oscillator body(Wave::Sine);
   Filter dull;
-  b.Mix(at, decay * 6, [&, hz, decay, gain](double t) {
+  co_await b.Mix(at, decay * 6, [&, hz, decay, gain](double t) {
     const double pitch = hz * (1.0 + 0.6 * std::exp(-t / (decay * 0.4)));
     const float tone = body.Next(pitch) * AttackDecay(t, 0.002, decay);
     const float click = dull.Low(noise.Next(), 1800) * AttackDecay(t, 0.001, decay * 0.3);
@@ -18,12 +18,12 @@ void Thump(SynthBuffer& b, double at, double hz, double decay, float gain, Noise
   });
 }
 
-void Bell(SynthBuffer& b, double at, double hz, double decay, float gain, float pan, SynthBuffer::Edge edge) {
+SynthTask Bell(SynthBuffer& b, double at, double hz, double decay, float gain, float pan, SynthBuffer::Edge edge) {
   constexpr double kAttack = 0.003;
   Oscillator f1(Wave::Sine), f2(Wave::Sine), f3(Wave::Sine);
   // The harmonics fade three and five times as fast as the fundamental.
   Decay e1(decay), e2(decay / 3), e3(decay / 5);
-  b.Mix(
+  co_await b.Mix(
       at, decay * 5,
       [&, hz, gain](double t) {
         const double a = t < kAttack ? t / kAttack : 1.0;
@@ -36,11 +36,11 @@ void Bell(SynthBuffer& b, double at, double hz, double decay, float gain, float 
       pan, edge);
 }
 
-void Rubble(SynthBuffer& b, double start, double length, double perSecond, float gain, Noise& noise) {
+SynthTask Rubble(SynthBuffer& b, double start, double length, double perSecond, float gain, Noise& noise) {
   Filter knock;
   double ring = 0;
   float pitch = 600;
-  b.Mix(start, length + 0.2, [&, length, perSecond, gain](double t) {
+  co_await b.Mix(start, length + 0.2, [&, length, perSecond, gain](double t) {
     const double rate = perSecond * Swell(t, length);
     if (noise.Unit() < rate / AudioClip::kSampleRate) {
       ring = 0.4 + 0.6 * noise.Unit();

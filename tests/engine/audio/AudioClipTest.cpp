@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 
 namespace eng {
@@ -23,7 +26,8 @@ TEST(AudioClip, RejectsMalformedClips) {
     }
   }
   EXPECT_THROW(AudioClip("a", 1, 0, [] { return std::vector<int16_t>(); }), std::invalid_argument);
-  EXPECT_THROW(AudioClip("a", 1, 10, nullptr), std::invalid_argument);
+  EXPECT_THROW(AudioClip("a", 1, 10, AudioClip::Renderer()), std::invalid_argument);
+  EXPECT_THROW(AudioClip("a", 1, 10, AudioClip::PartRenderer()), std::invalid_argument);
 }
 
 TEST(AudioClip, DurationComesFromFramesWhateverTheChannels) {
@@ -50,6 +54,74 @@ TEST(AudioClip, ARendererOfTheWrongLengthIsAnErrorAndLeavesTheClipUnrendered) {
   AudioClip clip("short", 1, 4, [] { return std::vector<int16_t>{1, 2}; });
   EXPECT_THROW(clip.Samples(), std::logic_error);
   EXPECT_FALSE(clip.IsRendered());
+}
+
+// Counts down `parts` calls before it gives its samples.
+class CountdownRender final : public ClipRender {
+ public:
+  CountdownRender(int parts, std::vector<int16_t> samples) : parts_(parts), samples_(std::move(samples)) {}
+  bool Continue(size_t) override { return --parts_ <= 0; }
+  std::vector<int16_t> Take() override { return std::move(samples_); }
+
+ private:
+  int parts_;
+  std::vector<int16_t> samples_;
+};
+
+TEST(AudioClip, RendersInPartsAndKeepsTheSamplesOnlyOnceAllAreMade) {
+  int starts = 0;
+  AudioClip clip("parts", 1, 3, AudioClip::PartRenderer([&starts] {
+                   ++starts;
+                   return std::make_unique<CountdownRender>(3, std::vector<int16_t>{7, 8, 9});
+                 }));
+  EXPECT_FALSE(clip.RenderPart(100));
+  EXPECT_FALSE(clip.RenderPart(100));
+  EXPECT_FALSE(clip.IsRendered());
+  EXPECT_TRUE(clip.RenderPart(100));
+  EXPECT_TRUE(clip.IsRendered());
+  EXPECT_EQ(clip.Samples(), (std::vector<int16_t>{7, 8, 9}));
+  EXPECT_TRUE(clip.RenderPart(1));
+  EXPECT_EQ(starts, 1);
+
+  // Samples() finishes a render under way rather than starting over.
+  AudioClip halfway("halfway", 1, 3, AudioClip::PartRenderer([&starts] {
+                      ++starts;
+                      return std::make_unique<CountdownRender>(2, std::vector<int16_t>{1, 2, 3});
+                    }));
+  EXPECT_FALSE(halfway.RenderPart(1));
+  EXPECT_EQ(halfway.Samples(), (std::vector<int16_t>{1, 2, 3}));
+  EXPECT_EQ(starts, 2);
+
+  // A clip whose renderer works whole renders on the first part.
+  AudioClip whole("whole", 1, 2, [] { return std::vector<int16_t>{4, 5}; });
+  EXPECT_TRUE(whole.RenderPart(1));
+  EXPECT_TRUE(whole.IsRendered());
+}
+
+TEST(AudioClip, APartRenderOfTheWrongLengthIsAnErrorAndTheNextTryStartsOver) {
+  int starts = 0;
+  AudioClip clip("short", 1, 4, AudioClip::PartRenderer([&starts] {
+                   ++starts;
+                   return std::make_unique<CountdownRender>(2, std::vector<int16_t>{1, 2});
+                 }));
+  EXPECT_FALSE(clip.RenderPart(1));
+  EXPECT_THROW(clip.RenderPart(1), std::logic_error);
+  EXPECT_FALSE(clip.IsRendered());
+  EXPECT_THROW(clip.Samples(), std::logic_error);
+  EXPECT_EQ(starts, 2);
+}
+
+TEST(AudioClip, ACopyOfTheSamplesLeavesAnUnrenderedClipUnrendered) {
+  int calls = 0;
+  AudioClip clip("copy", 1, 2, [&calls] {
+    ++calls;
+    return std::vector<int16_t>{3, 4};
+  });
+  EXPECT_EQ(clip.RenderCopy(), (std::vector<int16_t>{3, 4}));
+  EXPECT_FALSE(clip.IsRendered());
+  EXPECT_EQ(clip.Samples(), (std::vector<int16_t>{3, 4}));
+  EXPECT_EQ(clip.RenderCopy(), (std::vector<int16_t>{3, 4}));
+  EXPECT_EQ(calls, 2);  // the kept samples are copied, not made again
 }
 
 }  // namespace

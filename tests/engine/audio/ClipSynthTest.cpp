@@ -111,6 +111,28 @@ TEST(ClipSynth, EveryClipRendersAsDeclaredAudiblyAndTheSameEachTime) {
   }
 }
 
+// A render stopped between any two samples and carried on later gives the same bytes as one
+// made whole: every recipe, in parts from a single sample up to more than the longest clip.
+TEST(ClipSynth, AClipMadeInPartsOfAnySizeEqualsTheClipMadeWhole) {
+  for (const auto& e : ClipSynth::Entries()) {
+    const std::vector<int16_t> whole = ClipSynth::Render(e.name);
+    for (size_t work : {size_t{1}, size_t{37}, size_t{4096}, size_t{1} << 22}) {
+      SCOPED_TRACE(std::string(e.name) + " in parts of " + std::to_string(work));
+      auto clip = ClipSynth::Make(e.name);
+      size_t parts = 1;
+      while (!clip->RenderPart(work)) {
+        EXPECT_FALSE(clip->IsRendered());
+        ++parts;
+      }
+      EXPECT_TRUE(clip->Samples() == whole);
+      // Mixing and the PCM pass spend at least a unit a sample, so small parts really are parts.
+      if (work <= 4096) {
+        EXPECT_GE(parts, whole.size() / work);
+      }
+    }
+  }
+}
+
 TEST(ClipSynth, LengthsFitWhatTheClipsAre) {
   auto seconds = [](const char* name) { return ClipSynth::Make(name)->Duration(); };
   EXPECT_LT(seconds("TouchUI1"), 0.1f);  // a click

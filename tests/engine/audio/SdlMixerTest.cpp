@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/SdlMixer.h"
 #include "tests/engine/audio/ToneClip.h"
@@ -62,6 +65,39 @@ TEST_F(SdlMixerTest, ClipsAreConvertedToTheDeviceFormat) {
     // Half a second at the device rate, in the device's frame size.
     EXPECT_NEAR(static_cast<double>(chunk->alen) / bytesPerFrame, rate * 0.5, rate * 0.01);
   }
+}
+
+// Each sound is held once: a clip in the device's format plays from its own samples, any other
+// from its conversion alone (its samples made for it and not kept).
+TEST_F(SdlMixerTest, ASoundIsHeldOnceInTheDeviceFormat) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  if (rate != AudioClip::kSampleRate || format != AUDIO_S16SYS || channels != 2)
+    GTEST_SKIP() << "the device is not in the clips' stereo format";
+  auto lazy = [](const std::string& name, int clipChannels) {
+    return std::make_shared<const AudioClip>(name, clipChannels, 3, [clipChannels] {
+      std::vector<int16_t> s;
+      for (int i = 0; i < 3 * clipChannels; ++i) s.push_back(static_cast<int16_t>(100 * (i + 1)));
+      return s;
+    });
+  };
+  const auto mono = lazy("mono", 1), stereo = lazy("stereo", 2);
+  const Mixer::Channel a = mixer.AllocateChannel(), b = mixer.AllocateChannel();
+  mixer.Play(a, mono, false, 1);
+  mixer.Play(b, stereo, false, 1);
+
+  const Mix_Chunk* converted = Mix_GetChunk(a);
+  ASSERT_NE(converted, nullptr);
+  ASSERT_EQ(converted->alen, 3u * 2 * sizeof(int16_t));
+  const auto* pcm = reinterpret_cast<const int16_t*>(converted->abuf);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(pcm[2 * i], pcm[2 * i + 1]);
+    EXPECT_NEAR(pcm[2 * i], 100 * (i + 1), 1);  // SDL converts through floats
+  }
+  EXPECT_FALSE(mono->IsRendered()) << "the mono samples are kept beside their conversion";
+  ASSERT_NE(Mix_GetChunk(b), nullptr);
+  EXPECT_EQ(Mix_GetChunk(b)->abuf, reinterpret_cast<const Uint8*>(stereo->Samples().data()));
 }
 
 TEST_F(SdlMixerTest, DeviceChannelsGrowWithTheSources) {
