@@ -513,8 +513,9 @@ void Content::ValidateAll(size_t threads) {
     else
       ValidateTemplate(scratch, files[i].name);
   });
-  // The check's readings of templates are freed on the threads too (their trees are a tenth of
-  // the check's work); what the check read stays unused until then.
+  // The check's readings of templates are freed on the threads too (freeing their trees is near
+  // a tenth of the check's work). The references the check resolved point at them until the
+  // reset forgets them, and nothing follows those in between.
   std::vector<std::unique_ptr<Template>> read;
   for (auto& [name, t] : templates_) read.push_back(std::move(t));
   templates_.clear();
