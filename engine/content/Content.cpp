@@ -6,6 +6,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/content/InOrderWorkers.h"
 #include "engine/content/JsonReader.h"
 #include "engine/core/World.h"
 
@@ -242,12 +243,20 @@ std::pair<Json, std::string> Content::ReadJson(const std::string& relative) cons
   return {ParseContentJson(text, file), file};
 }
 
+thread_local int Content::nesting_ = 0;
+thread_local int Content::built_ = 0;
+
 const Template& Content::GetTemplate(const std::string& name) {
-  if (auto it = templates_.find(name); it != templates_.end()) return *it->second;
+  {
+    std::lock_guard lock(cacheMutex_);
+    if (auto it = templates_.find(name); it != templates_.end()) return *it->second;
+  }
   auto [json, file] = ReadJson("templates/" + name + ".json");
   auto t = std::make_unique<Template>(Template{name, file, std::move(json)});
   if (!t->root.is_object()) throw ContentError(file, "", "expected an object");
-  return *templates_.emplace(name, std::move(t)).first->second;
+  // As for assets: read outside the lock, and the first reading stored is the one kept.
+  std::lock_guard lock(cacheMutex_);
+  return *templates_.try_emplace(name, std::move(t)).first->second;
 }
 
 Object& Content::BuildNode(World& world, const Json& node, Object* parent, BindContext& ctx, int depth) {
@@ -501,7 +510,7 @@ void Content::ValidateTemplate(World& scratch, const std::string& name) {
 
 void Content::ValidateScene(World& scratch, const std::string& name) { BuildSceneObjects(scratch, name); }
 
-void Content::ValidateAll() {
+void Content::ValidateAll(size_t threads) {
   // Assets read before the check are read again, so that its checks see them too; the ones in
   // use stay, and the check's readings of the others are kept. Templates too are read again; the
   // check's readings go with it (most of its memory), and the references it read, in assets it
@@ -520,24 +529,38 @@ void Content::ValidateAll() {
       c.templates_.swap(templates);
     }
   } reset{*this, std::exchange(assets_, {}), std::exchange(templates_, {})};
+  struct File {
+    bool scene;
+    std::string name;
+  };
+  std::vector<File> files;
   for (const char* folder : {"templates", "scenes"}) {
     std::filesystem::path dir = root_ / folder;
     if (!std::filesystem::exists(dir)) continue;
-    std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> paths;
     for (auto& e : std::filesystem::recursive_directory_iterator(dir))
-      if (e.path().extension() == ".json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (auto& p : files) {
-      std::string name = std::filesystem::relative(p, dir).replace_extension().generic_string();
-      // A world of its own: a scene finds none of another file's objects, and each file's objects
-      // are freed before the next is built.
-      World scratch;
-      if (std::string(folder) == "scenes")
-        ValidateScene(scratch, name);
-      else
-        ValidateTemplate(scratch, name);
-    }
+      if (e.path().extension() == ".json") paths.push_back(e.path());
+    std::sort(paths.begin(), paths.end());
+    for (auto& p : paths)
+      files.push_back({std::string(folder) == "scenes",
+                       std::filesystem::relative(p, dir).replace_extension().generic_string()});
   }
+  RunInOrder(files.size(), threads, [&](size_t i) {
+    // A world of its own: a scene finds none of another file's objects, and each file's objects
+    // are freed before the thread builds its next.
+    World scratch;
+    if (files[i].scene)
+      ValidateScene(scratch, files[i].name);
+    else
+      ValidateTemplate(scratch, files[i].name);
+  });
+  // The check's readings of templates are freed on the threads too (freeing their trees is near
+  // a tenth of the check's work). The references the check resolved point at them until the
+  // reset forgets them, and nothing follows those in between.
+  std::vector<std::unique_ptr<Template>> read;
+  for (auto& [name, t] : templates_) read.push_back(std::move(t));
+  templates_.clear();
+  RunInOrder(read.size(), threads, [&](size_t i) { read[i].reset(); });
 }
 
 Object& Instantiate(const TemplateRef& t, Object* parent, const std::vector<Addition>& into) {

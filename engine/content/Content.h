@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "engine/content/Factory.h"
 #include "engine/content/Fields.h"
+#include "engine/content/InOrderWorkers.h"
 #include "engine/core/System.h"
 
 namespace eng {
@@ -72,13 +74,19 @@ class Content : public System {
   std::shared_ptr<A> Asset(const std::string& folder, const std::string& name,
                            const std::function<std::shared_ptr<A>(const Json&, BindContext&)>& load) {
     std::string key = folder + "/" + name;
-    if (auto it = assets_.find(key); it != assets_.end()) return std::any_cast<std::shared_ptr<A>>(it->second);
+    {
+      std::lock_guard lock(cacheMutex_);
+      if (auto it = assets_.find(key); it != assets_.end()) return std::any_cast<std::shared_ptr<A>>(it->second);
+    }
     auto [json, file] = ReadJson(key + ".json");
     BindContext ctx(this, file);
     auto a = load(json, ctx);
     ctx.RunDeferred();
-    assets_[key] = a;
-    return a;
+    // Read outside the lock, so that the check's threads read files at once. Two that need one
+    // file at the same moment both read it (waiting for another thread's reading cost more than
+    // reading it again, on a busy machine), and the reading stored first is the one shared.
+    std::lock_guard lock(cacheMutex_);
+    return std::any_cast<std::shared_ptr<A>>(assets_.try_emplace(key, std::move(a)).first->second);
   }
 
   // Builds a template instance (under `parent`, or at the scene root), with `into` added, and
@@ -87,13 +95,20 @@ class Content : public System {
                       const std::vector<Addition>& into = {});
   // Replaces the world's scene objects with content/scenes/<name>.json (used as the scene loader).
   void BuildScene(World& world, const std::string& name);
-  // Builds and discards every template and scene, so that a broken file fails at start-up.
-  void ValidateAll();
+  // Builds and discards every template and scene, so that a broken file fails at start-up. Files
+  // are built on up to `threads` threads at once; the error reported is the one of the first
+  // broken file in path order (templates before scenes), whatever the threads.
+  void ValidateAll(size_t threads = UsableThreads(kCheckThreads));
+  // More threads than this add memory (a world each) and gain little over the files' shared reads.
+  static constexpr size_t kCheckThreads = 4;
   // True while ValidateAll runs: checks that cost too much for every start run then.
   bool CheckingAll() const { return checkingAll_; }
   // A reference the check read at once: when the check ends it is read again on first use, so
   // that the check's reading of every template can go.
-  void ReadByCheck(const TemplateRef& ref) { checkedRefs_.push_back(ref); }
+  void ReadByCheck(const TemplateRef& ref) {
+    std::lock_guard lock(cacheMutex_);
+    checkedRefs_.push_back(ref);
+  }
   // Builds and discards one template or scene in `scratch` (no component wakes).
   void ValidateTemplate(World& scratch, const std::string& name);
   void ValidateScene(World& scratch, const std::string& name);
@@ -133,13 +148,16 @@ class Content : public System {
 
   std::filesystem::path root_;
   Factory factory_;
+  // Guards the readings below, which the check's threads share.
+  std::mutex cacheMutex_;
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
   std::map<std::string, std::any, std::less<>> assets_;
   std::vector<TemplateRef> checkedRefs_;
   std::map<std::string, std::set<std::string, std::less<>>, std::less<>> names_;
   std::map<std::string, std::vector<Need>, std::less<>> sceneNeeds_;
-  int nesting_ = 0;  // BuildNode calls in progress
-  int built_ = 0;    // objects made by the instance being built
+  // Of the instance being built on this thread (the check builds files on several).
+  static thread_local int nesting_;  // BuildNode calls in progress
+  static thread_local int built_;    // objects made by the instance being built
   bool checkingAll_ = false;
 };
 

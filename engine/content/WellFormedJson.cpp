@@ -9,14 +9,25 @@
 
 #include "engine/content/JsonReader.h"
 
+// Whether doubles are read by from_chars (else by strtod, in the "C" locale's notation only).
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+#define BA_DOUBLES_FROM_CHARS 1
+#else
+#define BA_DOUBLES_FROM_CHARS 0
+#endif
+
 namespace eng {
 
 namespace {
 
 class DirectReader {
  public:
+#if BA_DOUBLES_FROM_CHARS
+  explicit DirectReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+#else
   explicit DirectReader(std::string_view text)
       : p_(text.data()), end_(text.data() + text.size()), pointDecimals_(*localeconv()->decimal_point == '.') {}
+#endif
 
   bool Document(Json& out) {
     if (!Value(out, 0)) return false;
@@ -134,8 +145,14 @@ class DirectReader {
       real = true;
     }
     if (real) {
-      // strtod, as the library reads them (not every standard library has from_chars for
-      // doubles), in the "C" locale's notation only.
+#if BA_DOUBLES_FROM_CHARS
+      // Correctly rounded, as the library's strtod is: the same double, several times faster.
+      double v = 0;
+      const auto [end, error] = std::from_chars(from, p_, v);
+      if (error != std::errc() || end != p_ || !std::isfinite(v)) return false;
+      out = v;
+#else
+      // strtod, as the library reads them.
       char token[64];
       const auto size = static_cast<size_t>(p_ - from);
       if (size >= sizeof token || !pointDecimals_) return false;
@@ -145,6 +162,7 @@ class DirectReader {
       const double v = std::strtod(token, &end);
       if (end != token + size || !std::isfinite(v)) return false;
       out = v;
+#endif
     } else if (*from == '-') {
       Json::number_integer_t v = 0;
       const auto [end, error] = std::from_chars(from, p_, v);
@@ -260,7 +278,9 @@ class DirectReader {
 
   const char* p_;
   const char* end_;
+#if !BA_DOUBLES_FROM_CHARS
   bool pointDecimals_;  // strtod reads "1.5" as the library does
+#endif
 };
 
 }  // namespace

@@ -14,7 +14,8 @@
 namespace eng {
 
 namespace {
-World* gCurrent = nullptr;
+// One per thread: the content check builds files in worlds of their own on several threads.
+thread_local World* gCurrent = nullptr;
 }  // namespace
 
 World::World(WorldConfig config) : config_(config), previous_(gCurrent), random_(config.seed) {

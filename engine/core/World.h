@@ -24,7 +24,8 @@ struct WorldConfig {
 
 // The running game: objects, the frame loop, time, deferred work and the world-wide systems.
 // Game code reaches the world that runs the current frame through World::Current(), the stand-in
-// for the engine statics the scripts are written against.
+// for the engine statics the scripts are written against. The current world is the calling
+// thread's: the one it made last and has not yet destroyed.
 class World {
  public:
   explicit World(WorldConfig config = {});

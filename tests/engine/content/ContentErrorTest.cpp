@@ -205,6 +205,44 @@ TEST(ContentErrors, ValidateAllReportsFilePointerAndMessage) {
   }
 }
 
+// On several threads the check reports what it reports on one: the first broken file in path
+// order (templates before scenes), however the threads meet the files. The files share a template
+// and an asset, which the threads read while building at once.
+TEST(ContentErrors, ThreadedCheckReportsTheFirstBrokenFile) {
+  TempDir dir;
+  dir.Write("assets/warm.json", R"({"main": "#ff8800"})");
+  dir.Write("templates/shared.json", R"({"name": "Shared", "components": [{"type": "Walker", "palette": "warm"}]})");
+  const std::string good =
+      R"({"name": "T", "children": [{"template": "shared"}], "components": [{"type": "Walker", "palette": "warm", "spawn": "shared"}]})";
+  for (int i = 10; i < 50; ++i) dir.Write("templates/t" + std::to_string(i) + ".json", good);
+  dir.Write("scenes/S.json", R"({"objects": [{"template": "t10"}]})");
+  {
+    World world;
+    Content content(dir.path(), TestFactory());
+    EXPECT_NO_THROW(content.ValidateAll(8));
+  }
+  // The first broken file takes long to fail, the next fails at once.
+  std::string slow = R"({"name": "T", "children": [)";
+  for (int i = 0; i < 3000; ++i) slow += R"({"template": "shared"}, )";
+  dir.Write("templates/t31.json", slow + R"({"name": "X", "components": [{"type": "Walker", "speed": "fast"}]}]})");
+  dir.Write("templates/t32.json", R"({"name": "T", "children": [{"template": "ghost"}]})");
+  dir.Write("scenes/R.json", R"({"things": []})");
+  for (size_t threads : {1, 2, 4, 8}) {
+    for (int run = 0; run < 5; ++run) {
+      SCOPED_TRACE(std::to_string(threads) + " threads, run " + std::to_string(run));
+      World world;
+      Content content(dir.path(), TestFactory());
+      try {
+        content.ValidateAll(threads);
+        ADD_FAILURE() << "no error";
+      } catch (const ContentError& e) {
+        EXPECT_EQ(e.file, (dir.path() / "templates/t31.json").string());
+        EXPECT_EQ(e.pointer, "/children/3000/components/0/speed");
+      }
+    }
+  }
+}
+
 // Each kind of reference, given what names nothing, fails at the reference itself.
 TEST(ContentErrors, ReferencesToNothingFailAtTheReference) {
   struct Case {
