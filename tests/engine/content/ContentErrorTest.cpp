@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "tests/engine/content/ContentFixture.h"
+#include "tests/engine/content/ExpectContentError.h"
 
 namespace eng::testing_content {
 namespace {
@@ -275,14 +276,7 @@ TEST(ContentErrors, ReferencesToNothingFailAtTheReference) {
                                              "\": " + c.value + "}]}");
     World world;
     Content content(dir.path(), TestFactory());
-    try {
-      content.ValidateAll();
-      ADD_FAILURE() << "no error";
-    } catch (const ContentError& e) {
-      EXPECT_EQ(e.file, (dir.path() / "templates/a.json").string());
-      EXPECT_EQ(e.pointer, c.where);
-      EXPECT_NE(e.message.find(c.message), std::string::npos) << e.message;
-    }
+    ExpectContentError([&] { content.ValidateAll(); }, dir.path() / "templates/a.json", c.where, c.message);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/content/Factory.h"
 #include "engine/content/Field.h"
 #include "engine/core/World.h"
+#include "tests/engine/content/ExpectContentError.h"
 #include "tests/engine/content/TempDir.h"
 
 namespace eng::testing_content {
@@ -80,14 +81,8 @@ TEST(DeclaredFields, ErrorsNameTheFileTheFieldAndWhatIsWrong) {
                                       (c.children ? c.children : kCamp));
     World world;
     Content& content = world.AddSystem<Content>(dir.path(), ScoutFactory());
-    try {
-      content.Instantiate(world, content.GetTemplate("t"));
-      ADD_FAILURE() << "no error";
-    } catch (const ContentError& e) {
-      EXPECT_EQ(e.file, (dir.path() / "templates/t.json").string());
-      EXPECT_EQ(e.pointer, c.pointer);
-      EXPECT_NE(e.message.find(c.message), std::string::npos) << e.message;
-    }
+    ExpectContentError([&] { content.Instantiate(world, content.GetTemplate("t")); },
+                       dir.path() / "templates/t.json", c.pointer, c.message);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "tests/engine/content/ContentFixture.h"
+#include "tests/engine/content/ExpectContentError.h"
 
 namespace eng::testing_content {
 namespace {
@@ -133,14 +134,8 @@ TEST(InstanceOverrides, WhatIsNotThereFailsWhereTheInstanceSetsIt) {
                                       R"(", "set": )" + c.set + "}]}");
     World world;
     Content& content = world.AddSystem<Content>(dir.path(), TestFactory());
-    try {
-      content.Instantiate(world, content.GetTemplate("t"));
-      ADD_FAILURE() << "no error";
-    } catch (const ContentError& e) {
-      EXPECT_EQ(e.file, (dir.path() / "templates/t.json").string());
-      EXPECT_EQ(e.pointer, c.pointer);
-      EXPECT_NE(e.message.find(c.message), std::string::npos) << e.message;
-    }
+    ExpectContentError([&] { content.Instantiate(world, content.GetTemplate("t")); },
+                       dir.path() / "templates/t.json", c.pointer, c.message);
   }
 }
 
