@@ -10,6 +10,9 @@
 //   - whether the half-size fallback fired, and which path drew;
 //   - the longest a sound's first play waited for its buffer, and the longest step (main thread)
 //     spent making sounds ahead;
+//   - a hidden page (another tab in front, in Level 1): how long after the page hid the sound's
+//     context was suspended, whether the level paused in the same event, and the frames drawn
+//     while hidden;
 //
 //   node --experimental-websocket bench/web-figures.js SITE_DIR [RATES]   (RATES default 1,4,6)
 const {serve, Browser, sleep, waitFor} = require('../tests/web/cdp');
@@ -71,7 +74,7 @@ async function openPage(browser, url, {rate, view, network}) {
             ownMs: median(costs.map((c) => c[2]))};
   };
   const close = () => browser.send('Target.disposeBrowserContext', {browserContextId});
-  return {trace, evaluate, canvas, tap, frameCost, send, close, targetId, browserContextId};
+  return {trace, evaluate, canvas, tap, frameCost, send, close, browser, targetId, browserContextId};
 }
 
 async function firstVisit(browser, server) {
@@ -112,12 +115,12 @@ async function playThrough(browser, server, rate, view) {
   await measure('home');
   // On its side a phone shows the card asking to turn it: no taps reach the game.
   const turned = await page.evaluate('getComputedStyle(document.getElementById("turn")).display !== "none"');
-  if (!turned) await playLevel(page, measure);
+  const hidden = turned ? null : await playLevel(page, measure);
   const data = async (key) => Number(await page.evaluate(`document.documentElement.dataset.${key} || 0`));
   const result = {rows, turned, path: await page.canvas('baPath'), reduced: await page.canvas('baReduced'),
                   size: await page.canvas('baFrameSize'), onPlayMs: await data('audioOnPlayMs'),
                   aheadMs: await data('audioAheadMs'), aheadDoneMs: await data('audioAheadDoneMs'),
-                  firstFrameMs: await page.canvas('baShown')};
+                  firstFrameMs: await page.canvas('baShown'), hidden};
   await page.close();
   return result;
 }
@@ -134,9 +137,45 @@ async function playLevel(page, measure) {
   await page.tap(swapped ? 790 : 290, 1460);
   await sleep(1000);
   await measure('Level 1 pass');
+  const hidden = await hidePage(page);
   await waitFor('the popup', 120, () => page.trace.find((e) => e.ev === 'popup' && e.type === 'COMPLETE'));
   await sleep(300);
   await measure('level complete');
+  return hidden;
+}
+
+// Another tab in front for 1.5 s: the time from the page hiding to its sound's context reporting
+// the suspension (asynchronous), the level's pause traced while hidden (so without a frame), and
+// the frames drawn while hidden.
+async function hidePage(page) {
+  await page.evaluate(`(() => {
+    const root = document.documentElement, screen = document.getElementById('screen');
+    window.baHid = {};
+    document.addEventListener('visibilitychange', () => {
+      if (!document.hidden || baHid.at) return;
+      baHid.at = performance.now();
+      baHid.frames = screen.baCosts.length;
+    });
+    new MutationObserver(() => {
+      if (baHid.at && !baHid.suspended && root.dataset.audioState === 'suspended') baHid.suspended = performance.now();
+    }).observe(root, {attributes: true, attributeFilter: ['data-audio-state']});
+    return true;
+  })()`);
+  const before = page.trace.length;
+  const {targetId} = await page.browser.send('Target.createTarget', {url: 'about:blank', browserContextId: page.browserContextId});
+  await page.browser.send('Target.activateTarget', {targetId});
+  await sleep(1500);
+  const hid = await page.evaluate('({...baHid, hidden: document.hidden, framesNow: document.getElementById("screen").baCosts.length})');
+  // A pause traced before the page is back came without a frame: a hidden page gets none.
+  const pausedHidden = page.trace.slice(before).some((e) => e.ev === 'pause' && e.op === 'pause');
+  await page.browser.send('Target.closeTarget', {targetId});
+  await page.browser.send('Target.activateTarget', {targetId: page.targetId});
+  await waitFor('the page back', 10, async () => !(await page.evaluate('document.hidden')));
+  // The player resumes the level from its pause panel.
+  await sleep(300);
+  await page.tap(540, 558);
+  return {hidden: hid.hidden, suspendMs: hid.suspended ? hid.suspended - hid.at : null,
+          pausedAtOnce: pausedHidden, framesHidden: hid.framesNow - hid.frames};
 }
 
 async function main() {
@@ -154,12 +193,18 @@ async function main() {
                     `a step making them ahead took at most ${r.aheadMs.toFixed(1)} ms, ` +
                     (r.aheadDoneMs ? `all made ${((r.aheadDoneMs - r.firstFrameMs) / 1000).toFixed(1)} s after the first frame`
                                    : 'not all made'));
+        if (r.hidden) {
+          const h = r.hidden;
+          console.log(`  hidden page: ${h.hidden ? 'hidden' : 'NOT HIDDEN'}; sound suspended ` +
+                      `${h.suspendMs === null ? 'NEVER' : `${h.suspendMs.toFixed(1)} ms after`}; level paused ` +
+                      `${h.pausedAtOnce ? 'while hidden, with no frame' : 'NOT WHILE HIDDEN'}; ${h.framesHidden} frames drawn while hidden`);
+        }
         for (const row of r.rows) {
           console.log(`  ${row.name.padEnd(16)} ${String(row.frames).padStart(4)} frames in 2 s  main thread ` +
                       `${row.mainMs.toFixed(1)} ms/frame  (the page's own work: median ${row.ownMs.toFixed(1)} ms)`);
         }
         table.push({rate, name, worst: max(r.rows.map((x) => x.mainMs)), reduced: r.reduced, onPlayMs: r.onPlayMs,
-                    aheadMs: r.aheadMs});
+                    aheadMs: r.aheadMs, hidden: r.hidden});
       }
     }
 
@@ -169,13 +214,18 @@ async function main() {
       console.log(`| main thread per frame, worst view, ${rate}x CPU | <= 16 ms | ` +
                   rows.map((t) => `${t.name} ${t.worst.toFixed(1)} ms`).join(', ') + ' |');
     }
+    const hid = table.filter((t) => t.hidden);
+    const hidOk = (h) => h.hidden && h.suspendMs !== null && h.pausedAtOnce && h.framesHidden === 0;
+    console.log(`| a hidden page | sound and clock stop at once | ${hid.every((t) => hidOk(t.hidden)) ? '' : 'NOT MET: '}` +
+                `level paused with no frame and none drawn while hidden in ${hid.filter((t) => hidOk(t.hidden)).length} ` +
+                `of ${hid.length} views; sound suspended at most ${max(hid.map((t) => t.hidden.suspendMs ?? Infinity)).toFixed(1)} ms after |`);
     console.log(`| half-size fallback | never at 4x | ${table.filter((t) => t.reduced).map((t) => `fired at ${t.rate}x ${t.name}`).join(', ') || 'never fired'} |`);
     console.log(`| first visit bytes | <= 1.5 MB | ${(visit.total / 1e6).toFixed(2)} MB` +
                 `${visit.twice.length ? `, downloaded twice: ${visit.twice.join(' ')}` : ', each file downloaded once'} |`);
     console.log(`| first frame, cold, 4x CPU, fast 4G | <= 2 s | ${(visit.firstFrameMs / 1000).toFixed(2)} s |`);
     console.log(`| first play of a sound | no hitch over 50 ms | longest wait ${max(table.map((t) => t.onPlayMs)).toFixed(1)} ms |`);
-    // Making sounds ahead runs in the game's step on the main thread: 4 ms at 1x, as much more as
-    // the CPU is slowed.
+    // Making sounds ahead runs in slices between frames on the main thread: our aim is 4 ms at 1x,
+    // as much more as the CPU is slowed.
     for (const rate of rates) {
       const rows = table.filter((t) => t.rate === rate);
       console.log(`| longest step making sounds ahead, ${rate}x CPU | <= ${4 * rate} ms | ` +
